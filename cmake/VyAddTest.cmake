@@ -1,0 +1,24 @@
+# vy_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <VAR=value...>]
+#             [TIMEOUT <seconds>])
+#
+# Builds one QtTest executable and registers it with CTest. Every test runs on the
+# offscreen platform with a home, runtime and data folder of its own under the build
+# tree, so tests never see the user's files nor each other's, and run in parallel.
+function(vy_add_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test vy_compile_options vy_test_support ${ARG_LIBS})
+    target_compile_definitions(${name} PRIVATE
+        VY_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+        VY_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+    add_test(NAME ${name} COMMAND ${name})
+    set(home "${CMAKE_CURRENT_BINARY_DIR}/home/${name}")
+    file(MAKE_DIRECTORY "${home}/runtime")
+    file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_CONFIG_HOME=;XDG_DATA_HOME=;XDG_STATE_HOME=;XDG_CONFIG_DIRS=${home}/etc-xdg;XDG_DATA_DIRS=${home}/share;LANG=C.UTF-8;LANGUAGE=;LC_ALL=;${ARG_ENVIRONMENT}")
+endfunction()

@@ -1,0 +1,28 @@
+# Warning flags, strict Qt defines and sanitizers shared by every target of the project.
+add_library(vy_compile_options INTERFACE)
+target_compile_options(vy_compile_options INTERFACE -Wall -Wextra -Woverloaded-virtual)
+if(VY_SANITIZE)
+    target_compile_options(vy_compile_options INTERFACE
+        -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(vy_compile_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Library targets only: string conversions must be explicit about their encoding.
+add_library(vy_library_defines INTERFACE)
+target_compile_definitions(vy_library_defines INTERFACE
+    QT_RESTRICTED_CAST_FROM_ASCII
+    QT_NO_CAST_TO_ASCII
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_USE_QSTRINGBUILDER
+    QT_NO_FOREACH
+    QT_NO_URL_CAST_FROM_STRING)
+
+# Applies the library flags to one of our shared libraries.
+function(vy_setup_library target export_name)
+    target_link_libraries(${target} PRIVATE
+        $<BUILD_INTERFACE:vy_compile_options> $<BUILD_INTERFACE:vy_library_defines>)
+    set_target_properties(${target} PROPERTIES
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR}
+        EXPORT_NAME ${export_name})
+endfunction()

@@ -1,0 +1,1 @@
+# Package files: VyPrefPanesConfig.cmake (+ version) and vyprefpanes.pc.

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "vyconfigbase.h"
+
+#include <QMap>
+#include <QScopedPointer>
+#include <QStandardPaths>
+
+class VyConfigPrivate;
+
+/**
+ * \brief A handle on one settings file (optionally cascaded and on top of the globals).
+ *
+ * The file format is the INI dialect of desktop entries: "[Group]" headers, nested
+ * groups as "[Outer][Inner]", "Key=value" and localized "Key[de]=value" entries, and
+ * "[$i]" marks for immutable groups and entries. A missing file reads as empty.
+ * Changes are kept in memory until sync() or the destruction of the last handle on
+ * the same file. Reads are safe from any thread; writes belong to one thread.
+ */
+class VYPLATFORM_EXPORT VyConfig : public VyConfigBase
+{
+public:
+    /** Which files are read. */
+    enum OpenFlag {
+        SimpleConfig = 0x00,   ///< only the named file
+        IncludeGlobals = 0x01, ///< the "vyglobals" file is merged underneath
+        CascadeConfig = 0x02,  ///< every copy of the file in the configuration folders is merged
+        FullConfig = IncludeGlobals | CascadeConfig
+    };
+    Q_DECLARE_FLAGS(OpenFlags, OpenFlag)
+
+    /**
+     * Opens \a file. An empty name is the application's settings file
+     * ("<applicationName>rc"), a relative name is looked up in the folders of \a type
+     * (the writable one first, with the highest priority), an absolute path is that file.
+     */
+    explicit VyConfig(const QString &file = QString(), OpenFlags mode = FullConfig,
+                      QStandardPaths::StandardLocation type = QStandardPaths::GenericConfigLocation);
+    ~VyConfig() override;
+
+    /** The name the configuration was opened with (empty for the application's file). */
+    QString name() const;
+    /** The file writes go to. */
+    QString filePath() const;
+    OpenFlags openFlags() const;
+    QStandardPaths::StandardLocation locationType() const;
+
+    /** Localized entries are read (and Localized writes made) for \a locale, e.g. "de_DE". */
+    void setLocale(const QString &locale);
+    QString locale() const;
+
+    bool sync() override;
+    /** True when there are changes not yet written. */
+    bool isDirty() const;
+    /** Drops unwritten changes and reads the files again. */
+    void reparseConfiguration();
+    /** Whether sync() can write the file (tries to create a temporary file beside it). */
+    bool isWritable() const;
+    /** Drops the changes made since the last sync(). */
+    void markAsClean();
+
+    QStringList groupList() const override;
+    bool isImmutable() const override;
+    /** The entries of \a group (the top level for an empty name), localized for locale(). */
+    QMap<QString, QString> entryMap(const QString &group = QString()) const;
+
+protected:
+    bool hasGroupImpl(const QString &name) const override;
+    VyConfigGroup groupImpl(const QString &name) override;
+    const VyConfigGroup groupImpl(const QString &name) const override;
+    void deleteGroupImpl(const QString &name, WriteConfigFlags flags) override;
+    bool isGroupImmutableImpl(const QString &name) const override;
+
+private:
+    friend class VyConfigGroup;
+    friend class VySharedConfig;
+    Q_DISABLE_COPY(VyConfig)
+    QScopedPointer<VyConfigPrivate> d_ptr;
+    Q_DECLARE_PRIVATE(VyConfig)
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(VyConfig::OpenFlags)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "vyplatform_export.h"
+
+#include <QByteArray>
+#include <QSharedDataPointer>
+#include <QString>
+
+class VyLocalizedStringPrivate;
+
+/**
+ * \brief A source text to be translated in a gettext domain, with its arguments.
+ *
+ * Nothing is translated until toString(): the translation is looked up then (with the
+ * context, if any), and the arguments given with subs() replace "%1", "%2"... of the
+ * translated text in order. Never translate before the QCoreApplication exists.
+ */
+class VYPLATFORM_EXPORT VyLocalizedString
+{
+public:
+    /** An empty string: toString() gives an empty QString. */
+    VyLocalizedString();
+    VyLocalizedString(const VyLocalizedString &other);
+    VyLocalizedString &operator=(const VyLocalizedString &other);
+    ~VyLocalizedString();
+
+    bool isEmpty() const;
+
+    /** The text with the next placeholder filled by \a a, right-aligned in \a fieldWidth. */
+    VyLocalizedString subs(const QString &a, int fieldWidth = 0, QChar fillChar = QLatin1Char(' ')) const;
+    VyLocalizedString subs(int a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    VyLocalizedString subs(uint a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    VyLocalizedString subs(qlonglong a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    VyLocalizedString subs(qulonglong a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
+    VyLocalizedString subs(double a, int fieldWidth = 0, char format = 'g', int precision = -1,
+                           QChar fillChar = QLatin1Char(' ')) const;
+
+    /** The translation, with the arguments substituted. */
+    QString toString() const;
+
+    /** \a label without its accelerator marker: "&File" -> "File", "&&" -> "&", "文件(&F)" -> "文件". */
+    static QString removeAcceleratorMarker(const QString &label);
+    /** The application's own gettext domain (empty until set). */
+    static QByteArray applicationDomain();
+    static void setApplicationDomain(const QByteArray &domain);
+    /**
+     * Binds \a domain to the catalog folder \a localeDir (holding <lang>/LC_MESSAGES/<domain>.mo)
+     * instead of its default; for applications with catalogs of their own, and tests.
+     */
+    static void bindDomain(const QByteArray &domain, const QString &localeDir);
+
+private:
+    friend VYPLATFORM_EXPORT VyLocalizedString vyi18nd(const char *, const char *);
+    friend VYPLATFORM_EXPORT VyLocalizedString vyi18ndc(const char *, const char *, const char *);
+    VyLocalizedString(const char *domain, const char *context, const char *text);
+    QSharedDataPointer<VyLocalizedStringPrivate> d;
+};
+
+/** \a text translated in \a domain. */
+VYPLATFORM_EXPORT VyLocalizedString vyi18nd(const char *domain, const char *text);
+/** \a text translated in \a domain with the translation context \a context. */
+VYPLATFORM_EXPORT VyLocalizedString vyi18ndc(const char *domain, const char *context, const char *text);

@@ -1,0 +1,3 @@
+#include "vylogging.h"
+
+Q_LOGGING_CATEGORY(VYPREFPANES_LOG, "vykit.prefpanes", QtInfoMsg)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "vyconfig.h"
+
+#include <QExplicitlySharedDataPointer>
+#include <QSharedData>
+
+/**
+ * \brief A configuration shared by everyone who opens the same file with the same flags.
+ *
+ * openConfig() returns the one live object for a (resolved file, flags) pair, so every
+ * handle sees the others' writes. Releasing the last handle of a changed configuration
+ * syncs it. openConfig() may be called from any thread.
+ */
+class VYPLATFORM_EXPORT VySharedConfig : public VyConfig, public QSharedData
+{
+public:
+    typedef QExplicitlySharedDataPointer<VySharedConfig> Ptr;
+
+    /** The shared configuration for \a fileName; see VyConfig::VyConfig() for the arguments. */
+    static Ptr openConfig(const QString &fileName = QString(), OpenFlags mode = FullConfig,
+                          QStandardPaths::StandardLocation type = QStandardPaths::GenericConfigLocation);
+    /**
+     * The application's state file ("<applicationName>staterc" in the user's state folder,
+     * or \a fileName there): window sizes, histories and other data that are no settings.
+     */
+    static Ptr openStateConfig(const QString &fileName = QString());
+
+    ~VySharedConfig() override;
+
+private:
+    VySharedConfig(const QString &fileName, OpenFlags mode, QStandardPaths::StandardLocation type);
+    Q_DISABLE_COPY(VySharedConfig)
+    friend class VySharedConfigRegistry;
+};

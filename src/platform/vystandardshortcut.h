@@ -1,0 +1,72 @@
+#pragma once
+
+#include "vyplatform_export.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+
+/**
+ * \brief The application-wide standard keyboard shortcuts.
+ *
+ * Each identifier has a fixed default (the same on every platform); a user's choice
+ * for it is kept in the globals configuration (group "Shortcuts", key = the
+ * identifier's name) and wins over the default.
+ */
+namespace VyStandardShortcut
+{
+Q_NAMESPACE_EXPORT(VYPLATFORM_EXPORT)
+
+/** The standard shortcut identifiers; the numbers are stable and stored by callers. */
+enum StandardShortcut {
+    AccelNone = 0, ///< no standard shortcut
+    Open = 1, New, Close, Save, Print, Quit,
+    Undo, Redo, Cut, Copy, Paste, PasteSelection, SelectAll, Deselect,
+    DeleteWordBack, DeleteWordForward, Find, FindNext, FindPrev, Replace,
+    Home, Begin, End, Prior, Next, Up, Back, Forward, Reload,
+    BeginningOfLine, EndOfLine, GotoLine, BackwardWord, ForwardWord,
+    AddBookmark, ZoomIn, ZoomOut, FullScreen, ShowMenubar, TabNext, TabPrev,
+    Help, WhatsThis,
+    TextCompletion, PrevCompletion, NextCompletion, SubstringCompletion, RotateUp, RotateDown,
+    OpenRecent, SaveAs, Revert, PrintPreview, Mail, Clear,
+    ActualSize, FitToPage, FitToWidth, FitToHeight, Zoom, Goto, GotoPage,
+    DocumentBack, DocumentForward, EditBookmarks, Spelling, ShowToolbar, ShowStatusbar,
+    SaveOptions, KeyBindings, Preferences, ConfigureToolbars, ConfigureNotifications,
+    TipofDay, ReportBug, SwitchApplicationLanguage, AboutApp, AboutVyra,
+    DeleteFile, RenameFile, MoveToTrash, Donate, // = 82
+    StandardShortcutCount ///< one past the last identifier
+};
+Q_ENUM_NS(StandardShortcut)
+
+class VyStandardShortcutWatcher;
+
+/** The current key sequences of \a id: the user's choice, else the default; empty for none. */
+VYPLATFORM_EXPORT QList<QKeySequence> shortcut(StandardShortcut id);
+/** The built-in default key sequences of \a id. */
+VYPLATFORM_EXPORT QList<QKeySequence> hardcodedDefaultShortcut(StandardShortcut id);
+/** The stable name of \a id, used as the configuration key ("Open", "ZoomIn"...); empty for none. */
+VYPLATFORM_EXPORT QString name(StandardShortcut id);
+/** The identifier whose current shortcuts contain \a keySequence, or AccelNone. */
+VYPLATFORM_EXPORT StandardShortcut find(const QKeySequence &keySequence);
+/**
+ * Stores \a newShortcut as the user's choice for \a id (the default when it equals it)
+ * and announces it through shortcutWatcher().
+ */
+VYPLATFORM_EXPORT void saveShortcut(StandardShortcut id, const QList<QKeySequence> &newShortcut);
+/** The process-wide object that announces changed standard shortcuts. */
+VYPLATFORM_EXPORT VyStandardShortcutWatcher *shortcutWatcher();
+}
+
+/**
+ * \brief Announces changes of the standard shortcuts (VyStandardShortcut::saveShortcut()).
+ */
+class VYPLATFORM_EXPORT VyStandardShortcutWatcher : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VyStandardShortcutWatcher(QObject *parent = nullptr);
+    ~VyStandardShortcutWatcher() override;
+
+Q_SIGNALS:
+    void shortcutChanged(VyStandardShortcut::StandardShortcut id, const QList<QKeySequence> &shortcut);
+};

@@ -1,0 +1,6 @@
+#include <vyprefpanesversion.h>
+
+QString VyPrefPanes::versionString()
+{
+    return QStringLiteral(VYPREFPANES_VERSION_STRING);
+}
