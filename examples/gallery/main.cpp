@@ -1,9 +1,38 @@
-#include <vyprefpanesversion.h>
+#include "showcaserecorder.h"
+#include "showcases.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+namespace {
+bool hasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+}
 
 int main(int argc, char **argv)
 {
+    const bool interactive = hasDisplay() && qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen");
+    if (!interactive) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vygallery"));
+    QApplication::setApplicationDisplayName(QStringLiteral("VyPrefPanes Gallery"));
+
+    ShowcaseRecorder recorder(interactive, QStringLiteral(VY_GALLERY_OUTPUT_DIR));
+    showFoundation(recorder);
+    showStandardActions(recorder);
+    showColorSchemes(recorder);
+    showSettings(recorder);
+
+    if (interactive) {
+        return app.exec();
+    }
+    QTextStream out(stdout);
+    for (const QString &path : recorder.writtenFiles()) {
+        out << path << '\n';
+    }
     return 0;
 }

@@ -1,0 +1,9 @@
+#pragma once
+
+class ShowcaseRecorder;
+
+// One function per showcase, each in its own file; main() runs them in this order.
+void showFoundation(ShowcaseRecorder &recorder);
+void showStandardActions(ShowcaseRecorder &recorder);
+void showColorSchemes(ShowcaseRecorder &recorder);
+void showSettings(ShowcaseRecorder &recorder);
