@@ -4,12 +4,13 @@
 #include <QApplication>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
-}
+} // namespace
 
 int main(int argc, char **argv)
 {

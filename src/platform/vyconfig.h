@@ -22,9 +22,9 @@ class VYPLATFORM_EXPORT VyConfig : public VyConfigBase
 public:
     /** Which files are read. */
     enum OpenFlag {
-        SimpleConfig = 0x00,   ///< only the named file
+        SimpleConfig = 0x00, ///< only the named file
         IncludeGlobals = 0x01, ///< the "vyglobals" file is merged underneath
-        CascadeConfig = 0x02,  ///< every copy of the file in the configuration folders is merged
+        CascadeConfig = 0x02, ///< every copy of the file in the configuration folders is merged
         FullConfig = IncludeGlobals | CascadeConfig
     };
     Q_DECLARE_FLAGS(OpenFlags, OpenFlag)

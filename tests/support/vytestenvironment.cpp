@@ -5,11 +5,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 const QStandardPaths::StandardLocation cleanedLocations[] = {
-    QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation,
-    QStandardPaths::GenericCacheLocation, QStandardPaths::AppConfigLocation,
-    QStandardPaths::AppDataLocation, QStandardPaths::AppLocalDataLocation};
+    QStandardPaths::GenericConfigLocation, QStandardPaths::GenericDataLocation, QStandardPaths::GenericCacheLocation,
+    QStandardPaths::AppConfigLocation,     QStandardPaths::AppDataLocation,     QStandardPaths::AppLocalDataLocation
+};
 }
 
 VyTestEnvironment::VyTestEnvironment()
