@@ -24,5 +24,7 @@ function(vy_setup_library target export_name)
     set_target_properties(${target} PROPERTIES
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}
-        EXPORT_NAME ${export_name})
+        EXPORT_NAME ${export_name}
+        # VyPrefPanes finds VyPlatform beside itself wherever the package is installed.
+        INSTALL_RPATH "$ORIGIN")
 endfunction()

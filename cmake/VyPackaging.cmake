@@ -1,1 +1,26 @@
-# Package files: VyPrefPanesConfig.cmake (+ version) and vyprefpanes.pc.
+# Package files: VyPrefPanesConfig.cmake (+ version file) exporting VyPrefPanes::VyPrefPanes
+# and VyPrefPanes::VyPlatform, and vyprefpanes.pc for pkg-config users.
+install(EXPORT VyPrefPanesTargets
+    NAMESPACE VyPrefPanes::
+    FILE VyPrefPanesTargets.cmake
+    DESTINATION ${VY_INSTALL_CMAKEDIR})
+
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VyPrefPanesConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/VyPrefPanesConfig.cmake
+    INSTALL_DESTINATION ${VY_INSTALL_CMAKEDIR}
+    PATH_VARS VY_INSTALL_INCLUDEDIR VY_INSTALL_PLATFORM_INCLUDEDIR)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/VyPrefPanesConfigVersion.cmake
+    VERSION ${PROJECT_VERSION}
+    COMPATIBILITY SameMajorVersion)
+install(FILES
+    ${PROJECT_BINARY_DIR}/VyPrefPanesConfig.cmake
+    ${PROJECT_BINARY_DIR}/VyPrefPanesConfigVersion.cmake
+    DESTINATION ${VY_INSTALL_CMAKEDIR})
+
+# The .pc file finds the prefix relative to its own folder, so the package can be moved
+# (or installed with `cmake --install --prefix`) without rewriting it.
+file(RELATIVE_PATH VY_PC_PREFIX_FROM_PCDIR "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+set(VY_PC_LIBDIR "\${prefix}/${CMAKE_INSTALL_LIBDIR}")
+set(VY_PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/vyprefpanes.pc.in ${PROJECT_BINARY_DIR}/vyprefpanes.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/vyprefpanes.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

@@ -1,0 +1,42 @@
+# Script run by the packaging_consumer test (cmake -P).
+function(run_step)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "Step failed (${result}): ${ARGN}\n${out}\n${err}")
+    endif()
+    set(step_output "${out}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${PREFIX}" "${CONSUMER_BUILD}")
+run_step(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}")
+
+foreach(expected
+        include/VyPrefPanes/vyprefpanesversion.h
+        include/VyPlatform/vyconfiggroup.h
+        include/VyPlatform/vyplatform_export.h)
+    if(NOT EXISTS "${PREFIX}/${expected}")
+        message(FATAL_ERROR "Not installed: ${expected}")
+    endif()
+endforeach()
+
+set(flags "${CXX_FLAGS}")
+if(SANITIZE)
+    string(APPEND flags " -fsanitize=address,undefined")
+endif()
+run_step(${CMAKE_COMMAND} -S "${CONSUMER_SOURCE}" -B "${CONSUMER_BUILD}" -G "${GENERATOR}"
+    -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${flags}")
+run_step(${CMAKE_COMMAND} --build "${CONSUMER_BUILD}")
+run_step("${CONSUMER_BUILD}/consumer")
+message(STATUS "${step_output}")
+
+# pkg-config sees the same package from the relocated prefix.
+find_program(PKG_CONFIG pkg-config REQUIRED)
+file(GLOB_RECURSE pc_files "${PREFIX}/*/vyprefpanes.pc")
+list(GET pc_files 0 pc_file)
+get_filename_component(pc_dir "${pc_file}" DIRECTORY)
+set(ENV{PKG_CONFIG_PATH} "${pc_dir}")
+run_step(${PKG_CONFIG} --cflags --libs vyprefpanes)
+string(FIND "${step_output}" "${PREFIX}/lib" found)
+if(found EQUAL -1)
+    message(FATAL_ERROR "pkg-config does not point into the prefix: ${step_output}")
+endif()
