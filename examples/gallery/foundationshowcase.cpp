@@ -1,8 +1,64 @@
+#include "showcaserecorder.h"
 #include "showcases.h"
 
-#include "showcaserecorder.h"
+#include <vyconfiggroup.h>
+#include <vylocalizedstring.h>
+#include <vyprefpanesversion.h>
+#include <vysharedconfig.h>
+
+#include <QDateTime>
+#include <QFormLayout>
+#include <QLabel>
+#include <QMainWindow>
+
+extern "C" int _nl_msg_cat_cntr; // glibc: bumping it makes gettext notice a new LANGUAGE
+
+namespace
+{
+// Translates \a text of the library's domain into \a language, then restores the
+// process's own language.
+QString translatedInto(const char *language, const char *text)
+{
+    const QByteArray previous = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", language);
+    ++_nl_msg_cat_cntr;
+    const QString result = vyi18nd("vyprefpanes5", text).toString();
+    qputenv("LANGUAGE", previous);
+    ++_nl_msg_cat_cntr;
+    return result;
+}
+
+// Counts the gallery's runs in its own settings file: a value read, then written back.
+int countRun()
+{
+    VyConfigGroup group(VySharedConfig::openConfig(), QStringLiteral("Gallery"));
+    const int runs = group.readEntry(QStringLiteral("Runs"), 0) + 1;
+    group.writeEntry(QStringLiteral("Runs"), runs);
+    group.writeEntry(QStringLiteral("LastRun"), QDateTime::currentDateTime().toString(Qt::ISODate));
+    group.sync();
+    return runs;
+}
+} // namespace
 
 void showFoundation(ShowcaseRecorder &recorder)
 {
-    Q_UNUSED(recorder)
+    auto *window = new QMainWindow;
+    recorder.keep(window);
+    window->setWindowTitle(QStringLiteral("VyPrefPanes %1").arg(VyPrefPanes::versionString()));
+
+    auto *central = new QWidget(window);
+    auto *form = new QFormLayout(central);
+    form->addRow(QStringLiteral("Library version:"), new QLabel(VyPrefPanes::versionString(), central));
+    const QString settingsFile = VySharedConfig::openConfig()->filePath();
+    form->addRow(QStringLiteral("Settings file:"), new QLabel(settingsFile, central));
+    form->addRow(QStringLiteral("Gallery runs (read, incremented, written back):"),
+                 new QLabel(QString::number(countRun()), central));
+    form->addRow(QStringLiteral("\"Quit application\" in German:"),
+                 new QLabel(translatedInto("de", "Quit application"), central));
+    form->addRow(QStringLiteral("\"&Open...\" without its accelerator:"),
+                 new QLabel(VyLocalizedString::removeAcceleratorMarker(vyi18nd("vyprefpanes5", "&Open...").toString()),
+                            central));
+    window->setCentralWidget(central);
+    window->resize(640, 200);
+    recorder.snapshot(window, QStringLiteral("foundation"));
 }
