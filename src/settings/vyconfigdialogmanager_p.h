@@ -1,0 +1,37 @@
+// This file is not part of the VyPrefPanes API. It may change without notice.
+#pragma once
+
+#include <vyconfigdialogmanager.h>
+
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+
+class VyConfigDialogManagerPrivate
+{
+public:
+    explicit VyConfigDialogManagerPrivate(VyConfigDialogManager *q, QWidget *container, VyCoreConfigSkeleton *conf);
+
+    void bindWidget(QWidget *widget, VyConfigSkeletonItem *item, bool trackChanges);
+    void connectChangeSignal(QWidget *widget);
+    void forgetWidget(QObject *widget);
+    void widgetModified(QObject *source);
+    void refreshDefaultIndicator(const QString &setting, QWidget *widget);
+    void refreshAllDefaultIndicators();
+    bool isRadioGroupBox(const QWidget *widget) const;
+    VyConfigSkeletonItem *findItem(const QString &setting) const;
+    /** The setting of a bound entry, with the "has disappeared!" warning when it is gone. */
+    VyConfigSkeletonItem *boundItem(const QString &setting) const;
+
+    VyConfigDialogManager *const q_ptr;
+    VyCoreConfigSkeleton *const skeleton;
+    const QPointer<QWidget> container;
+    QHash<QString, QPointer<QWidget>> boundWidgets;
+    QHash<QString, QPointer<QWidget>> buddyLabels;
+    // Compared by address only; entries are removed when the widget is destroyed.
+    QSet<const QObject *> radioGroupBoxes;
+    bool indicatorsVisible = false;
+
+    Q_DECLARE_PUBLIC(VyConfigDialogManager)
+};
