@@ -1,0 +1,69 @@
+#include "showmenubaractionfilter_p.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace VyStandardAction
+{
+ShowMenubarActionFilter::ShowMenubarActionFilter(QAction *action)
+    : QObject(action)
+{
+    updateAction();
+}
+
+ShowMenubarActionFilter::~ShowMenubarActionFilter() = default;
+
+QAction *ShowMenubarActionFilter::action() const
+{
+    return static_cast<QAction *>(parent());
+}
+
+void ShowMenubarActionFilter::updateAction()
+{
+    bool foundMenuBar = false;
+    bool allNative = true;
+    const QWidgetList topLevels = QApplication::topLevelWidgets();
+    for (QWidget *widget : topLevels) {
+        auto *window = qobject_cast<QMainWindow *>(widget);
+        if (!window) {
+            continue;
+        }
+        // Installing again moves the filter to the front; it is never installed twice.
+        window->installEventFilter(this);
+        if (const QLayout *layout = window->layout()) {
+            if (const auto *menuBar = qobject_cast<QMenuBar *>(layout->menuBar())) {
+                foundMenuBar = true;
+                allNative = allNative && menuBar->isNativeMenuBar();
+            }
+        }
+    }
+    if (!foundMenuBar) {
+        return;
+    }
+    QAction *showMenubar = action();
+    if (allNative && !nativeOverride) {
+        nativeOverride = true;
+        savedChecked = showMenubar->isChecked();
+        savedVisible = showMenubar->isVisible();
+        showMenubar->setChecked(true);
+        showMenubar->setVisible(false);
+    } else if (!allNative && nativeOverride) {
+        showMenubar->setChecked(savedChecked);
+        showMenubar->setVisible(savedVisible);
+        nativeOverride = false;
+    }
+}
+
+bool ShowMenubarActionFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_UNUSED(watched)
+    if (event->type() == QEvent::Show) {
+        updateAction();
+    }
+    return false;
+}
+} // namespace VyStandardAction

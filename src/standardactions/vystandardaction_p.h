@@ -1,0 +1,46 @@
+#pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPrefPanes API. It exists purely as an
+// implementation detail and may change from version to version without notice.
+//
+
+#include <vystandardaction.h>
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+class QAction;
+
+namespace VyStandardAction
+{
+/** One row of the catalogue: plain strings, translated only when an action is built. */
+struct StandardActionInfo
+{
+    StandardAction id;
+    VyStandardShortcut::StandardShortcut shortcut;
+    const char *objectName;
+    const char *label; ///< source text in "vyprefpanes5", or null
+    const char *toolTip; ///< source text in "vyprefpanes5", or null
+    const char *iconName; ///< themed icon name, or null
+};
+
+/** The rows in catalogue order (begin and one past the end). */
+const StandardActionInfo *catalogueBegin();
+const StandardActionInfo *catalogueEnd();
+/** The row of \a id, or null for ActionNone and every value without a row. */
+const StandardActionInfo *infoPtr(StandardAction id);
+
+/** \a text (may be null) translated in the library's domain; empty for a null or empty text. */
+QString translated(const char *text);
+/** Sets \a shortcuts on \a action and stores them in its "defaultShortcuts" property. */
+void setDefaultShortcuts(QAction *action, const QList<QKeySequence> &shortcuts);
+/** Replaces the shortcuts of \a action whenever the watcher announces new ones for \a id. */
+void followShortcutChanges(QAction *action, VyStandardShortcut::StandardShortcut id);
+/** Hands \a action to \a parent's addAction() if \a parent inherits "VyActionCollection". */
+void addToCollection(QObject *parent, QAction *action);
+} // namespace VyStandardAction
