@@ -1,0 +1,8 @@
+#include "vyconfigskeletonboolitem.h"
+
+VyConfigSkeletonBoolItem::VyConfigSkeletonBoolItem(const QString &group, const QString &key, bool &reference,
+                                                   const bool &defaultValue)
+    : VyConfigSkeletonGenericItem<bool>(group, key, reference, defaultValue)
+{ }
+
+VyConfigSkeletonBoolItem::~VyConfigSkeletonBoolItem() = default;

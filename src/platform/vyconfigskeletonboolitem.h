@@ -1,0 +1,14 @@
+#pragma once
+
+#include "vyconfigskeletongenericitem.h"
+
+/**
+ * \brief A skeleton item bound to a bool variable.
+ */
+class VYPLATFORM_EXPORT VyConfigSkeletonBoolItem : public VyConfigSkeletonGenericItem<bool>
+{
+public:
+    VyConfigSkeletonBoolItem(const QString &group, const QString &key, bool &reference,
+                             const bool &defaultValue = bool());
+    ~VyConfigSkeletonBoolItem() override;
+};

@@ -1,0 +1,8 @@
+#include "vyconfigskeletoncoloritem.h"
+
+VyConfigSkeletonColorItem::VyConfigSkeletonColorItem(const QString &group, const QString &key, QColor &reference,
+                                                     const QColor &defaultValue)
+    : VyConfigSkeletonGenericItem<QColor>(group, key, reference, defaultValue)
+{ }
+
+VyConfigSkeletonColorItem::~VyConfigSkeletonColorItem() = default;

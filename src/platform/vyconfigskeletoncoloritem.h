@@ -1,0 +1,16 @@
+#pragma once
+
+#include "vyconfigskeletongenericitem.h"
+
+#include <QColor>
+
+/**
+ * \brief A skeleton item bound to a QColor variable.
+ */
+class VYPLATFORM_EXPORT VyConfigSkeletonColorItem : public VyConfigSkeletonGenericItem<QColor>
+{
+public:
+    VyConfigSkeletonColorItem(const QString &group, const QString &key, QColor &reference,
+                              const QColor &defaultValue = QColor());
+    ~VyConfigSkeletonColorItem() override;
+};

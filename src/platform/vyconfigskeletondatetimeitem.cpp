@@ -1,0 +1,8 @@
+#include "vyconfigskeletondatetimeitem.h"
+
+VyConfigSkeletonDateTimeItem::VyConfigSkeletonDateTimeItem(const QString &group, const QString &key,
+                                                           QDateTime &reference, const QDateTime &defaultValue)
+    : VyConfigSkeletonGenericItem<QDateTime>(group, key, reference, defaultValue)
+{ }
+
+VyConfigSkeletonDateTimeItem::~VyConfigSkeletonDateTimeItem() = default;

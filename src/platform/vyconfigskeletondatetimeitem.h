@@ -1,0 +1,16 @@
+#pragma once
+
+#include "vyconfigskeletongenericitem.h"
+
+#include <QDateTime>
+
+/**
+ * \brief A skeleton item bound to a QDateTime variable.
+ */
+class VYPLATFORM_EXPORT VyConfigSkeletonDateTimeItem : public VyConfigSkeletonGenericItem<QDateTime>
+{
+public:
+    VyConfigSkeletonDateTimeItem(const QString &group, const QString &key, QDateTime &reference,
+                                 const QDateTime &defaultValue = QDateTime());
+    ~VyConfigSkeletonDateTimeItem() override;
+};

@@ -1,0 +1,8 @@
+#include "vyconfigskeletondoubleitem.h"
+
+VyConfigSkeletonDoubleItem::VyConfigSkeletonDoubleItem(const QString &group, const QString &key, double &reference,
+                                                       const double &defaultValue)
+    : VyConfigSkeletonBoundedItem<double>(group, key, reference, defaultValue)
+{ }
+
+VyConfigSkeletonDoubleItem::~VyConfigSkeletonDoubleItem() = default;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "vyconfigskeletonboundeditem.h"
+
+/**
+ * \brief A skeleton item bound to a double variable, with optional bounds.
+ */
+class VYPLATFORM_EXPORT VyConfigSkeletonDoubleItem : public VyConfigSkeletonBoundedItem<double>
+{
+public:
+    VyConfigSkeletonDoubleItem(const QString &group, const QString &key, double &reference,
+                               const double &defaultValue = double());
+    ~VyConfigSkeletonDoubleItem() override;
+};

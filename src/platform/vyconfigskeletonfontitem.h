@@ -1,0 +1,16 @@
+#pragma once
+
+#include "vyconfigskeletongenericitem.h"
+
+#include <QFont>
+
+/**
+ * \brief A skeleton item bound to a QFont variable.
+ */
+class VYPLATFORM_EXPORT VyConfigSkeletonFontItem : public VyConfigSkeletonGenericItem<QFont>
+{
+public:
+    VyConfigSkeletonFontItem(const QString &group, const QString &key, QFont &reference,
+                             const QFont &defaultValue = QFont());
+    ~VyConfigSkeletonFontItem() override;
+};

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "vyconfiggroup.h"
+#include "vyconfigskeletonitem.h"
+
+#include <QVariant>
+
+/**
+ * \brief The common body of the typed skeleton items: a variable of type \a T with a default.
+ *
+ * The item keeps a reference to the application's variable; the variable must outlive the
+ * item (in practice, the skeleton). Reads and writes go through VyConfigGroup's typed
+ * readEntry()/writeEntry(). Subclasses add bounds by overriding bounded() and a different
+ * file form by overriding readValue()/writeValue().
+ */
+template<typename T>
+class VyConfigSkeletonGenericItem : public VyConfigSkeletonItem
+{
+public:
+    VyConfigSkeletonGenericItem(const QString &group, const QString &key, T &reference, const T &defaultValue)
+        : VyConfigSkeletonItem(group, key)
+        , mReference(reference)
+        , mDefault(defaultValue)
+        , mLoadedValue(defaultValue)
+    { }
+
+    /** The bound variable's value. */
+    T value() const { return mReference; }
+    /** Sets the bound variable (adjusted to the item's bounds, if any). */
+    void setValue(const T &value) { mReference = bounded(value); }
+    T defaultValue() const { return mDefault; }
+    /** Sets the default; the bound variable keeps its value. */
+    void setDefaultValue(const T &value) { mDefault = value; }
+
+    void setValueFromVariant(const QVariant &value) override
+    {
+        if (!value.canConvert<T>()) {
+            warnUnconvertible(value);
+            return;
+        }
+        setValue(qvariant_cast<T>(value));
+    }
+    bool equalsValue(const QVariant &value) const override
+    {
+        return value.canConvert<T>() && mReference == qvariant_cast<T>(value);
+    }
+    QVariant valueAsVariant() const override { return QVariant::fromValue(mReference); }
+
+    void readConfig(VyConfig *config) override
+    {
+        const VyConfigGroup group = configGroup(config);
+        mReference = bounded(readValue(group));
+        mLoadedValue = mReference;
+        readImmutability(group);
+    }
+    void writeConfig(VyConfig *config) override
+    {
+        if (!isSaveNeeded()) {
+            return;
+        }
+        VyConfigGroup group = configGroup(config);
+        if (mReference == mDefault && !group.hasDefault(key())) {
+            group.deleteEntry(key());
+        } else {
+            writeValue(group);
+        }
+        mLoadedValue = mReference;
+    }
+    void setDefault() override { mReference = mDefault; }
+    void switchToDefault(bool useDefault) override
+    {
+        if (useDefault) {
+            mStashedValue = mReference;
+            mReference = mDefault;
+        } else {
+            mReference = mStashedValue;
+        }
+    }
+    bool isDefault() const override { return mReference == mDefault; }
+    bool isSaveNeeded() const override { return !(mReference == mLoadedValue); }
+
+protected:
+    QVariant defaultAsVariant() const override { return QVariant::fromValue(mDefault); }
+    /** \a value brought within the item's bounds; items without bounds return it unchanged. */
+    virtual T bounded(const T &value) const { return value; }
+    /** The stored value, or the default when the entry is absent or unreadable. */
+    virtual T readValue(const VyConfigGroup &group) const { return group.readEntry(key(), mDefault); }
+    /** Writes the bound variable's value to the entry. */
+    virtual void writeValue(VyConfigGroup &group) const { group.writeEntry(key(), mReference); }
+
+    T &mReference;
+    T mDefault;
+    T mLoadedValue;
+    T mStashedValue = T();
+};

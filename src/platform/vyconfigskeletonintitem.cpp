@@ -1,0 +1,8 @@
+#include "vyconfigskeletonintitem.h"
+
+VyConfigSkeletonIntItem::VyConfigSkeletonIntItem(const QString &group, const QString &key, int &reference,
+                                                 const int &defaultValue)
+    : VyConfigSkeletonBoundedItem<int>(group, key, reference, defaultValue)
+{ }
+
+VyConfigSkeletonIntItem::~VyConfigSkeletonIntItem() = default;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "vyconfigskeletonboundeditem.h"
+
+/**
+ * \brief A skeleton item bound to an int variable, with optional bounds.
+ */
+class VYPLATFORM_EXPORT VyConfigSkeletonIntItem : public VyConfigSkeletonBoundedItem<int>
+{
+public:
+    VyConfigSkeletonIntItem(const QString &group, const QString &key, int &reference, const int &defaultValue = int());
+    ~VyConfigSkeletonIntItem() override;
+};

@@ -1,0 +1,18 @@
+#include "vyconfigskeletonpathitem.h"
+
+VyConfigSkeletonPathItem::VyConfigSkeletonPathItem(const QString &group, const QString &key, QString &reference,
+                                                   const QString &defaultValue)
+    : VyConfigSkeletonStringItem(group, key, reference, defaultValue)
+{ }
+
+VyConfigSkeletonPathItem::~VyConfigSkeletonPathItem() = default;
+
+QString VyConfigSkeletonPathItem::readValue(const VyConfigGroup &group) const
+{
+    return group.readPathEntry(key(), mDefault);
+}
+
+void VyConfigSkeletonPathItem::writeValue(VyConfigGroup &group) const
+{
+    group.writePathEntry(key(), mReference);
+}

@@ -1,0 +1,8 @@
+#include "vyconfigskeletonstringitem.h"
+
+VyConfigSkeletonStringItem::VyConfigSkeletonStringItem(const QString &group, const QString &key, QString &reference,
+                                                       const QString &defaultValue)
+    : VyConfigSkeletonGenericItem<QString>(group, key, reference, defaultValue)
+{ }
+
+VyConfigSkeletonStringItem::~VyConfigSkeletonStringItem() = default;

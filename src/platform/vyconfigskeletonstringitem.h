@@ -1,0 +1,14 @@
+#pragma once
+
+#include "vyconfigskeletongenericitem.h"
+
+/**
+ * \brief A skeleton item bound to a QString variable.
+ */
+class VYPLATFORM_EXPORT VyConfigSkeletonStringItem : public VyConfigSkeletonGenericItem<QString>
+{
+public:
+    VyConfigSkeletonStringItem(const QString &group, const QString &key, QString &reference,
+                               const QString &defaultValue = QString());
+    ~VyConfigSkeletonStringItem() override;
+};

@@ -1,0 +1,8 @@
+#include "vyconfigskeletonstringlistitem.h"
+
+VyConfigSkeletonStringListItem::VyConfigSkeletonStringListItem(const QString &group, const QString &key,
+                                                               QStringList &reference, const QStringList &defaultValue)
+    : VyConfigSkeletonGenericItem<QStringList>(group, key, reference, defaultValue)
+{ }
+
+VyConfigSkeletonStringListItem::~VyConfigSkeletonStringListItem() = default;

@@ -1,0 +1,8 @@
+#include "vyconfigskeletonuintitem.h"
+
+VyConfigSkeletonUIntItem::VyConfigSkeletonUIntItem(const QString &group, const QString &key, uint &reference,
+                                                   const uint &defaultValue)
+    : VyConfigSkeletonBoundedItem<uint>(group, key, reference, defaultValue)
+{ }
+
+VyConfigSkeletonUIntItem::~VyConfigSkeletonUIntItem() = default;

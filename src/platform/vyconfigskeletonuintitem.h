@@ -1,0 +1,14 @@
+#pragma once
+
+#include "vyconfigskeletonboundeditem.h"
+
+/**
+ * \brief A skeleton item bound to an unsigned int variable, with optional bounds.
+ */
+class VYPLATFORM_EXPORT VyConfigSkeletonUIntItem : public VyConfigSkeletonBoundedItem<uint>
+{
+public:
+    VyConfigSkeletonUIntItem(const QString &group, const QString &key, uint &reference,
+                             const uint &defaultValue = uint());
+    ~VyConfigSkeletonUIntItem() override;
+};

@@ -1,0 +1,262 @@
+#include "vypagedialog.h"
+#include "vypagedialog_p.h"
+
+#include "vypagewidgetitem.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+VyPageDialogPrivate::VyPageDialogPrivate(VyPageDialog *q)
+    : q_ptr(q)
+{ }
+
+VyPageDialogPrivate::~VyPageDialogPrivate() = default;
+
+void VyPageDialogPrivate::init()
+{
+    Q_Q(VyPageDialog);
+    pageList = new QListWidget(q);
+    pageList->setObjectName(QStringLiteral("vy_pagedialog_list"));
+    pageList->setIconSize(QSize(32, 32));
+    pageList->setSelectionMode(QAbstractItemView::SingleSelection);
+    pageList->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    pageList->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Expanding);
+
+    headerLabel = new QLabel(q);
+    headerLabel->setObjectName(QStringLiteral("vy_pagedialog_header"));
+    QFont headerFont = headerLabel->font();
+    headerFont.setBold(true);
+    headerLabel->setFont(headerFont);
+
+    stack = new QStackedWidget(q);
+    stack->setObjectName(QStringLiteral("vy_pagedialog_stack"));
+
+    buttonBox = new QDialogButtonBox(q);
+    buttonBox->setObjectName(QStringLiteral("vy_pagedialog_buttons"));
+
+    auto *pageLayout = new QVBoxLayout;
+    pageLayout->addWidget(headerLabel);
+    pageLayout->addWidget(stack, 1);
+    auto *bodyLayout = new QHBoxLayout;
+    bodyLayout->addWidget(pageList);
+    bodyLayout->addLayout(pageLayout, 1);
+    auto *mainLayout = new QVBoxLayout(q);
+    mainLayout->addLayout(bodyLayout, 1);
+    mainLayout->addWidget(buttonBox);
+
+    QObject::connect(pageList, &QListWidget::currentRowChanged, q, [this](int row) { showRow(row); });
+    refreshHeader();
+}
+
+int VyPageDialogPrivate::indexOfItem(const QObject *item) const
+{
+    for (int index = 0; index < pages.size(); ++index) {
+        if (static_cast<const QObject *>(pages.at(index).item) == item) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+int VyPageDialogPrivate::indexOfWidget(const QObject *widget) const
+{
+    for (int index = 0; index < pages.size(); ++index) {
+        if (static_cast<const QObject *>(pages.at(index).widget) == widget) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+VyPageDialogPrivate::Page VyPageDialogPrivate::takePage(int index)
+{
+    Q_Q(VyPageDialog);
+    const Page page = pages.takeAt(index);
+    QObject::disconnect(page.item, nullptr, q, nullptr);
+    QObject::disconnect(page.widget, nullptr, q, nullptr);
+    stack->removeWidget(page.widget);
+    // Taking the row moves the current row on and so runs showRow() for the new page.
+    delete pageList->takeItem(index);
+    if (pages.isEmpty()) {
+        showRow(-1);
+    }
+    return page;
+}
+
+void VyPageDialogPrivate::itemDestroyed(QObject *item)
+{
+    const int index = indexOfItem(item);
+    if (index >= 0) {
+        if (current == item) {
+            current = nullptr;
+        }
+        delete takePage(index).widget;
+    }
+}
+
+void VyPageDialogPrivate::widgetDestroyed(QObject *widget)
+{
+    const int index = indexOfWidget(widget);
+    if (index >= 0) {
+        delete takePage(index).item;
+    }
+}
+
+void VyPageDialogPrivate::showRow(int row)
+{
+    Q_Q(VyPageDialog);
+    VyPageWidgetItem *before = current;
+    current = row >= 0 && row < pages.size() ? pages.at(row).item : nullptr;
+    if (current == before) {
+        return;
+    }
+    if (current) {
+        stack->setCurrentWidget(pages.at(row).widget);
+    }
+    refreshHeader();
+    Q_EMIT q->currentPageChanged(current, before);
+}
+
+void VyPageDialogPrivate::refreshRow(VyPageWidgetItem *item)
+{
+    const int index = indexOfItem(item);
+    if (index < 0) {
+        return;
+    }
+    QListWidgetItem *row = pageList->item(index);
+    row->setText(item->name());
+    row->setIcon(item->icon());
+    if (item == current) {
+        refreshHeader();
+    }
+}
+
+void VyPageDialogPrivate::refreshHeader()
+{
+    const QString text = !current ? QString() : current->header().isEmpty() ? current->name() : current->header();
+    headerLabel->setText(text);
+    headerLabel->setVisible(!text.isEmpty());
+}
+
+void VyPageDialogPrivate::forgetPages()
+{
+    Q_Q(VyPageDialog);
+    QObject::disconnect(pageList, nullptr, q, nullptr);
+    for (const Page &page : qAsConst(pages)) {
+        QObject::disconnect(page.item, nullptr, q, nullptr);
+        QObject::disconnect(page.widget, nullptr, q, nullptr);
+    }
+}
+
+VyPageDialog::VyPageDialog(QWidget *parent, Qt::WindowFlags flags)
+    : VyPageDialog(*new VyPageDialogPrivate(this), parent, flags)
+{ }
+
+VyPageDialog::VyPageDialog(VyPageDialogPrivate &dd, QWidget *parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+    , d_ptr(&dd)
+{
+    Q_D(VyPageDialog);
+    d->init();
+}
+
+VyPageDialog::~VyPageDialog()
+{
+    Q_D(VyPageDialog);
+    // The pages are children of the dialog and go after the private object: end the
+    // connections that would reach it.
+    d->forgetPages();
+}
+
+void VyPageDialog::setFaceType(FaceType face)
+{
+    Q_D(VyPageDialog);
+    d->face = face;
+    d->pageList->setVisible(face == List);
+}
+
+VyPageDialog::FaceType VyPageDialog::faceType() const
+{
+    Q_D(const VyPageDialog);
+    return d->face;
+}
+
+QDialogButtonBox *VyPageDialog::buttonBox() const
+{
+    Q_D(const VyPageDialog);
+    return d->buttonBox;
+}
+
+VyPageWidgetItem *VyPageDialog::addPage(VyPageWidgetItem *item)
+{
+    Q_D(VyPageDialog);
+    if (!item || !item->widget() || d->indexOfItem(item) >= 0) {
+        return item && item->widget() ? item : nullptr;
+    }
+    item->setParent(this);
+    QWidget *widget = item->widget();
+    d->pages.append({ item, widget });
+    d->stack->addWidget(widget);
+    d->pageList->addItem(new QListWidgetItem(item->icon(), item->name()));
+    connect(item, &VyPageWidgetItem::changed, this, [d, item] { d->refreshRow(item); });
+    connect(item, &QObject::destroyed, this, [d](QObject *object) { d->itemDestroyed(object); });
+    connect(widget, &QObject::destroyed, this, [d](QObject *object) { d->widgetDestroyed(object); });
+    if (!d->current) {
+        d->pageList->setCurrentRow(d->pages.size() - 1);
+    }
+    return item;
+}
+
+VyPageWidgetItem *VyPageDialog::addPage(QWidget *widget, const QString &name)
+{
+    if (!widget) {
+        return nullptr;
+    }
+    return addPage(new VyPageWidgetItem(widget, name));
+}
+
+void VyPageDialog::removePage(VyPageWidgetItem *item)
+{
+    Q_D(VyPageDialog);
+    if (d->indexOfItem(item) < 0) {
+        return;
+    }
+    Q_EMIT pageRemoved(item);
+    // A slot of pageRemoved() may have deleted the page already.
+    const int index = d->indexOfItem(item);
+    if (index >= 0) {
+        const VyPageDialogPrivate::Page page = d->takePage(index);
+        delete page.widget;
+        delete page.item;
+    }
+}
+
+QList<VyPageWidgetItem *> VyPageDialog::pages() const
+{
+    Q_D(const VyPageDialog);
+    QList<VyPageWidgetItem *> items;
+    items.reserve(d->pages.size());
+    for (const VyPageDialogPrivate::Page &page : d->pages) {
+        items.append(page.item);
+    }
+    return items;
+}
+
+VyPageWidgetItem *VyPageDialog::currentPage() const
+{
+    Q_D(const VyPageDialog);
+    return d->current;
+}
+
+void VyPageDialog::setCurrentPage(VyPageWidgetItem *item)
+{
+    Q_D(VyPageDialog);
+    const int index = d->indexOfItem(item);
+    if (index >= 0) {
+        d->pageList->setCurrentRow(index);
+    }
+}

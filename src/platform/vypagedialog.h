@@ -1,0 +1,71 @@
+#pragma once
+
+#include "vyplatform_export.h"
+
+#include <QDialog>
+#include <QScopedPointer>
+
+class QDialogButtonBox;
+class VyPageDialogPrivate;
+class VyPageWidgetItem;
+
+/**
+ * \brief A dialog of pages: a list of page names with icons beside the current page,
+ * and a button box below.
+ *
+ * The dialog owns the pages added to it (the items and their widgets). The button box
+ * starts empty; buttonBox() gives it to the caller to fill and connect.
+ */
+class VYPLATFORM_EXPORT VyPageDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    /** How the pages are offered. */
+    enum FaceType {
+        Plain = 1, ///< only the current page, no list
+        List = 2, ///< a list of page names and icons beside the current page
+    };
+    Q_ENUM(FaceType)
+
+    explicit VyPageDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~VyPageDialog() override;
+
+    void setFaceType(FaceType face);
+    FaceType faceType() const;
+
+    /** The dialog's button box, owned by the dialog. */
+    QDialogButtonBox *buttonBox() const;
+
+    /**
+     * Adds \a item as the last page and takes ownership of it and of its widget. The first
+     * page added becomes the current one. Returns \a item (null for a null item or an item
+     * without widget, which are not added).
+     */
+    VyPageWidgetItem *addPage(VyPageWidgetItem *item);
+    /** Adds \a widget as a page named \a name; returns the new item. */
+    VyPageWidgetItem *addPage(QWidget *widget, const QString &name);
+    /** Emits pageRemoved(\a item), then deletes the item and its widget. Items of other dialogs are ignored. */
+    void removePage(VyPageWidgetItem *item);
+    /** The pages in list order. */
+    QList<VyPageWidgetItem *> pages() const;
+
+    /** The page shown, or null when there is none. */
+    VyPageWidgetItem *currentPage() const;
+    void setCurrentPage(VyPageWidgetItem *item);
+
+Q_SIGNALS:
+    /** The page shown changed from \a before (may be null) to \a current (null when the last page went). */
+    void currentPageChanged(VyPageWidgetItem *current, VyPageWidgetItem *before);
+    /** \a page is about to be deleted by removePage(); it and its widget are still valid. */
+    void pageRemoved(VyPageWidgetItem *page);
+
+protected:
+    /** For subclasses that extend the private object. */
+    VyPageDialog(VyPageDialogPrivate &dd, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
+
+    QScopedPointer<VyPageDialogPrivate> d_ptr;
+
+private:
+    Q_DISABLE_COPY(VyPageDialog)
+    Q_DECLARE_PRIVATE(VyPageDialog)
+};

@@ -1,0 +1,58 @@
+#pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPlatform API. It exists for the convenience of
+// VyPageDialog and its subclasses and may change from version to version.
+//
+
+#include "vypagedialog.h"
+
+#include <QList>
+
+class QLabel;
+class QListWidget;
+class QStackedWidget;
+
+class VYPLATFORM_EXPORT VyPageDialogPrivate
+{
+public:
+    explicit VyPageDialogPrivate(VyPageDialog *q);
+    virtual ~VyPageDialogPrivate();
+
+    /** Builds the dialog's widgets; called once by every VyPageDialog constructor. */
+    void init();
+
+    struct Page
+    {
+        VyPageWidgetItem *item;
+        QWidget *widget;
+    };
+    int indexOfItem(const QObject *item) const;
+    int indexOfWidget(const QObject *widget) const;
+    /** Takes the page at \a index out of the list and the stack; deletes neither. */
+    Page takePage(int index);
+    /** Deletes the page whose item was destroyed by someone else. */
+    void itemDestroyed(QObject *item);
+    /** Drops the page whose widget was destroyed by someone else. */
+    void widgetDestroyed(QObject *widget);
+    /** Follows a change of the current row of the page list. */
+    void showRow(int row);
+    void refreshRow(VyPageWidgetItem *item);
+    void refreshHeader();
+    /** Ends the connections to the pages before the dialog's children go. */
+    void forgetPages();
+
+    VyPageDialog *q_ptr;
+    Q_DECLARE_PUBLIC(VyPageDialog)
+
+    QListWidget *pageList = nullptr;
+    QLabel *headerLabel = nullptr;
+    QStackedWidget *stack = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+    QList<Page> pages;
+    VyPageWidgetItem *current = nullptr;
+    VyPageDialog::FaceType face = VyPageDialog::List;
+};
