@@ -1,0 +1,56 @@
+#pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPrefPanes API. It exists for the implementation
+// of the color scheme classes and may change from version to version.
+//
+
+#include <vycolorscheme.h>
+
+#include <QBrush>
+#include <QSharedData>
+
+/** The colors of one set in one state; written while built, immutable afterwards. */
+class VyColorSchemePrivate : public QSharedData
+{
+public:
+    QBrush foreground[VyColorScheme::NForegroundRoles];
+    QBrush background[VyColorScheme::NBackgroundRoles];
+    QBrush decoration[VyColorScheme::NDecorationRoles];
+    qreal contrast = 0.0;
+};
+
+/** The inactive or disabled state effects of a configuration, applied to brushes. */
+class ColorEffects
+{
+public:
+    /** Reads the effects of \a state; the active state has none. */
+    ColorEffects(QPalette::ColorGroup state, const QExplicitlySharedDataPointer<VySharedConfig> &config);
+
+    /** \a background with the intensity and color effects: a solid brush. */
+    QBrush brush(const QBrush &background) const;
+    /** \a foreground with the contrast effect against \a background, then the other two. */
+    QBrush brush(const QBrush &foreground, const QBrush &background) const;
+
+    enum IntensityEffect { IntensityNone, IntensityShade, IntensityDarken, IntensityLighten };
+    enum ColorEffect { ColorNone, ColorDesaturate, ColorFade, ColorTint };
+    enum ContrastEffect { ContrastNone, ContrastFade, ContrastTint };
+
+private:
+    int m_intensityEffect = IntensityNone;
+    int m_colorEffect = ColorNone;
+    int m_contrastEffect = ContrastNone;
+    qreal m_intensityAmount = 0.0;
+    qreal m_colorAmount = 0.0;
+    qreal m_contrastAmount = 0.0;
+    QColor m_color = QColor(0, 0, 0, 0);
+};
+
+/**
+ * The configuration of schemes built without one: the file named by the application
+ * property "VYRA_COLOR_SCHEME_PATH", else the application's settings. Cached per thread.
+ */
+QExplicitlySharedDataPointer<VySharedConfig> defaultColorSchemeConfig();

@@ -1,0 +1,56 @@
+#include <vycolorschememenu.h>
+
+#include <vyactionmenu.h>
+#include <vycolorschememanager.h>
+#include <vylocalizedstring.h>
+
+#include <QAbstractItemModel>
+#include <QActionGroup>
+#include <QMenu>
+#include <QPointer>
+
+namespace
+{
+void activateFromAction(VyColorSchemeManager *manager, const QAction *action)
+{
+    if (action->data().toString().isEmpty()) {
+        manager->activateScheme(QModelIndex());
+    } else {
+        manager->activateScheme(manager->indexForScheme(VyLocalizedString::removeAcceleratorMarker(action->text())));
+    }
+}
+} // namespace
+
+VyActionMenu *VyColorSchemeMenu::createMenu(VyColorSchemeManager *manager, QObject *parent)
+{
+    auto *menu = new VyActionMenu(QIcon::fromTheme(QStringLiteral("preferences-desktop-color")),
+                                  vyi18nd("vyprefpanes5", "Color Scheme").toString(), parent);
+    auto *group = new QActionGroup(menu);
+    QObject::connect(group, &QActionGroup::triggered, manager,
+                     [manager](QAction *action) { activateFromAction(manager, action); });
+
+    QAbstractItemModel *model = manager->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        auto *action = new QAction(index.data(Qt::DisplayRole).toString(), menu);
+        action->setData(index.data(Qt::UserRole));
+        action->setActionGroup(group);
+        action->setCheckable(true);
+        if (index.data(Qt::UserRole + 1).toString() == manager->activeSchemeId()) {
+            action->setChecked(true);
+        }
+        menu->addAction(action);
+        // Previews are painted when the menu is first shown, once per entry.
+        const QPersistentModelIndex previewIndex(index);
+        QObject::connect(menu->menu(), &QMenu::aboutToShow, model,
+                         [action = QPointer<QAction>(action), previewIndex]() {
+                             if (action && action->icon().isNull()) {
+                                 action->setIcon(previewIndex.data(Qt::DecorationRole).value<QIcon>());
+                             }
+                         });
+    }
+    if (!group->checkedAction() && !group->actions().isEmpty()) {
+        group->actions().constFirst()->setChecked(true);
+    }
+    return menu;
+}

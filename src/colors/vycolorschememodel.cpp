@@ -1,0 +1,132 @@
+#include "vycolorschememodel_p.h"
+
+#include <vycolorscheme.h>
+#include <vyconfiggroup.h>
+#include <vylocalizedstring.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QPainter>
+#include <QPixmap>
+#include <QStandardPaths>
+
+namespace
+{
+QPixmap paintPreview(int side, const VyColorScheme (&schemes)[4])
+{
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::black);
+    QPainter painter(&pixmap);
+    const int half = side / 2;
+    // Window, Button, View, Selection: top left, top right, bottom left, bottom right.
+    const QRect squares[4] = {
+        QRect(QPoint(1, 1), QPoint(half - 1, half - 1)),
+        QRect(QPoint(half, 1), QPoint(2 * half - 2, half - 1)),
+        QRect(QPoint(1, half), QPoint(half - 1, 2 * half - 2)),
+        QRect(QPoint(half, half), QPoint(2 * half - 2, 2 * half - 2)),
+    };
+    for (int i = 0; i < 4; ++i) {
+        painter.fillRect(squares[i], schemes[i].background(VyColorScheme::BackgroundNormal));
+    }
+    return pixmap;
+}
+
+QIcon createPreview(const QString &path)
+{
+    const auto config = VySharedConfig::openConfig(path, VyConfig::SimpleConfig, QStandardPaths::GenericConfigLocation);
+    const VyColorScheme schemes[4] = {
+        VyColorScheme(QPalette::Active, VyColorScheme::Window, config),
+        VyColorScheme(QPalette::Active, VyColorScheme::Button, config),
+        VyColorScheme(QPalette::Active, VyColorScheme::View, config),
+        VyColorScheme(QPalette::Active, VyColorScheme::Selection, config),
+    };
+    QIcon icon;
+    for (int side : { 16, 24 }) {
+        icon.addPixmap(paintPreview(side, schemes), QIcon::Normal, QIcon::Off);
+    }
+    return icon;
+}
+
+QString displayNameOf(const QString &path)
+{
+    const auto config = VySharedConfig::openConfig(path, VyConfig::SimpleConfig, QStandardPaths::GenericConfigLocation);
+    return VyConfigGroup(config, QStringLiteral("General"))
+        .readEntry(QStringLiteral("Name"), QFileInfo(path).baseName());
+}
+} // namespace
+
+VyColorSchemeModel::VyColorSchemeModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    beginResetModel();
+    discover();
+    endResetModel();
+}
+
+VyColorSchemeModel::~VyColorSchemeModel() = default;
+
+QStringList VyColorSchemeModel::schemeDirectories()
+{
+#ifdef Q_OS_ANDROID
+    return { QStringLiteral("assets:/share/color-schemes") };
+#else
+    QStringList directories;
+    const QStringList dataDirectories = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString &dataDirectory : dataDirectories) {
+        directories.append(dataDirectory + QStringLiteral("/color-schemes"));
+    }
+    return directories;
+#endif
+}
+
+void VyColorSchemeModel::discover()
+{
+    m_entries.clear();
+    // Keyed by file name: the first folder holding a name wins, and rows sort by code unit.
+    QMap<QString, QString> files;
+    const QStringList directories = schemeDirectories();
+    for (const QString &directory : directories) {
+        const QDir dir(directory);
+        const QStringList names = dir.entryList({ QStringLiteral("*.colors") });
+        for (const QString &name : names) {
+            if (!files.contains(name)) {
+                files.insert(name, dir.filePath(name));
+            }
+        }
+    }
+    m_entries.reserve(files.size() + 1);
+    m_entries.append({ QStringLiteral("Default"), vyi18nd("vyprefpanes5", "Default").toString(), QString(),
+                       QIcon::fromTheme(QStringLiteral("edit-undo")) });
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        m_entries.append({ it.key().chopped(7), displayNameOf(it.value()), it.value(), QIcon() });
+    }
+}
+
+int VyColorSchemeModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_entries.size();
+}
+
+QVariant VyColorSchemeModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_entries.size()) {
+        return QVariant();
+    }
+    ColorSchemeEntry &entry = m_entries[index.row()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return entry.name;
+    case Qt::DecorationRole:
+        if (entry.preview.isNull()) {
+            entry.preview = createPreview(entry.path);
+        }
+        return entry.preview;
+    case Qt::UserRole:
+        return entry.path;
+    case Qt::UserRole + 1:
+        return entry.id;
+    default:
+        return QVariant();
+    }
+}

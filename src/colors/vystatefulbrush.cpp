@@ -1,0 +1,106 @@
+#include <vystatefulbrush.h>
+
+#include "vycolorscheme_p.h"
+
+#include <QWidget>
+
+class VyStatefulBrushPrivate
+{
+public:
+    // Indexed by QPalette::ColorGroup: active, disabled, inactive.
+    QBrush brushes[QPalette::NColorGroups];
+};
+
+namespace
+{
+const QPalette::ColorGroup brushStates[] = { QPalette::Active, QPalette::Disabled, QPalette::Inactive };
+
+template<typename Role>
+void fillFromScheme(VyStatefulBrushPrivate *d, VyColorScheme::ColorSet set, Role role,
+                    const QExplicitlySharedDataPointer<VySharedConfig> &config,
+                    QBrush (VyColorScheme::*accessor)(Role) const)
+{
+    for (QPalette::ColorGroup state : brushStates) {
+        d->brushes[state] = (VyColorScheme(state, set, config).*accessor)(role);
+    }
+}
+} // namespace
+
+VyStatefulBrush::VyStatefulBrush()
+    : d_ptr(new VyStatefulBrushPrivate)
+{ }
+
+VyStatefulBrush::VyStatefulBrush(VyColorScheme::ColorSet set, VyColorScheme::ForegroundRole role,
+                                 QExplicitlySharedDataPointer<VySharedConfig> config)
+    : VyStatefulBrush()
+{
+    fillFromScheme(d_func(), set, role, config, &VyColorScheme::foreground);
+}
+
+VyStatefulBrush::VyStatefulBrush(VyColorScheme::ColorSet set, VyColorScheme::BackgroundRole role,
+                                 QExplicitlySharedDataPointer<VySharedConfig> config)
+    : VyStatefulBrush()
+{
+    fillFromScheme(d_func(), set, role, config, &VyColorScheme::background);
+}
+
+VyStatefulBrush::VyStatefulBrush(VyColorScheme::ColorSet set, VyColorScheme::DecorationRole role,
+                                 QExplicitlySharedDataPointer<VySharedConfig> config)
+    : VyStatefulBrush()
+{
+    fillFromScheme(d_func(), set, role, config, &VyColorScheme::decoration);
+}
+
+VyStatefulBrush::VyStatefulBrush(const QBrush &brush, QExplicitlySharedDataPointer<VySharedConfig> config)
+    : VyStatefulBrush()
+{
+    Q_D(VyStatefulBrush);
+    if (!config) {
+        config = defaultColorSchemeConfig();
+    }
+    d->brushes[QPalette::Active] = brush;
+    d->brushes[QPalette::Disabled] = ColorEffects(QPalette::Disabled, config).brush(brush);
+    d->brushes[QPalette::Inactive] = ColorEffects(QPalette::Inactive, config).brush(brush);
+}
+
+VyStatefulBrush::VyStatefulBrush(const QBrush &foreground, const QBrush &background,
+                                 QExplicitlySharedDataPointer<VySharedConfig> config)
+    : VyStatefulBrush()
+{
+    Q_D(VyStatefulBrush);
+    if (!config) {
+        config = defaultColorSchemeConfig();
+    }
+    d->brushes[QPalette::Active] = foreground;
+    d->brushes[QPalette::Disabled] = ColorEffects(QPalette::Disabled, config).brush(foreground, background);
+    d->brushes[QPalette::Inactive] = ColorEffects(QPalette::Inactive, config).brush(foreground, background);
+}
+
+VyStatefulBrush::VyStatefulBrush(const VyStatefulBrush &other)
+    : d_ptr(new VyStatefulBrushPrivate(*other.d_ptr))
+{ }
+
+VyStatefulBrush &VyStatefulBrush::operator=(const VyStatefulBrush &other)
+{
+    *d_ptr = *other.d_ptr;
+    return *this;
+}
+
+VyStatefulBrush::~VyStatefulBrush() = default;
+
+QBrush VyStatefulBrush::brush(QPalette::ColorGroup state) const
+{
+    Q_D(const VyStatefulBrush);
+    const bool known = state == QPalette::Active || state == QPalette::Disabled || state == QPalette::Inactive;
+    return d->brushes[known ? state : QPalette::Active];
+}
+
+QBrush VyStatefulBrush::brush(const QPalette &palette) const
+{
+    return brush(palette.currentColorGroup());
+}
+
+QBrush VyStatefulBrush::brush(const QWidget *widget) const
+{
+    return widget ? brush(widget->palette().currentColorGroup()) : QBrush();
+}

@@ -1,0 +1,198 @@
+#include "vycolorutils.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// Weights of the linear-light channels in the relative luminance (sRGB primaries).
+constexpr qreal redWeight = 0.2126;
+constexpr qreal greenWeight = 0.7152;
+constexpr qreal blueWeight = 0.0722;
+
+qreal finiteOrZero(qreal value)
+{
+    return std::isnan(value) ? 0.0 : value;
+}
+
+qreal clampUnit(qreal value)
+{
+    return std::clamp(finiteOrZero(value), 0.0, 1.0);
+}
+
+qreal toLinear(qreal channel)
+{
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+qreal toEncoded(qreal channel)
+{
+    return channel <= 0.0031308 ? 12.92 * channel : 1.055 * std::pow(channel, 1.0 / 2.4) - 0.055;
+}
+
+qreal weighted(qreal red, qreal green, qreal blue)
+{
+    return redWeight * red + greenWeight * green + blueWeight * blue;
+}
+
+QColor validOrBlack(const QColor &color)
+{
+    return color.isValid() ? color : QColor(Qt::black);
+}
+
+struct LinearRgb
+{
+    qreal red;
+    qreal green;
+    qreal blue;
+    qreal alpha;
+};
+
+LinearRgb linearOf(const QColor &color)
+{
+    const QColor rgb = validOrBlack(color).toRgb();
+    return { toLinear(rgb.redF()), toLinear(rgb.greenF()), toLinear(rgb.blueF()), rgb.alphaF() };
+}
+
+QColor colorOf(const LinearRgb &rgb)
+{
+    return QColor::fromRgbF(toEncoded(clampUnit(rgb.red)), toEncoded(clampUnit(rgb.green)),
+                            toEncoded(clampUnit(rgb.blue)), clampUnit(rgb.alpha));
+}
+
+// Hue (0 to 1, a turn of the RGB hexagon), chroma (max - min channel) and luma, in linear light.
+struct Hcy
+{
+    qreal hue;
+    qreal chroma;
+    qreal luma;
+    qreal alpha;
+};
+
+Hcy hcyOf(const QColor &color)
+{
+    const LinearRgb rgb = linearOf(color);
+    const qreal maximum = std::max({ rgb.red, rgb.green, rgb.blue });
+    const qreal chroma = maximum - std::min({ rgb.red, rgb.green, rgb.blue });
+    qreal hue = 0.0;
+    if (chroma > 0.0) {
+        if (maximum == rgb.red) {
+            hue = std::fmod((rgb.green - rgb.blue) / chroma + 6.0, 6.0);
+        } else if (maximum == rgb.green) {
+            hue = (rgb.blue - rgb.red) / chroma + 2.0;
+        } else {
+            hue = (rgb.red - rgb.green) / chroma + 4.0;
+        }
+        hue /= 6.0;
+    }
+    return { hue, chroma, weighted(rgb.red, rgb.green, rgb.blue), rgb.alpha };
+}
+
+// The largest chroma that keeps every channel of luma + chroma * offset inside 0..1.
+qreal gamutChroma(const qreal offsets[3], qreal luma)
+{
+    qreal limit = 1.0;
+    for (int i = 0; i < 3; ++i) {
+        if (offsets[i] > 0.0) {
+            limit = std::min(limit, (1.0 - luma) / offsets[i]);
+        } else if (offsets[i] < 0.0) {
+            limit = std::min(limit, luma / -offsets[i]);
+        }
+    }
+    return std::max(limit, 0.0);
+}
+
+// Out-of-gamut requests lose chroma, never luma: the result has exactly the luma asked for.
+QColor colorOf(const Hcy &hcy)
+{
+    const qreal sector = clampUnit(hcy.hue) * 6.0;
+    const qreal rising = 1.0 - std::fabs(std::fmod(sector, 2.0) - 1.0);
+    qreal unit[3];
+    switch (std::min(static_cast<int>(sector), 5)) {
+    case 0:
+        unit[0] = 1.0, unit[1] = rising, unit[2] = 0.0;
+        break;
+    case 1:
+        unit[0] = rising, unit[1] = 1.0, unit[2] = 0.0;
+        break;
+    case 2:
+        unit[0] = 0.0, unit[1] = 1.0, unit[2] = rising;
+        break;
+    case 3:
+        unit[0] = 0.0, unit[1] = rising, unit[2] = 1.0;
+        break;
+    case 4:
+        unit[0] = rising, unit[1] = 0.0, unit[2] = 1.0;
+        break;
+    default:
+        unit[0] = 1.0, unit[1] = 0.0, unit[2] = rising;
+        break;
+    }
+    const qreal unitLuma = weighted(unit[0], unit[1], unit[2]);
+    const qreal offsets[3] = { unit[0] - unitLuma, unit[1] - unitLuma, unit[2] - unitLuma };
+    const qreal luma = clampUnit(hcy.luma);
+    const qreal chroma = std::min(clampUnit(hcy.chroma), gamutChroma(offsets, luma));
+    return colorOf(
+        LinearRgb { luma + chroma * offsets[0], luma + chroma * offsets[1], luma + chroma * offsets[2], hcy.alpha });
+}
+
+qreal interpolate(qreal from, qreal to, qreal amount)
+{
+    return from + (to - from) * amount;
+}
+} // namespace
+
+qreal VyColorUtils::luma(const QColor &color)
+{
+    const LinearRgb rgb = linearOf(color);
+    return weighted(rgb.red, rgb.green, rgb.blue);
+}
+
+QColor VyColorUtils::mix(const QColor &c1, const QColor &c2, qreal bias)
+{
+    const qreal amount = finiteOrZero(bias);
+    if (amount <= 0.0) {
+        return validOrBlack(c1);
+    }
+    if (amount >= 1.0) {
+        return validOrBlack(c2);
+    }
+    const QColor from = validOrBlack(c1).toRgb();
+    const QColor to = validOrBlack(c2).toRgb();
+    return QColor::fromRgbF(
+        interpolate(from.redF(), to.redF(), amount), interpolate(from.greenF(), to.greenF(), amount),
+        interpolate(from.blueF(), to.blueF(), amount), interpolate(from.alphaF(), to.alphaF(), amount));
+}
+
+QColor VyColorUtils::tint(const QColor &base, const QColor &color, qreal amount)
+{
+    const qreal weight = clampUnit(amount);
+    const LinearRgb from = linearOf(base);
+    const LinearRgb to = linearOf(color);
+    return colorOf(LinearRgb { interpolate(from.red, to.red, weight), interpolate(from.green, to.green, weight),
+                               interpolate(from.blue, to.blue, weight), from.alpha });
+}
+
+QColor VyColorUtils::shade(const QColor &color, qreal lumaAmount, qreal chromaAmount)
+{
+    Hcy hcy = hcyOf(color);
+    hcy.luma = clampUnit(hcy.luma + finiteOrZero(lumaAmount));
+    hcy.chroma = clampUnit(hcy.chroma + finiteOrZero(chromaAmount));
+    return colorOf(hcy);
+}
+
+QColor VyColorUtils::darken(const QColor &color, qreal amount, qreal chromaGain)
+{
+    Hcy hcy = hcyOf(color);
+    hcy.luma = clampUnit(hcy.luma * (1.0 - finiteOrZero(amount)));
+    hcy.chroma = clampUnit(hcy.chroma * finiteOrZero(chromaGain));
+    return colorOf(hcy);
+}
+
+QColor VyColorUtils::lighten(const QColor &color, qreal amount, qreal chromaGain)
+{
+    Hcy hcy = hcyOf(color);
+    hcy.luma = clampUnit(1.0 - (1.0 - hcy.luma) * (1.0 - finiteOrZero(amount)));
+    hcy.chroma = clampUnit(hcy.chroma * finiteOrZero(chromaGain));
+    return colorOf(hcy);
+}
