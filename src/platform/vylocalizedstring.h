@@ -53,6 +53,7 @@ private:
     friend VYPLATFORM_EXPORT VyLocalizedString vyi18nd(const char *, const char *);
     friend VYPLATFORM_EXPORT VyLocalizedString vyi18ndc(const char *, const char *, const char *);
     VyLocalizedString(const char *domain, const char *context, const char *text);
+    VyLocalizedString withArgument(const QString &formatted) const;
     QSharedDataPointer<VyLocalizedStringPrivate> d;
 };
 

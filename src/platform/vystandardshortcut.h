@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 
+class VyStandardShortcutWatcher;
+
 /**
  * \brief The application-wide standard keyboard shortcuts.
  *
@@ -106,8 +108,6 @@ enum StandardShortcut {
 };
 Q_ENUM_NS(StandardShortcut)
 
-class VyStandardShortcutWatcher;
-
 /** The current key sequences of \a id: the user's choice, else the default; empty for none. */
 VYPLATFORM_EXPORT QList<QKeySequence> shortcut(StandardShortcut id);
 /** The built-in default key sequences of \a id. */
@@ -121,20 +121,8 @@ VYPLATFORM_EXPORT StandardShortcut find(const QKeySequence &keySequence);
  * and announces it through shortcutWatcher().
  */
 VYPLATFORM_EXPORT void saveShortcut(StandardShortcut id, const QList<QKeySequence> &newShortcut);
-/** The process-wide object that announces changed standard shortcuts. */
+/** The process-wide object that announces changed standard shortcuts (never null, not owned). */
 VYPLATFORM_EXPORT VyStandardShortcutWatcher *shortcutWatcher();
 } // namespace VyStandardShortcut
 
-/**
- * \brief Announces changes of the standard shortcuts (VyStandardShortcut::saveShortcut()).
- */
-class VYPLATFORM_EXPORT VyStandardShortcutWatcher : public QObject
-{
-    Q_OBJECT
-public:
-    explicit VyStandardShortcutWatcher(QObject *parent = nullptr);
-    ~VyStandardShortcutWatcher() override;
-
-Q_SIGNALS:
-    void shortcutChanged(VyStandardShortcut::StandardShortcut id, const QList<QKeySequence> &shortcut);
-};
+#include "vystandardshortcutwatcher.h"

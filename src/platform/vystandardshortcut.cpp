@@ -1,0 +1,401 @@
+#include "vystandardshortcut.h"
+#include "vystandardshortcut_p.h"
+
+#include <vyconfiggroup.h>
+#include <vylogging.h>
+#include <vysharedconfig.h>
+
+#include <QFile>
+#include <QHash>
+#include <QMetaEnum>
+#include <QStandardPaths>
+
+#include <iterator>
+#include <sys/stat.h>
+
+using VyStandardShortcut::StandardShortcut;
+
+namespace
+{
+// The conventional bindings, the same on every platform (QKeySequence::keyBindings()
+// differs between platforms). 0 = no key.
+struct DefaultShortcut
+{
+    StandardShortcut id;
+    int primary;
+    int alternate;
+};
+
+constexpr int Ctrl = Qt::CTRL;
+constexpr int Shift = Qt::SHIFT;
+constexpr int Alt = Qt::ALT;
+
+// clang-format off
+constexpr DefaultShortcut defaultShortcuts[] = {
+    {VyStandardShortcut::AccelNone, 0, 0},
+    {VyStandardShortcut::Open, Ctrl | Qt::Key_O, 0},
+    {VyStandardShortcut::New, Ctrl | Qt::Key_N, 0},
+    {VyStandardShortcut::Close, Ctrl | Qt::Key_W, 0},
+    {VyStandardShortcut::Save, Ctrl | Qt::Key_S, 0},
+    {VyStandardShortcut::Print, Ctrl | Qt::Key_P, 0},
+    {VyStandardShortcut::Quit, Ctrl | Qt::Key_Q, 0},
+    {VyStandardShortcut::Undo, Ctrl | Qt::Key_Z, 0},
+    {VyStandardShortcut::Redo, Ctrl | Shift | Qt::Key_Z, 0},
+    {VyStandardShortcut::Cut, Ctrl | Qt::Key_X, Shift | Qt::Key_Delete},
+    {VyStandardShortcut::Copy, Ctrl | Qt::Key_C, Ctrl | Qt::Key_Insert},
+    {VyStandardShortcut::Paste, Ctrl | Qt::Key_V, Shift | Qt::Key_Insert},
+    {VyStandardShortcut::PasteSelection, Ctrl | Shift | Qt::Key_Insert, 0},
+    {VyStandardShortcut::SelectAll, Ctrl | Qt::Key_A, 0},
+    {VyStandardShortcut::Deselect, Ctrl | Shift | Qt::Key_A, 0},
+    {VyStandardShortcut::DeleteWordBack, Ctrl | Qt::Key_Backspace, 0},
+    {VyStandardShortcut::DeleteWordForward, Ctrl | Qt::Key_Delete, 0},
+    {VyStandardShortcut::Find, Ctrl | Qt::Key_F, 0},
+    {VyStandardShortcut::FindNext, Qt::Key_F3, 0},
+    {VyStandardShortcut::FindPrev, Shift | Qt::Key_F3, 0},
+    {VyStandardShortcut::Replace, Ctrl | Qt::Key_R, 0},
+    {VyStandardShortcut::Home, Alt | Qt::Key_Home, Qt::Key_HomePage},
+    {VyStandardShortcut::Begin, Ctrl | Qt::Key_Home, 0},
+    {VyStandardShortcut::End, Ctrl | Qt::Key_End, 0},
+    {VyStandardShortcut::Prior, Qt::Key_PageUp, 0},
+    {VyStandardShortcut::Next, Qt::Key_PageDown, 0},
+    {VyStandardShortcut::Up, Alt | Qt::Key_Up, 0},
+    {VyStandardShortcut::Back, Alt | Qt::Key_Left, Qt::Key_Back},
+    {VyStandardShortcut::Forward, Alt | Qt::Key_Right, Qt::Key_Forward},
+    {VyStandardShortcut::Reload, Qt::Key_F5, Qt::Key_Refresh},
+    {VyStandardShortcut::BeginningOfLine, Qt::Key_Home, 0},
+    {VyStandardShortcut::EndOfLine, Qt::Key_End, 0},
+    {VyStandardShortcut::GotoLine, Ctrl | Qt::Key_G, 0},
+    {VyStandardShortcut::BackwardWord, Ctrl | Qt::Key_Left, 0},
+    {VyStandardShortcut::ForwardWord, Ctrl | Qt::Key_Right, 0},
+    {VyStandardShortcut::AddBookmark, Ctrl | Qt::Key_B, 0},
+    {VyStandardShortcut::ZoomIn, Ctrl | Qt::Key_Plus, Ctrl | Qt::Key_Equal},
+    {VyStandardShortcut::ZoomOut, Ctrl | Qt::Key_Minus, 0},
+    {VyStandardShortcut::FullScreen, Ctrl | Shift | Qt::Key_F, 0},
+    {VyStandardShortcut::ShowMenubar, Ctrl | Qt::Key_M, 0},
+    {VyStandardShortcut::TabNext, Ctrl | Qt::Key_Period, 0},
+    {VyStandardShortcut::TabPrev, Ctrl | Qt::Key_Comma, 0},
+    {VyStandardShortcut::Help, Qt::Key_F1, 0},
+    {VyStandardShortcut::WhatsThis, Shift | Qt::Key_F1, 0},
+    {VyStandardShortcut::TextCompletion, Ctrl | Qt::Key_E, 0},
+    {VyStandardShortcut::PrevCompletion, Ctrl | Qt::Key_Up, 0},
+    {VyStandardShortcut::NextCompletion, Ctrl | Qt::Key_Down, 0},
+    {VyStandardShortcut::SubstringCompletion, Ctrl | Qt::Key_T, 0},
+    {VyStandardShortcut::RotateUp, Qt::Key_Up, 0},
+    {VyStandardShortcut::RotateDown, Qt::Key_Down, 0},
+    {VyStandardShortcut::OpenRecent, 0, 0},
+    {VyStandardShortcut::SaveAs, Ctrl | Shift | Qt::Key_S, 0},
+    {VyStandardShortcut::Revert, 0, 0},
+    {VyStandardShortcut::PrintPreview, 0, 0},
+    {VyStandardShortcut::Mail, 0, 0},
+    {VyStandardShortcut::Clear, 0, 0},
+    {VyStandardShortcut::ActualSize, Ctrl | Qt::Key_0, 0},
+    {VyStandardShortcut::FitToPage, 0, 0},
+    {VyStandardShortcut::FitToWidth, 0, 0},
+    {VyStandardShortcut::FitToHeight, 0, 0},
+    {VyStandardShortcut::Zoom, 0, 0},
+    {VyStandardShortcut::Goto, 0, 0},
+    {VyStandardShortcut::GotoPage, 0, 0},
+    {VyStandardShortcut::DocumentBack, Alt | Shift | Qt::Key_Left, 0},
+    {VyStandardShortcut::DocumentForward, Alt | Shift | Qt::Key_Right, 0},
+    {VyStandardShortcut::EditBookmarks, 0, 0},
+    {VyStandardShortcut::Spelling, 0, 0},
+    {VyStandardShortcut::ShowToolbar, 0, 0},
+    {VyStandardShortcut::ShowStatusbar, 0, 0},
+    {VyStandardShortcut::SaveOptions, 0, 0},
+    {VyStandardShortcut::KeyBindings, 0, 0},
+    {VyStandardShortcut::Preferences, Ctrl | Alt | Qt::Key_Comma, 0},
+    {VyStandardShortcut::ConfigureToolbars, 0, 0},
+    {VyStandardShortcut::ConfigureNotifications, 0, 0},
+    {VyStandardShortcut::TipofDay, 0, 0},
+    {VyStandardShortcut::ReportBug, 0, 0},
+    {VyStandardShortcut::SwitchApplicationLanguage, 0, 0},
+    {VyStandardShortcut::AboutApp, 0, 0},
+    {VyStandardShortcut::AboutVyra, 0, 0},
+    {VyStandardShortcut::DeleteFile, Qt::Key_Delete, 0},
+    {VyStandardShortcut::RenameFile, Qt::Key_F2, 0},
+    {VyStandardShortcut::MoveToTrash, 0, 0},
+    {VyStandardShortcut::Donate, 0, 0},
+};
+// clang-format on
+
+static_assert(std::size(defaultShortcuts) == VyStandardShortcut::StandardShortcutCount,
+              "one default row per identifier");
+
+constexpr bool rowsFollowTheIdentifiers()
+{
+    for (int i = 0; i < int(std::size(defaultShortcuts)); ++i) {
+        if (defaultShortcuts[i].id != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(rowsFollowTheIdentifiers(), "the row of an identifier is at its index");
+
+bool isValidId(StandardShortcut id)
+{
+    return id > VyStandardShortcut::AccelNone && id < VyStandardShortcut::StandardShortcutCount;
+}
+
+const QString &configName()
+{
+    static const QString name = QStringLiteral("vyglobals");
+    return name;
+}
+
+const QString &groupName()
+{
+    static const QString name = QStringLiteral("Shortcuts");
+    return name;
+}
+
+VyConfigGroup shortcutsGroup()
+{
+    return VyConfigGroup(VySharedConfig::openConfig(configName(), VyConfig::CascadeConfig), groupName());
+}
+
+// What tells a changed globals file apart: it is replaced by rename on every write.
+struct FileStamp
+{
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified = {};
+
+    static FileStamp of(const QString &path)
+    {
+        FileStamp stamp;
+        struct stat info;
+        if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
+            stamp.exists = true;
+            stamp.device = info.st_dev;
+            stamp.inode = info.st_ino;
+            stamp.size = info.st_size;
+            stamp.modified = info.st_mtim;
+        }
+        return stamp;
+    }
+
+    bool operator==(const FileStamp &other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+// The user's choices, read once and again only when the globals file changed, so that
+// building many actions does not read the configuration for each of them. GUI thread.
+struct OverrideCache
+{
+    bool loaded = false;
+    QString path;
+    FileStamp stamp;
+    QHash<int, QList<QKeySequence>> overrides; // only identifiers with a stored choice
+};
+
+OverrideCache &overrideCache()
+{
+    static OverrideCache cache;
+    return cache;
+}
+
+QString userGlobalsPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + configName();
+}
+
+QHash<int, QList<QKeySequence>> readOverrides()
+{
+    QHash<int, QList<QKeySequence>> overrides;
+    const VyConfigGroup group = shortcutsGroup();
+    for (int id = VyStandardShortcut::AccelNone + 1; id < VyStandardShortcut::StandardShortcutCount; ++id) {
+        const QString key = VyStandardShortcut::name(StandardShortcut(id));
+        if (group.hasKey(key)) {
+            overrides.insert(id, StandardShortcutText::split(group.readEntry(key, QString())));
+        }
+    }
+    return overrides;
+}
+
+const QHash<int, QList<QKeySequence>> &currentOverrides()
+{
+    OverrideCache &cache = overrideCache();
+    const QString path = userGlobalsPath();
+    const FileStamp stamp = FileStamp::of(path);
+    if (!cache.loaded || cache.path != path || !(cache.stamp == stamp)) {
+        cache.overrides = readOverrides();
+        cache.path = path;
+        cache.stamp = stamp;
+        cache.loaded = true;
+    }
+    return cache.overrides;
+}
+
+QList<QKeySequence> currentShortcut(StandardShortcut id, const QHash<int, QList<QKeySequence>> &overrides)
+{
+    const auto found = overrides.constFind(id);
+    return found != overrides.constEnd() ? *found : VyStandardShortcut::hardcodedDefaultShortcut(id);
+}
+
+QList<QKeySequence> withoutEmptyOrRepeated(const QList<QKeySequence> &shortcuts)
+{
+    QList<QKeySequence> result;
+    for (const QKeySequence &sequence : shortcuts) {
+        if (!sequence.isEmpty() && !result.contains(sequence)) {
+            result.append(sequence);
+        }
+    }
+    return result;
+}
+
+bool isReadable(const QKeySequence &sequence)
+{
+    if (sequence.isEmpty()) {
+        return false;
+    }
+    for (int i = 0; i < sequence.count(); ++i) {
+        if ((sequence[i] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A ';' of the text is a key, not a separator, where a key is expected: right after a
+// modifier ("Ctrl+;"), after the ", " between the keys of a sequence, or at the start
+// of an item.
+bool expectsKey(const QString &item)
+{
+    return item.trimmed().isEmpty() || item.endsWith(QLatin1Char('+')) || item.endsWith(QLatin1String(", "));
+}
+} // namespace
+
+QString StandardShortcutText::join(const QList<QKeySequence> &shortcuts)
+{
+    QStringList parts;
+    for (const QKeySequence &sequence : shortcuts) {
+        if (!sequence.isEmpty()) {
+            parts.append(sequence.toString(QKeySequence::PortableText));
+        }
+    }
+    return parts.join(QLatin1String("; "));
+}
+
+QList<QKeySequence> StandardShortcutText::split(const QString &text)
+{
+    QStringList items;
+    const QStringList pieces = text.split(QLatin1Char(';'));
+    QString item = pieces.first();
+    for (int i = 1; i < pieces.size(); ++i) {
+        const QString &piece = pieces.at(i);
+        if (!expectsKey(item)) {
+            items.append(item); // the ';' separated two items
+            item = piece;
+        } else if (piece.isEmpty() || !piece.at(0).isSpace()) {
+            item += QLatin1Char(';') + piece; // the ';' is a key, its sequence goes on
+        } else {
+            // The ';' is a key followed by a blank: no key sequence goes on after a
+            // blank, so it ended the item and the blank began the next one.
+            items.append(item + QLatin1Char(';'));
+            item = piece;
+        }
+    }
+    items.append(item);
+
+    QList<QKeySequence> shortcuts;
+    for (const QString &candidate : qAsConst(items)) {
+        const QKeySequence sequence = QKeySequence::fromString(candidate.trimmed(), QKeySequence::PortableText);
+        if (isReadable(sequence) && !shortcuts.contains(sequence)) {
+            shortcuts.append(sequence);
+        }
+    }
+    return shortcuts;
+}
+
+QList<QKeySequence> VyStandardShortcut::hardcodedDefaultShortcut(StandardShortcut id)
+{
+    QList<QKeySequence> shortcuts;
+    if (!isValidId(id)) {
+        return shortcuts;
+    }
+    const DefaultShortcut &row = defaultShortcuts[id];
+    for (int key : { row.primary, row.alternate }) {
+        if (key != 0) {
+            shortcuts.append(QKeySequence(key));
+        }
+    }
+    return shortcuts;
+}
+
+QList<QKeySequence> VyStandardShortcut::shortcut(StandardShortcut id)
+{
+    if (!isValidId(id)) {
+        return {};
+    }
+    return currentShortcut(id, currentOverrides());
+}
+
+QString VyStandardShortcut::name(StandardShortcut id)
+{
+    if (!isValidId(id)) {
+        return QString();
+    }
+    return QString::fromLatin1(QMetaEnum::fromType<StandardShortcut>().valueToKey(id));
+}
+
+StandardShortcut VyStandardShortcut::find(const QKeySequence &keySequence)
+{
+    if (keySequence.isEmpty()) {
+        return AccelNone;
+    }
+    const QHash<int, QList<QKeySequence>> &overrides = currentOverrides();
+    for (int id = AccelNone + 1; id < StandardShortcutCount; ++id) {
+        if (currentShortcut(StandardShortcut(id), overrides).contains(keySequence)) {
+            return StandardShortcut(id);
+        }
+    }
+    return AccelNone;
+}
+
+void VyStandardShortcut::saveShortcut(StandardShortcut id, const QList<QKeySequence> &newShortcut)
+{
+    if (!isValidId(id)) {
+        qCWarning(VYPREFPANES_LOG) << "VyStandardShortcut::saveShortcut: no standard shortcut" << int(id);
+        return;
+    }
+    const QList<QKeySequence> before = shortcut(id);
+    const QList<QKeySequence> chosen = withoutEmptyOrRepeated(newShortcut);
+    const bool isDefault = chosen == hardcodedDefaultShortcut(id);
+
+    VyConfigGroup group = shortcutsGroup();
+    if (isDefault) {
+        group.deleteEntry(name(id));
+    } else {
+        group.writeEntry(name(id), StandardShortcutText::join(chosen));
+    }
+    OverrideCache &cache = overrideCache();
+    if (group.sync()) {
+        cache.loaded = false; // read back what the file now holds, other processes' changes too
+    } else {
+        // sync() has logged why; the choice still holds for this session.
+        if (isDefault) {
+            cache.overrides.remove(id);
+        } else {
+            cache.overrides.insert(id, chosen);
+        }
+        cache.stamp = FileStamp::of(cache.path);
+    }
+
+    const QList<QKeySequence> after = shortcut(id);
+    if (after != before) {
+        Q_EMIT shortcutWatcher()->shortcutChanged(id, after);
+    }
+}
+
+Q_GLOBAL_STATIC(VyStandardShortcutWatcher, theShortcutWatcher)
+
+VyStandardShortcutWatcher *VyStandardShortcut::shortcutWatcher()
+{
+    return theShortcutWatcher();
+}
