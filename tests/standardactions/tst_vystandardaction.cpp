@@ -1,0 +1,427 @@
+#include <vyacceleratormanager.h>
+#include <vystandardaction.h>
+#include <vystandardshortcut.h>
+#include <vytestenvironment.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QImage>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace VyStandardAction;
+using CreatorFunction = QAction *(*)(const QObject *, const char *, QObject *);
+using KeyList = QList<QKeySequence>;
+
+Q_DECLARE_METATYPE(CreatorFunction)
+Q_DECLARE_METATYPE(QAction::MenuRole)
+
+// Stands for the action collection of the application framework, known to the library by name only.
+class VyActionCollection : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE void addAction(const QString &name, QAction *action) { added.append({ name, action }); }
+    QList<QPair<QString, QAction *>> added;
+};
+
+class DerivedActionCollection : public VyActionCollection
+{
+    Q_OBJECT
+};
+
+class TriggerCounter : public QObject
+{
+    Q_OBJECT
+public:
+    int count = 0;
+public Q_SLOTS:
+    void onTriggered() { ++count; }
+};
+
+class TestVyStandardAction : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void firstCreationHandsStandardTextsToAcceleratorManagerOnce();
+    void actionIdsWalkTheCatalogueInRowOrder();
+    void stdNamesSkipMissingLabelsAndEmptyPlaceholders();
+    void valuesWithoutRowYieldNothing_data();
+    void valuesWithoutRowYieldNothing();
+    void actionIsBuiltFromItsRow_data();
+    void actionIsBuiltFromItsRow();
+    void convenienceCreatorBuildsItsCommand_data();
+    void convenienceCreatorBuildsItsCommand();
+    void watcherUpdatesExactlyTheActionsOfTheChangedShortcut();
+    void watcherConnectionEndsWithTheAction();
+    void collectionGetsTheAction_data();
+    void collectionGetsTheAction();
+    void receiverSlotIsConnected_data();
+    void receiverSlotIsConnected();
+
+private:
+    QTemporaryDir m_iconTheme;
+    VyTestEnvironment m_environment;
+};
+
+// A theme of its own, so the test never depends on the icon themes installed.
+static void writeIconTheme(const QString &root, const QStringList &iconNames)
+{
+    const QString themeDir = root + QStringLiteral("/vytest");
+    QDir().mkpath(themeDir + QStringLiteral("/16x16/actions"));
+    QVERIFY(VyTestEnvironment::writeFile(themeDir + QStringLiteral("/index.theme"),
+                                         "[Icon Theme]\nName=vytest\nDirectories=16x16/actions\n\n"
+                                         "[16x16/actions]\nSize=16\nType=Fixed\n"));
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::darkCyan);
+    for (const QString &name : iconNames) {
+        QVERIFY(image.save(themeDir + QStringLiteral("/16x16/actions/") + name + QStringLiteral(".png")));
+    }
+}
+
+void TestVyStandardAction::initTestCase()
+{
+    QVERIFY(m_iconTheme.isValid());
+    writeIconTheme(m_iconTheme.path(),
+                   { QStringLiteral("document-new"), QStringLiteral("edit-paste"), QStringLiteral("go-previous"),
+                     QStringLiteral("edit-find"), QStringLiteral("application-exit") });
+    QIcon::setThemeSearchPaths({ m_iconTheme.path() });
+    QIcon::setThemeName(QStringLiteral("vytest"));
+}
+
+void TestVyStandardAction::firstCreationHandsStandardTextsToAcceleratorManagerOnce()
+{
+    QVERIFY(VyAcceleratorManager::standardActionNames().isEmpty());
+    QCOMPARE(create(ActionNone, nullptr, nullptr, nullptr), nullptr);
+    const QStringList names = VyAcceleratorManager::standardActionNames();
+    QCOMPARE(names, stdNames());
+
+    VyAcceleratorManager::addStandardActionNames({ QStringLiteral("&Frobnicate") });
+    delete create(OpenNew, nullptr, nullptr, nullptr);
+    QCOMPARE(VyAcceleratorManager::standardActionNames(), names + QStringList { QStringLiteral("&Frobnicate") });
+    QVERIFY(VyAcceleratorManager::isStandardActionName(QStringLiteral("Select All")));
+}
+
+void TestVyStandardAction::actionIdsWalkTheCatalogueInRowOrder()
+{
+    QList<StandardAction> expected;
+    const auto appendRange = [&expected](int first, int last) {
+        for (int value = first; value <= last; ++value) {
+            expected.append(StandardAction(value));
+        }
+    };
+    appendRange(1, 16);
+    expected << PasteText << Clear;
+    appendRange(17, 49);
+    expected << FullScreen;
+    appendRange(50, 53);
+    expected << ConfigureNotifications << Help << HelpContents << WhatsThis << TipOfDay << ReportBug
+             << SwitchApplicationLanguage << AboutApp << AboutVyra;
+    appendRange(66, 70);
+    QCOMPARE(actionIds(), expected);
+}
+
+void TestVyStandardAction::stdNamesSkipMissingLabelsAndEmptyPlaceholders()
+{
+    const QStringList names = stdNames();
+    QCOMPARE(names.size(), 66);
+    QCOMPARE(names.first(), QStringLiteral("&New"));
+    QCOMPARE(names.last(), QStringLiteral("Open &Menu"));
+    QVERIFY(names.contains(QStringLiteral("&Configure ...")));
+    QVERIFY(names.contains(QStringLiteral(" &Handbook")));
+    QVERIFY(names.contains(QStringLiteral("&About ")));
+    QCOMPARE(names.filter(QStringLiteral("%1")), QStringList());
+    // Back, Forward, Home and Help have no label; "&Back" is DocumentBack's.
+    QCOMPARE(names.count(QStringLiteral("&Back")), 1);
+    QVERIFY(!names.contains(QStringLiteral("&Home")));
+}
+
+void TestVyStandardAction::valuesWithoutRowYieldNothing_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::newRow("ActionNone") << 0;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("one past the last") << 71;
+    QTest::newRow("far out") << 100000;
+}
+
+void TestVyStandardAction::valuesWithoutRowYieldNothing()
+{
+    QFETCH(int, value);
+    const auto id = StandardAction(value);
+    TriggerCounter receiver;
+    QCOMPARE(name(id), nullptr);
+    QCOMPARE(shortcutForActionId(id), VyStandardShortcut::AccelNone);
+    QCOMPARE(_k_createInternal(id, &receiver), nullptr);
+    QCOMPARE(create(id, &receiver, SLOT(onTriggered()), &receiver), nullptr);
+    QVERIFY(receiver.children().isEmpty());
+}
+
+void TestVyStandardAction::actionIsBuiltFromItsRow_data()
+{
+    QTest::addColumn<StandardAction>("id");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("iconName");
+    QTest::addColumn<int>("shortcut");
+    QTest::addColumn<QAction::MenuRole>("menuRole");
+
+    // Without a tooltip of its own, QAction derives one from the text.
+    QTest::newRow("plain row") << OpenNew << "file_new"
+                               << "&New"
+                               << "Create new document"
+                               << "document-new" << 2 << QAction::NoRole;
+    QTest::newRow("no tooltip") << Find << "edit_find"
+                                << "&Find..."
+                                << "Find"
+                                << "edit-find" << 17 << QAction::NoRole;
+    QTest::newRow("no icon") << GotoLine << "go_goto_line"
+                             << "&Go to Line..."
+                             << "Go to Line" << QString() << 32 << QAction::NoRole;
+    QTest::newRow("no label") << Back << "go_back" << QString() << QString() << "go-previous" << 27 << QAction::NoRole;
+    QTest::newRow("PasteText shares Paste's row data") << PasteText << "edit_paste"
+                                                       << "&Paste"
+                                                       << "Paste clipboard content"
+                                                       << "edit-paste" << 11 << QAction::NoRole;
+    QTest::newRow("Quit has the quit role") << Quit << "file_quit"
+                                            << "&Quit"
+                                            << "Quit application"
+                                            << "application-exit" << 6 << QAction::QuitRole;
+    QTest::newRow("Preferences has the preferences role")
+        << Preferences << "options_configure"
+        << "&Configure %1..."
+        << "Configure %1" << QString() << 71 << QAction::PreferencesRole;
+    QTest::newRow("AboutApp has the about role and no shortcut") << AboutApp << "help_about_app"
+                                                                 << "&About %1"
+                                                                 << "About %1" << QString() << 0 << QAction::AboutRole;
+}
+
+void TestVyStandardAction::actionIsBuiltFromItsRow()
+{
+    QFETCH(StandardAction, id);
+    QFETCH(QString, objectName);
+    QFETCH(QString, text);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, iconName);
+    QFETCH(int, shortcut);
+    QFETCH(QAction::MenuRole, menuRole);
+
+    QObject parent;
+    QAction *action = create(id, nullptr, nullptr, &parent);
+    QVERIFY(action);
+    QCOMPARE(action->parent(), &parent);
+    QCOMPARE(action->metaObject(), &QAction::staticMetaObject);
+    QCOMPARE(action->objectName(), objectName);
+    QCOMPARE(QLatin1String(name(id)), objectName);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->toolTip(), toolTip);
+    QCOMPARE(action->icon().name(), iconName);
+    QCOMPARE(action->icon().isNull(), iconName.isEmpty());
+    QCOMPARE(action->menuRole(), menuRole);
+    QCOMPARE(int(shortcutForActionId(id)), shortcut);
+
+    const KeyList keys = VyStandardShortcut::shortcut(shortcutForActionId(id));
+    QCOMPARE(action->shortcuts(), keys);
+    QCOMPARE(action->property("defaultShortcuts").isValid(), !keys.isEmpty());
+    if (!keys.isEmpty()) {
+        QCOMPARE(action->property("defaultShortcuts").value<KeyList>(), keys);
+    }
+}
+
+void TestVyStandardAction::convenienceCreatorBuildsItsCommand_data()
+{
+    QTest::addColumn<CreatorFunction>("creator");
+    QTest::addColumn<StandardAction>("id");
+#define VY_CREATOR_ROW(function, id) QTest::newRow(#function) << CreatorFunction(&function) << id;
+    VY_CREATOR_ROW(openNew, OpenNew)
+    VY_CREATOR_ROW(open, Open)
+    VY_CREATOR_ROW(openRecent, OpenRecent)
+    VY_CREATOR_ROW(save, Save)
+    VY_CREATOR_ROW(saveAs, SaveAs)
+    VY_CREATOR_ROW(revert, Revert)
+    VY_CREATOR_ROW(close, Close)
+    VY_CREATOR_ROW(print, Print)
+    VY_CREATOR_ROW(printPreview, PrintPreview)
+    VY_CREATOR_ROW(mail, Mail)
+    VY_CREATOR_ROW(quit, Quit)
+    VY_CREATOR_ROW(undo, Undo)
+    VY_CREATOR_ROW(redo, Redo)
+    VY_CREATOR_ROW(cut, Cut)
+    VY_CREATOR_ROW(copy, Copy)
+    VY_CREATOR_ROW(paste, Paste)
+    VY_CREATOR_ROW(pasteText, PasteText)
+    VY_CREATOR_ROW(clear, Clear)
+    VY_CREATOR_ROW(selectAll, SelectAll)
+    VY_CREATOR_ROW(deselect, Deselect)
+    VY_CREATOR_ROW(find, Find)
+    VY_CREATOR_ROW(findNext, FindNext)
+    VY_CREATOR_ROW(findPrev, FindPrev)
+    VY_CREATOR_ROW(replace, Replace)
+    VY_CREATOR_ROW(actualSize, ActualSize)
+    VY_CREATOR_ROW(fitToPage, FitToPage)
+    VY_CREATOR_ROW(fitToWidth, FitToWidth)
+    VY_CREATOR_ROW(fitToHeight, FitToHeight)
+    VY_CREATOR_ROW(zoomIn, ZoomIn)
+    VY_CREATOR_ROW(zoomOut, ZoomOut)
+    VY_CREATOR_ROW(zoom, Zoom)
+    VY_CREATOR_ROW(redisplay, Redisplay)
+    VY_CREATOR_ROW(up, Up)
+    VY_CREATOR_ROW(back, Back)
+    VY_CREATOR_ROW(forward, Forward)
+    VY_CREATOR_ROW(home, Home)
+    VY_CREATOR_ROW(prior, Prior)
+    VY_CREATOR_ROW(next, Next)
+    VY_CREATOR_ROW(goTo, GoTo)
+    VY_CREATOR_ROW(gotoPage, GotoPage)
+    VY_CREATOR_ROW(gotoLine, GotoLine)
+    VY_CREATOR_ROW(firstPage, FirstPage)
+    VY_CREATOR_ROW(lastPage, LastPage)
+    VY_CREATOR_ROW(documentBack, DocumentBack)
+    VY_CREATOR_ROW(documentForward, DocumentForward)
+    VY_CREATOR_ROW(addBookmark, AddBookmark)
+    VY_CREATOR_ROW(editBookmarks, EditBookmarks)
+    VY_CREATOR_ROW(spelling, Spelling)
+    VY_CREATOR_ROW(showMenubar, ShowMenubar)
+    VY_CREATOR_ROW(showStatusbar, ShowStatusbar)
+    VY_CREATOR_ROW(saveOptions, SaveOptions)
+    VY_CREATOR_ROW(keyBindings, KeyBindings)
+    VY_CREATOR_ROW(preferences, Preferences)
+    VY_CREATOR_ROW(configureToolbars, ConfigureToolbars)
+    VY_CREATOR_ROW(configureNotifications, ConfigureNotifications)
+    VY_CREATOR_ROW(help, Help)
+    VY_CREATOR_ROW(helpContents, HelpContents)
+    VY_CREATOR_ROW(whatsThis, WhatsThis)
+    VY_CREATOR_ROW(tipOfDay, TipOfDay)
+    VY_CREATOR_ROW(reportBug, ReportBug)
+    VY_CREATOR_ROW(switchApplicationLanguage, SwitchApplicationLanguage)
+    VY_CREATOR_ROW(aboutApp, AboutApp)
+    VY_CREATOR_ROW(aboutVyra, AboutVyra)
+    VY_CREATOR_ROW(deleteFile, DeleteFile)
+    VY_CREATOR_ROW(renameFile, RenameFile)
+    VY_CREATOR_ROW(moveToTrash, MoveToTrash)
+    VY_CREATOR_ROW(donate, Donate)
+    VY_CREATOR_ROW(hamburgerMenu, HamburgerMenu)
+#undef VY_CREATOR_ROW
+}
+
+void TestVyStandardAction::convenienceCreatorBuildsItsCommand()
+{
+    QFETCH(CreatorFunction, creator);
+    QFETCH(StandardAction, id);
+    QObject parent;
+    const QAction *action = creator(nullptr, nullptr, &parent);
+    QVERIFY(action);
+    QCOMPARE(action->parent(), &parent);
+    QCOMPARE(action->objectName(), QLatin1String(name(id)));
+    QCOMPARE(action->text(), create(id, nullptr, nullptr, &parent)->text());
+}
+
+void TestVyStandardAction::watcherUpdatesExactlyTheActionsOfTheChangedShortcut()
+{
+    QObject parent;
+    QAction *helpAction = help(nullptr, nullptr, &parent);
+    QAction *contents = helpContents(nullptr, nullptr, &parent);
+    QAction *newAction = openNew(nullptr, nullptr, &parent);
+    QAction *about = aboutApp(nullptr, nullptr, &parent);
+    const KeyList newKeys = newAction->shortcuts();
+    QVERIFY(!about->property("defaultShortcuts").isValid());
+
+    const KeyList helpKeys { QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL + Qt::Key_F1) };
+    Q_EMIT VyStandardShortcut::shortcutWatcher()->shortcutChanged(VyStandardShortcut::Help, helpKeys);
+    for (const QAction *action : { helpAction, contents }) {
+        QCOMPARE(action->shortcuts(), helpKeys);
+        QCOMPARE(action->property("defaultShortcuts").value<KeyList>(), helpKeys);
+    }
+    QCOMPARE(newAction->shortcuts(), newKeys);
+    QVERIFY(about->shortcuts().isEmpty());
+
+    // A row without a standard shortcut follows announcements for "no shortcut" too.
+    const KeyList aboutKeys { QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_A) };
+    Q_EMIT VyStandardShortcut::shortcutWatcher()->shortcutChanged(VyStandardShortcut::AccelNone, aboutKeys);
+    QCOMPARE(about->shortcuts(), aboutKeys);
+    QCOMPARE(about->property("defaultShortcuts").value<KeyList>(), aboutKeys);
+    QCOMPARE(helpAction->shortcuts(), helpKeys);
+
+    // The announced list replaces whatever the user set meanwhile, also by an empty one.
+    helpAction->setShortcut(QKeySequence(Qt::Key_F9));
+    Q_EMIT VyStandardShortcut::shortcutWatcher()->shortcutChanged(VyStandardShortcut::Help, KeyList());
+    QVERIFY(helpAction->shortcuts().isEmpty());
+    QCOMPARE(helpAction->property("defaultShortcuts").value<KeyList>(), KeyList());
+}
+
+void TestVyStandardAction::watcherConnectionEndsWithTheAction()
+{
+    // Under AddressSanitizer a connection outliving its action is a use after free.
+    QPointer<QAction> action = save(nullptr, nullptr, nullptr);
+    delete action;
+    Q_EMIT VyStandardShortcut::shortcutWatcher()->shortcutChanged(VyStandardShortcut::Save,
+                                                                  { QKeySequence(Qt::Key_F3) });
+    QVERIFY(action.isNull());
+}
+
+void TestVyStandardAction::collectionGetsTheAction_data()
+{
+    QTest::addColumn<bool>("derived");
+    QTest::newRow("the collection class itself") << false;
+    QTest::newRow("a class derived from it") << true;
+}
+
+void TestVyStandardAction::collectionGetsTheAction()
+{
+    QFETCH(bool, derived);
+    QScopedPointer<VyActionCollection> collection(derived ? new DerivedActionCollection : new VyActionCollection);
+    QAction *first = create(Undo, nullptr, nullptr, collection.data());
+    QAction *second = findNext(nullptr, nullptr, collection.data());
+    QAction *automatic = cut(collection.data());
+    QCOMPARE(first->parent(), collection.data());
+    const QList<QPair<QString, QAction *>> expected { { QStringLiteral("edit_undo"), first },
+                                                      { QStringLiteral("edit_find_next"), second },
+                                                      { QStringLiteral("edit_cut"), automatic } };
+    QCOMPARE(collection->added, expected);
+}
+
+void TestVyStandardAction::receiverSlotIsConnected_data()
+{
+    QTest::addColumn<StandardAction>("id");
+    QTest::addColumn<bool>("withReceiver");
+    QTest::addColumn<bool>("withSlot");
+    QTest::addColumn<int>("countRightAfterTrigger");
+    QTest::addColumn<int>("countAfterEventLoop");
+    QTest::newRow("direct") << Save << true << true << 1 << 1;
+    QTest::newRow("ConfigureToolbars is queued") << ConfigureToolbars << true << true << 0 << 1;
+    QTest::newRow("null slot connects nothing") << Save << true << false << 0 << 0;
+    QTest::newRow("null receiver connects nothing") << Save << false << true << 0 << 0;
+}
+
+void TestVyStandardAction::receiverSlotIsConnected()
+{
+    QFETCH(StandardAction, id);
+    QFETCH(bool, withReceiver);
+    QFETCH(bool, withSlot);
+    QFETCH(int, countRightAfterTrigger);
+    QFETCH(int, countAfterEventLoop);
+
+    TriggerCounter counter;
+    QScopedPointer<QAction> action(
+        create(id, withReceiver ? &counter : nullptr, withSlot ? SLOT(onTriggered()) : nullptr, nullptr));
+    QVERIFY(action);
+    QSignalSpy triggered(action.data(), &QAction::triggered);
+    action->trigger();
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(counter.count, countRightAfterTrigger);
+    QTRY_COMPARE(counter.count, countAfterEventLoop);
+    if (countAfterEventLoop == 0) {
+        QCoreApplication::processEvents();
+        QCOMPARE(counter.count, 0);
+    }
+}
+
+QTEST_MAIN(TestVyStandardAction)
+#include "tst_vystandardaction.moc"
