@@ -1,0 +1,75 @@
+#include <vyaboutdata.h>
+
+#include <QGuiApplication>
+#include <QTest>
+
+class tst_VyAboutData : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void iconAndDisplayNameDefaultToTheComponentName();
+    void copiesAreIndependent();
+    // Runs before the next slot: application data is process-wide and cannot be unset.
+    void applicationDataFollowsTheApplicationUntilSet();
+    void setApplicationDataWinsAndNamesTheApplication();
+};
+
+void tst_VyAboutData::iconAndDisplayNameDefaultToTheComponentName()
+{
+    VyAboutData about(QStringLiteral("vyviewer"));
+    QCOMPARE(about.programIconName(), QStringLiteral("vyviewer"));
+    QCOMPARE(about.displayName(), QStringLiteral("vyviewer"));
+
+    about.setProgramIconName(QStringLiteral("image-viewer")).setDisplayName(QStringLiteral("Viewer"));
+    QCOMPARE(about.programIconName(), QStringLiteral("image-viewer"));
+    QCOMPARE(about.displayName(), QStringLiteral("Viewer"));
+    QCOMPARE(about.componentName(), QStringLiteral("vyviewer"));
+}
+
+void tst_VyAboutData::copiesAreIndependent()
+{
+    VyAboutData original(QStringLiteral("vyviewer"), QStringLiteral("Viewer"), QStringLiteral("1.0"));
+    original.setHomepage(QStringLiteral("https://example.org/viewer"));
+    VyAboutData copy = original;
+    copy.setVersion(QStringLiteral("2.0")).setBugAddress(QStringLiteral("bugs@example.org"));
+
+    QCOMPARE(original.version(), QStringLiteral("1.0"));
+    QCOMPARE(original.bugAddress(), QString());
+    QCOMPARE(copy.version(), QStringLiteral("2.0"));
+    QCOMPARE(copy.homepage(), QStringLiteral("https://example.org/viewer"));
+}
+
+void tst_VyAboutData::applicationDataFollowsTheApplicationUntilSet()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("vytestapp"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("3.1"));
+    QCOMPARE(VyAboutData::applicationData().componentName(), QStringLiteral("vytestapp"));
+    QCOMPARE(VyAboutData::applicationData().displayName(), QStringLiteral("vytestapp"));
+    QCOMPARE(VyAboutData::applicationData().programIconName(), QStringLiteral("vytestapp"));
+    QCOMPARE(VyAboutData::applicationData().version(), QStringLiteral("3.1"));
+
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Test Application"));
+    QCOMPARE(VyAboutData::applicationData().displayName(), QStringLiteral("Test Application"));
+}
+
+void tst_VyAboutData::setApplicationDataWinsAndNamesTheApplication()
+{
+    VyAboutData about(QStringLiteral("vyeditor"), QStringLiteral("Editor"), QStringLiteral("0.9"));
+    about.setDesktopFileName(QStringLiteral("org.example.editor"));
+    VyAboutData::setApplicationData(about);
+
+    QCOMPARE(VyAboutData::applicationData().componentName(), QStringLiteral("vyeditor"));
+    QCOMPARE(VyAboutData::applicationData().desktopFileName(), QStringLiteral("org.example.editor"));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("vyeditor"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("0.9"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Editor"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.example.editor"));
+
+    // The stored data no longer follows the application object.
+    QCoreApplication::setApplicationName(QStringLiteral("renamed"));
+    QCOMPARE(VyAboutData::applicationData().componentName(), QStringLiteral("vyeditor"));
+}
+
+QTEST_MAIN(tst_VyAboutData)
+#include "tst_vyaboutdata.moc"
