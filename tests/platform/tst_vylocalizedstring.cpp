@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <libintl.h>
+
 // Runs with LANG=C.UTF-8 LANGUAGE=de: the German catalogs are picked.
 class tst_VyLocalizedString : public QObject
 {
@@ -9,13 +11,14 @@ class tst_VyLocalizedString : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    // First: no other slot may have translated in the library's domain yet.
+    void libraryDomainIsBoundOnFirstTranslation();
     void translationLooksUpTheCatalog_data();
     void translationLooksUpTheCatalog();
     void argumentsFillTheTranslatedText();
     void subsFormatsWithWidthFillAndBase_data();
     void subsFormatsWithWidthFillAndBase();
     void emptyDomainUsesTheApplicationDomain();
-    void libraryDomainFindsItsBuildTreeCatalog();
     void removeAcceleratorMarker_data();
     void removeAcceleratorMarker();
 };
@@ -25,6 +28,17 @@ Q_DECLARE_METATYPE(VyLocalizedString)
 void tst_VyLocalizedString::initTestCase()
 {
     VyLocalizedString::bindDomain("vytest", QStringLiteral(VY_TEST_BINARY_DIR "/i18n"));
+}
+
+void tst_VyLocalizedString::libraryDomainIsBoundOnFirstTranslation()
+{
+    // A null folder asks for the binding without changing it.
+    const QByteArray boundAtLoad = bindtextdomain("vyprefpanes5", nullptr);
+    QVERIFY2(boundAtLoad != VY_BUILD_LOCALEDIR, boundAtLoad.constData());
+
+    // A library running from the build tree finds the catalogs compiled there.
+    QCOMPARE(vyi18nd("vyprefpanes5", "Quit application").toString(), QStringLiteral("Anwendung beenden"));
+    QCOMPARE(QByteArray(bindtextdomain("vyprefpanes5", nullptr)), QByteArray(VY_BUILD_LOCALEDIR));
 }
 
 void tst_VyLocalizedString::translationLooksUpTheCatalog_data()
@@ -113,13 +127,6 @@ void tst_VyLocalizedString::emptyDomainUsesTheApplicationDomain()
     const QString translated = vyi18nd(nullptr, "Hello").toString();
     VyLocalizedString::setApplicationDomain(QByteArray());
     QCOMPARE(translated, QStringLiteral("Hallo"));
-}
-
-void tst_VyLocalizedString::libraryDomainFindsItsBuildTreeCatalog()
-{
-    // Nothing bound "vyprefpanes5" here: the library does it on first use, and a
-    // library running from the build tree finds the catalogs compiled there.
-    QCOMPARE(vyi18nd("vyprefpanes5", "Quit application").toString(), QStringLiteral("Anwendung beenden"));
 }
 
 void tst_VyLocalizedString::removeAcceleratorMarker_data()
