@@ -19,6 +19,7 @@ VyPageDialogPrivate::~VyPageDialogPrivate() = default;
 void VyPageDialogPrivate::init()
 {
     Q_Q(VyPageDialog);
+    qRegisterMetaType<VyPageWidgetItem *>();
     pageList = new QListWidget(q);
     pageList->setObjectName(QStringLiteral("vy_pagedialog_list"));
     pageList->setIconSize(QSize(32, 32));
@@ -75,12 +76,14 @@ int VyPageDialogPrivate::indexOfWidget(const QObject *widget) const
 VyPageDialogPrivate::Page VyPageDialogPrivate::takePage(int index)
 {
     Q_Q(VyPageDialog);
-    const Page page = pages.takeAt(index);
+    const Page page = pages.at(index);
     QObject::disconnect(page.item, nullptr, q, nullptr);
     QObject::disconnect(page.widget, nullptr, q, nullptr);
     stack->removeWidget(page.widget);
-    // Taking the row moves the current row on and so runs showRow() for the new page.
+    // Taking the current row moves the current row on, numbered as before the removal,
+    // and so runs showRow() for the new page while the list of pages is still complete.
     delete pageList->takeItem(index);
+    pages.removeAt(index);
     if (pages.isEmpty()) {
         showRow(-1);
     }
