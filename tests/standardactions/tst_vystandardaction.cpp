@@ -100,7 +100,9 @@ void TestVyStandardAction::firstCreationHandsStandardTextsToAcceleratorManagerOn
     QVERIFY(VyAcceleratorManager::standardActionNames().isEmpty());
     QCOMPARE(create(ActionNone, nullptr, nullptr, nullptr), nullptr);
     const QStringList names = VyAcceleratorManager::standardActionNames();
-    QCOMPARE(names, stdNames());
+    QStringList expected = stdNames();
+    expected.removeDuplicates(); // Paste and PasteText share "&Paste"
+    QCOMPARE(names, expected);
 
     VyAcceleratorManager::addStandardActionNames({ QStringLiteral("&Frobnicate") });
     delete create(OpenNew, nullptr, nullptr, nullptr);
