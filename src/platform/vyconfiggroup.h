@@ -113,6 +113,8 @@ protected:
     bool isGroupImmutableImpl(const QString &name) const override;
 
 private:
+    void writeStored(const QString &key, const QString &stored, WriteConfigFlags flags, bool expand);
+
     QExplicitlySharedDataPointer<VyConfigGroupPrivate> d;
     friend class VyConfigGroupPrivate;
 };

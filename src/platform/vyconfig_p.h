@@ -1,0 +1,71 @@
+#pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPlatform API. It exists for the implementation of
+// the configuration classes and may change from version to version without notice.
+//
+
+#include "vyconfig.h"
+#include "vyconfigdata_p.h"
+#include "vyconfigfile_p.h"
+
+#include <QMutex>
+#include <QReadWriteLock>
+
+/** One file a configuration writes to, with the changes waiting for it. */
+struct VyConfigTarget
+{
+    QString path;
+    VyFileStamp stamp; ///< the version last read or written
+    VyConfigJournal journal;
+};
+
+class VyConfigPrivate
+{
+public:
+    VyConfigPrivate(const QString &file, VyConfig::OpenFlags mode, QStandardPaths::StandardLocation type);
+
+    /** The file a configuration opened with these arguments writes to. */
+    static QString resolvePath(const QString &file, QStandardPaths::StandardLocation type);
+    static QStringList localeCandidates(const QString &locale);
+
+    /** Reads every file again and applies the pending changes on top; needs the write lock. */
+    void load();
+    bool sync();
+
+    /** Looks up an entry; \a localized picks the translation when there is one. */
+    bool lookup(const QString &group, const QString &key, bool localized, QString *value, quint8 *flags) const;
+    void write(const QString &group, const QString &key, const QString &stored, VyConfigBase::WriteConfigFlags flags,
+               bool expand);
+    void remove(const QString &group, const QString &key, VyConfigBase::WriteConfigFlags flags);
+    void removeGroup(const QString &group, VyConfigBase::WriteConfigFlags flags);
+    bool isGroupImmutable(const QString &group) const;
+    bool isEntryImmutable(const QString &group, const QString &key) const;
+
+    QString name;
+    VyConfig::OpenFlags openFlags;
+    QStandardPaths::StandardLocation locationType;
+    QString locale;
+    QStringList candidates;
+
+    VyConfigTarget main;
+    VyConfigTarget globals; ///< path empty unless the globals are included
+    QStringList lowerFiles; ///< read-only files below the user's copy, lowest first
+
+    mutable QReadWriteLock lock;
+    QMutex syncMutex;
+    VyConfigData lower; ///< the merged files below the user's copy
+    VyConfigData data; ///< what reads see
+    VyConfigJournal transientChanges; ///< writes without the Persistent flag
+
+private:
+    int userLayer() const { return lowerFiles.size(); }
+    bool isWriteAllowed(const QString &group, const QString &key) const;
+    void apply(const QString &group, const VyConfigChange &change);
+    void applyGroupDeletion(const QString &group);
+    void applyJournal(const VyConfigJournal &journal);
+    bool syncTarget(VyConfigTarget &target, bool *reloadNeeded);
+};

@@ -1,0 +1,609 @@
+#include "vyconfigdata_p.h"
+
+#include "vylogging.h"
+
+#include <QSet>
+
+#include <cstring>
+
+namespace
+{
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+}
+
+void trim(const char *&begin, const char *&end)
+{
+    while (begin < end && isBlank(*begin)) {
+        ++begin;
+    }
+    while (end > begin && isBlank(end[-1])) {
+        --end;
+    }
+}
+
+QString utf8(const char *begin, const char *end)
+{
+    return QString::fromUtf8(begin, int(end - begin));
+}
+
+/** Walks the lines of a buffer; a line's range excludes its newline. */
+class LineCursor
+{
+public:
+    explicit LineCursor(const QByteArray &bytes)
+        : m_data(bytes.constData())
+        , m_size(bytes.size())
+    { }
+
+    bool next()
+    {
+        if (m_pos >= m_size) {
+            return false;
+        }
+        m_lineStart = m_pos;
+        const void *newline = std::memchr(m_data + m_pos, '\n', size_t(m_size - m_pos));
+        const qsizetype stop = newline ? static_cast<const char *>(newline) - m_data : m_size;
+        m_lineEnd = stop;
+        m_pos = newline ? stop + 1 : m_size;
+        ++m_number;
+        return true;
+    }
+
+    const char *begin() const { return m_data + m_lineStart; }
+    const char *end() const { return m_data + m_lineEnd; }
+    qsizetype lineStart() const { return m_lineStart; }
+    /** Just past the newline of the current line. */
+    qsizetype nextLineStart() const { return m_pos; }
+    int number() const { return m_number; }
+
+private:
+    const char *m_data;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+    qsizetype m_lineStart = 0;
+    qsizetype m_lineEnd = 0;
+    int m_number = 0;
+};
+
+enum class LineKind { Ignorable, Header, FileImmutable, Entry, Malformed };
+
+struct ParsedLine
+{
+    LineKind kind = LineKind::Ignorable;
+    QString group; // Header
+    bool immutable = false; // Header, Entry
+    QString key; // Entry
+    QString locale;
+    bool expand = false;
+    const char *valueBegin = nullptr;
+    const char *valueEnd = nullptr;
+};
+
+void parseFlags(const char *begin, const char *end, ParsedLine &line)
+{
+    // begin points at '$'
+    for (const char *p = begin + 1; p < end; ++p) {
+        if (*p == 'i') {
+            line.immutable = true;
+        } else if (*p == 'e') {
+            line.expand = true;
+        }
+    }
+}
+
+void parseHeader(const char *begin, const char *end, ParsedLine &line)
+{
+    line.kind = LineKind::Malformed;
+    bool hasPart = false;
+    const char *p = begin;
+    while (p < end) {
+        if (*p != '[') {
+            return;
+        }
+        const char *close = static_cast<const char *>(std::memchr(p + 1, ']', size_t(end - p - 1)));
+        if (!close) {
+            return;
+        }
+        const char *partBegin = p + 1;
+        if (close > partBegin && *partBegin == '$') {
+            if (close + 1 != end) {
+                return;
+            }
+            parseFlags(partBegin, close, line);
+            line.kind = hasPart ? LineKind::Header : LineKind::FileImmutable;
+            if (!hasPart && !line.immutable) {
+                line.kind = LineKind::Malformed;
+            }
+            return;
+        }
+        if (close == partBegin) {
+            return;
+        }
+        if (hasPart) {
+            line.group += vyConfigGroupSeparator();
+        }
+        line.group += utf8(partBegin, close);
+        hasPart = true;
+        p = close + 1;
+    }
+    line.kind = LineKind::Header;
+}
+
+void parseEntry(const char *begin, const char *end, ParsedLine &line)
+{
+    line.kind = LineKind::Malformed;
+    const char *equals = static_cast<const char *>(std::memchr(begin, '=', size_t(end - begin)));
+    if (!equals) {
+        return;
+    }
+    const char *keyBegin = begin;
+    const char *keyEnd = equals;
+    trim(keyBegin, keyEnd);
+    const char *localeBegin = nullptr;
+    const char *localeEnd = nullptr;
+    while (keyEnd - keyBegin >= 3 && keyEnd[-1] == ']') {
+        const char *open = keyEnd - 2;
+        while (open > keyBegin && *open != '[' && *open != ']') {
+            --open;
+        }
+        if (*open != '[' || open == keyEnd - 2) {
+            break;
+        }
+        if (open[1] == '$') {
+            parseFlags(open + 1, keyEnd - 1, line);
+        } else if (!localeBegin) {
+            localeBegin = open + 1;
+            localeEnd = keyEnd - 1;
+        } else {
+            break;
+        }
+        keyEnd = open;
+    }
+    if (keyEnd == keyBegin) {
+        return;
+    }
+    line.key = utf8(keyBegin, keyEnd);
+    if (localeBegin) {
+        line.locale = utf8(localeBegin, localeEnd);
+    }
+    line.valueBegin = equals + 1;
+    line.valueEnd = end;
+    trim(line.valueBegin, line.valueEnd);
+    line.kind = LineKind::Entry;
+}
+
+void parseLine(const char *begin, const char *end, ParsedLine &line)
+{
+    line = ParsedLine();
+    trim(begin, end);
+    if (begin == end || *begin == '#') {
+        line.kind = LineKind::Ignorable;
+    } else if (*begin == '[') {
+        parseHeader(begin, end, line);
+    } else {
+        parseEntry(begin, end, line);
+    }
+}
+
+void reportMalformed(const QString &origin, int number)
+{
+    qCDebug(VYPREFPANES_LOG) << "Malformed line" << number << "kept in" << origin;
+}
+
+void storeEntry(VyConfigGroupData &group, const ParsedLine &line, int layer, bool isDefault)
+{
+    auto it = group.entries.find(line.key);
+    if (it == group.entries.end()) {
+        it = group.entries.insert(line.key, VyConfigEntry());
+        group.keys.append(it.key());
+    } else if ((it->flags & VyConfigEntry::Immutable) && it->layer < layer) {
+        return;
+    }
+    const QString value = utf8(line.valueBegin, line.valueEnd);
+    if (line.locale.isNull()) {
+        it->value = value;
+        it->flags = (it->flags & VyConfigEntry::HasDefault) | VyConfigEntry::HasValue;
+    } else {
+        QVector<VyConfigTranslation> &variants = group.translations[line.key];
+        auto variant = std::find_if(variants.begin(), variants.end(),
+                                    [&](const VyConfigTranslation &t) { return t.locale == line.locale; });
+        if (variant == variants.end()) {
+            variants.append(VyConfigTranslation { line.locale, value, quint8(layer) });
+        } else {
+            variant->value = value;
+            variant->layer = quint8(layer);
+        }
+    }
+    if (line.immutable) {
+        it->flags |= VyConfigEntry::Immutable;
+    }
+    if (line.expand) {
+        it->flags |= VyConfigEntry::Expand;
+    }
+    if (isDefault) {
+        it->flags |= VyConfigEntry::HasDefault;
+    }
+    it->layer = quint8(layer);
+}
+
+/** A run of lines from one header (or the start of the file) up to the next header. */
+struct Section
+{
+    QString group;
+    qsizetype begin = 0;
+    qsizetype bodyBegin = 0;
+    qsizetype end = 0;
+};
+
+QVector<Section> splitSections(const QByteArray &bytes)
+{
+    QVector<Section> sections(1);
+    LineCursor cursor(bytes);
+    ParsedLine line;
+    while (cursor.next()) {
+        const char *begin = cursor.begin();
+        const char *end = cursor.end();
+        trim(begin, end);
+        if (begin == end || *begin != '[') {
+            continue;
+        }
+        parseHeader(begin, end, line);
+        if (line.kind == LineKind::Header) {
+            sections.last().end = cursor.lineStart();
+            Section section;
+            section.group = line.group;
+            section.begin = cursor.lineStart();
+            section.bodyBegin = cursor.nextLineStart();
+            sections.append(section);
+        }
+        line = ParsedLine();
+    }
+    sections.last().end = bytes.size();
+    return sections;
+}
+
+bool isDeleted(const QString &path, const VyConfigJournal &journal)
+{
+    return std::any_of(journal.deletedGroups.cbegin(), journal.deletedGroups.cend(),
+                       [&](const QString &deleted) { return vyConfigPathWithin(path, deleted); });
+}
+
+void ensureNewline(QByteArray &out)
+{
+    if (!out.isEmpty() && !out.endsWith('\n')) {
+        out += '\n';
+    }
+}
+
+/** Rewrites the lines of one section that has pending changes. */
+void rewriteSection(const QByteArray &bytes, const Section &section, const VyConfigPendingGroup &pending,
+                    QVector<bool> &applied, bool appendNew, bool dropEntries, QByteArray &out)
+{
+    QByteArray text = bytes.mid(section.begin, section.bodyBegin - section.begin);
+    qsizetype insertAt = text.size();
+    const QByteArray body = bytes.mid(section.bodyBegin, section.end - section.bodyBegin);
+    LineCursor cursor(body);
+    ParsedLine line;
+    while (cursor.next()) {
+        parseLine(cursor.begin(), cursor.end(), line);
+        const QByteArray raw = body.mid(cursor.lineStart(), cursor.nextLineStart() - cursor.lineStart());
+        if (line.kind == LineKind::Entry) {
+            if (dropEntries) {
+                continue;
+            }
+            int index = pending.index.value(vyConfigIdentity(line.key, line.locale), -1);
+            if (index < 0 && !line.locale.isNull()) {
+                const int whole = pending.index.value(vyConfigIdentity(line.key, QString()), -1);
+                if (whole >= 0 && pending.changes.at(whole).dropTranslations) {
+                    continue;
+                }
+            }
+            if (index >= 0) {
+                const VyConfigChange &change = pending.changes.at(index);
+                if (change.deleted || applied.at(index)) {
+                    continue;
+                }
+                applied[index] = true;
+                text += vyConfigEntryLine(change) + '\n';
+                insertAt = text.size();
+                continue;
+            }
+        }
+        text += raw;
+        const char *b = cursor.begin();
+        const char *e = cursor.end();
+        trim(b, e);
+        if (b != e) {
+            insertAt = text.size();
+        }
+    }
+    if (appendNew) {
+        QByteArray added;
+        for (int i = 0; i < pending.changes.size(); ++i) {
+            const VyConfigChange &change = pending.changes.at(i);
+            if (!change.deleted && !applied.at(i)) {
+                applied[i] = true;
+                added += vyConfigEntryLine(change) + '\n';
+            }
+        }
+        if (!added.isEmpty()) {
+            if (insertAt > 0 && text.at(insertAt - 1) != '\n') {
+                added.prepend('\n');
+            }
+            text.insert(int(insertAt), added);
+        }
+    }
+    out += text;
+}
+} // namespace
+
+void VyConfigGroupData::removeKey(const QString &key)
+{
+    if (entries.remove(key)) {
+        keys.removeOne(key);
+    }
+    translations.remove(key);
+}
+
+VyConfigGroupData &VyConfigData::groupForWrite(const QString &path)
+{
+    auto it = groups.find(path);
+    if (it == groups.end()) {
+        it = groups.insert(path, VyConfigGroupData());
+        groupOrder.append(it.key());
+    }
+    return *it;
+}
+
+bool VyConfigData::groupExists(const QString &path) const
+{
+    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
+        if (!it->entries.isEmpty() && vyConfigPathWithin(it.key(), path)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList VyConfigData::childGroups(const QString &path) const
+{
+    QStringList names;
+    const int start = path.isEmpty() ? 0 : path.size() + 1;
+    for (const QString &candidate : groupOrder) {
+        if (candidate.size() < start || candidate.isEmpty() || (start > 0 && !vyConfigPathWithin(candidate, path))
+            || candidate.size() == path.size()) {
+            continue;
+        }
+        const int separator = candidate.indexOf(vyConfigGroupSeparator(), start);
+        const QString prefix = separator < 0 ? candidate : candidate.left(separator);
+        const QString name = prefix.mid(start);
+        if (!names.contains(name) && groupExists(prefix)) {
+            names.append(name);
+        }
+    }
+    return names;
+}
+
+void VyConfigData::resolveTranslation(VyConfigGroupData &group, const QString &key, const QStringList &candidates)
+{
+    auto entry = group.entries.find(key);
+    if (entry == group.entries.end()) {
+        return;
+    }
+    entry->localized = QString();
+    const QVector<VyConfigTranslation> variants = group.translations.value(key);
+    for (const QString &candidate : candidates) {
+        for (const VyConfigTranslation &variant : variants) {
+            if (variant.locale == candidate) {
+                entry->localized = variant.value;
+                return;
+            }
+        }
+    }
+}
+
+void VyConfigData::resolveTranslations(const QStringList &candidates)
+{
+    for (auto group = groups.begin(); group != groups.end(); ++group) {
+        const QList<QString> keys = group->translations.keys();
+        for (const QString &key : keys) {
+            resolveTranslation(*group, key, candidates);
+        }
+    }
+}
+
+void VyConfigJournal::clear()
+{
+    groups.clear();
+    groupOrder.clear();
+    deletedGroups.clear();
+}
+
+void VyConfigJournal::record(const QString &group, const VyConfigChange &change)
+{
+    ++generation;
+    auto pending = groups.find(group);
+    if (pending == groups.end()) {
+        pending = groups.insert(group, VyConfigPendingGroup());
+        groupOrder.append(group);
+    }
+    const QString identity = vyConfigIdentity(change.key, change.locale);
+    const int index = pending->index.value(identity, -1);
+    if (index < 0) {
+        pending->index.insert(identity, pending->changes.size());
+        pending->changes.append(change);
+        return;
+    }
+    VyConfigChange &existing = pending->changes[index];
+    const bool dropTranslations = existing.dropTranslations || change.dropTranslations;
+    existing = change;
+    existing.dropTranslations = dropTranslations;
+}
+
+void VyConfigJournal::recordGroupDeletion(const QString &path)
+{
+    ++generation;
+    for (auto it = groups.begin(); it != groups.end();) {
+        if (vyConfigPathWithin(it.key(), path)) {
+            groupOrder.removeOne(it.key());
+            it = groups.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!deletedGroups.contains(path)) {
+        deletedGroups.append(path);
+    }
+}
+
+QString vyConfigIdentity(const QString &key, const QString &locale)
+{
+    return locale.isNull() ? key : key + QChar(0x1f) + locale;
+}
+
+bool vyConfigPathWithin(const QString &path, const QString &ancestor)
+{
+    if (ancestor.isEmpty()) {
+        return path.isEmpty();
+    }
+    return path.startsWith(ancestor)
+        && (path.size() == ancestor.size() || path.at(ancestor.size()) == vyConfigGroupSeparator());
+}
+
+void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool isDefault, const QString &origin)
+{
+    if (data.immutableLayer < layer) {
+        return;
+    }
+    QString current;
+    bool groupLocked = false;
+    bool seenHeader = false;
+    bool fileImmutable = false;
+    QVector<QString> immutableGroups;
+    VyConfigGroupData *group = nullptr;
+    LineCursor cursor(bytes);
+    ParsedLine line;
+    while (cursor.next()) {
+        parseLine(cursor.begin(), cursor.end(), line);
+        switch (line.kind) {
+        case LineKind::Ignorable:
+            break;
+        case LineKind::FileImmutable:
+            if (seenHeader) {
+                reportMalformed(origin, cursor.number());
+            } else {
+                fileImmutable = true;
+            }
+            break;
+        case LineKind::Header:
+            seenHeader = true;
+            current = line.group;
+            group = &data.groupForWrite(current);
+            groupLocked = group->immutableLayer < layer;
+            if (line.immutable) {
+                immutableGroups.append(current);
+            }
+            break;
+        case LineKind::Entry:
+            if (!group) {
+                group = &data.groupForWrite(current);
+                groupLocked = group->immutableLayer < layer;
+            }
+            if (!groupLocked) {
+                storeEntry(*group, line, layer, isDefault);
+            }
+            break;
+        case LineKind::Malformed:
+            reportMalformed(origin, cursor.number());
+            break;
+        }
+    }
+    for (const QString &path : qAsConst(immutableGroups)) {
+        VyConfigGroupData &locked = data.groupForWrite(path);
+        locked.immutableLayer = qMin(locked.immutableLayer, layer);
+    }
+    if (fileImmutable) {
+        data.immutableLayer = qMin(data.immutableLayer, layer);
+    }
+}
+
+QByteArray vyRewriteConfig(const QByteArray &original, const VyConfigJournal &journal)
+{
+    const QVector<Section> sections = splitSections(original);
+    QHash<QString, int> lastSection;
+    for (int i = 0; i < sections.size(); ++i) {
+        if (i == 0 || !isDeleted(sections.at(i).group, journal)) {
+            lastSection.insert(sections.at(i).group, i);
+        }
+    }
+    QHash<QString, QVector<bool>> applied;
+    for (auto it = journal.groups.cbegin(); it != journal.groups.cend(); ++it) {
+        applied.insert(it.key(), QVector<bool>(it->changes.size(), false));
+    }
+
+    QByteArray out;
+    out.reserve(original.size() + 256);
+    for (int i = 0; i < sections.size(); ++i) {
+        const Section &section = sections.at(i);
+        const bool deleted = isDeleted(section.group, journal);
+        if (deleted && i > 0) {
+            continue;
+        }
+        const auto pending = journal.groups.constFind(section.group);
+        if (!deleted && pending == journal.groups.cend()) {
+            out += original.mid(section.begin, section.end - section.begin);
+            continue;
+        }
+        static const VyConfigPendingGroup nothing;
+        QVector<bool> none;
+        const bool hasPending = pending != journal.groups.cend();
+        rewriteSection(original, section, hasPending ? *pending : nothing, hasPending ? applied[section.group] : none,
+                       lastSection.value(section.group) == i, deleted, out);
+    }
+
+    for (const QString &path : journal.groupOrder) {
+        const VyConfigPendingGroup &pending = journal.groups[path];
+        QVector<bool> &done = applied[path];
+        QByteArray lines;
+        for (int i = 0; i < pending.changes.size(); ++i) {
+            if (!pending.changes.at(i).deleted && !done.at(i)) {
+                lines += vyConfigEntryLine(pending.changes.at(i)) + '\n';
+            }
+        }
+        if (lines.isEmpty()) {
+            continue;
+        }
+        ensureNewline(out);
+        if (!out.isEmpty() && !out.endsWith("\n\n")) {
+            out += '\n';
+        }
+        out += vyConfigGroupHeader(path) + '\n' + lines;
+    }
+    return out;
+}
+
+QByteArray vyConfigGroupHeader(const QString &path)
+{
+    QByteArray header;
+    const QStringList parts = path.split(vyConfigGroupSeparator());
+    for (const QString &part : parts) {
+        header += '[' + part.toUtf8() + ']';
+    }
+    return header;
+}
+
+QByteArray vyConfigEntryLine(const VyConfigChange &change)
+{
+    QByteArray line = change.key.toUtf8();
+    if (!change.locale.isNull()) {
+        line += '[' + change.locale.toUtf8() + ']';
+    }
+    if (change.expand) {
+        line += "[$e]";
+    }
+    line += '=';
+    line += change.value.toUtf8();
+    return line;
+}

@@ -1,0 +1,358 @@
+#include "vyconfigfile_p.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+const char temporarySuffix[] = ".vytmp-";
+
+QString systemError(const char *what, int error)
+{
+    return QString::fromUtf8(what) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+}
+
+VyFileStamp stampOf(const struct stat &info)
+{
+    VyFileStamp stamp;
+    stamp.exists = true;
+    stamp.device = quint64(info.st_dev);
+    stamp.inode = quint64(info.st_ino);
+    stamp.size = qint64(info.st_size);
+    stamp.mtimeSeconds = qint64(info.st_mtim.tv_sec);
+    stamp.mtimeNanoseconds = qint64(info.st_mtim.tv_nsec);
+    return stamp;
+}
+
+/** Closes \a fd when going out of scope. */
+class FileDescriptor
+{
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd)
+    { }
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return m_fd; }
+    /** Closes now and reports the result (close can report a failed write). */
+    int close()
+    {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result;
+    }
+
+private:
+    int m_fd;
+};
+
+bool writeAll(int fd, const QByteArray &bytes, QString *error)
+{
+    const char *data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            *error = systemError("write", errno);
+            return false;
+        }
+        if (written == 0) {
+            *error = QStringLiteral("write: short write");
+            return false;
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+/** The permission bits a new file gets from the process' umask. */
+mode_t newFileMode()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> lines = status.readAll().split('\n');
+        for (const QByteArray &line : lines) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok) {
+                    return mode_t(0666 & ~mask);
+                }
+            }
+        }
+    }
+    return 0644;
+}
+
+bool syncFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+/** Shared between a caller waiting for a lock and the thread blocked in flock(). */
+struct LockWaiter
+{
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool abandoned = false;
+    int error = 0;
+    int fd = -1;
+};
+} // namespace
+
+bool VyFileStamp::operator==(const VyFileStamp &other) const
+{
+    return exists == other.exists && device == other.device && inode == other.inode && size == other.size
+        && mtimeSeconds == other.mtimeSeconds && mtimeNanoseconds == other.mtimeNanoseconds;
+}
+
+namespace VyConfigFile
+{
+bool read(const QString &path, QByteArray *bytes, VyFileStamp *stamp, QString *error)
+{
+    bytes->clear();
+    *stamp = VyFileStamp();
+    const int rawFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (rawFd < 0) {
+        if (errno == ENOENT) {
+            return true;
+        }
+        *error = systemError("open", errno);
+        return false;
+    }
+    FileDescriptor fd(rawFd);
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0) {
+        *error = systemError("stat", errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *error = QStringLiteral("not a regular file");
+        return false;
+    }
+    *stamp = stampOf(info);
+    QByteArray data;
+    data.resize(int(qMin<qint64>(info.st_size, std::numeric_limits<int>::max() - 1)));
+    qint64 filled = 0;
+    for (;;) {
+        if (filled == data.size()) {
+            if (data.size() >= std::numeric_limits<int>::max() / 2) {
+                *error = QStringLiteral("file too large");
+                return false;
+            }
+            data.resize(qMax(4096, data.size() * 2));
+        }
+        const ssize_t got = ::read(fd.get(), data.data() + filled, size_t(data.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            *error = systemError("read", errno);
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += got;
+    }
+    data.resize(int(filled));
+    *bytes = data;
+    return true;
+}
+
+VyFileStamp stamp(const QString &path)
+{
+    struct stat info;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+        return VyFileStamp();
+    }
+    return stampOf(info);
+}
+
+QString resolvedTarget(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty()) {
+            return target;
+        }
+    }
+    return path;
+}
+
+bool writeAtomically(const QString &path, const QByteArray &bytes, VyFileStamp *stamp, QString *error)
+{
+    const QByteArray target = QFile::encodeName(path);
+    QByteArray name = target + temporarySuffix + "XXXXXX";
+    const int rawFd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (rawFd < 0) {
+        *error = systemError("cannot create a temporary file", errno);
+        return false;
+    }
+    FileDescriptor fd(rawFd);
+    const auto fail = [&](const QString &message) {
+        *error = message;
+        ::unlink(name.constData());
+        return false;
+    };
+    struct stat old;
+    const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
+    if (::fchmod(fd.get(), mode) != 0) {
+        return fail(systemError("chmod", errno));
+    }
+    if (!writeAll(fd.get(), bytes, error)) {
+        return fail(*error);
+    }
+    if (::fdatasync(fd.get()) != 0) {
+        return fail(systemError("fdatasync", errno));
+    }
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0) {
+        return fail(systemError("stat", errno));
+    }
+    if (fd.close() != 0) {
+        return fail(systemError("close", errno));
+    }
+    if (::rename(name.constData(), target.constData()) != 0) {
+        return fail(systemError("rename", errno));
+    }
+    *stamp = stampOf(info);
+    // The data is in place; a folder that cannot be synced only weakens crash safety.
+    syncFolder(QFileInfo(path).absolutePath());
+    return true;
+}
+
+void removeOrphanedTemporaryFiles(const QString &path)
+{
+    const QFileInfo info(path);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    const QByteArray prefix = QFile::encodeName(info.fileName()) + temporarySuffix;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir) {
+        return;
+    }
+    while (const dirent *entry = ::readdir(dir)) {
+        const size_t length = std::strlen(entry->d_name);
+        if (length == size_t(prefix.size()) + 6
+            && std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) == 0) {
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        }
+    }
+    ::closedir(dir);
+}
+
+bool canWriteBeside(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        return false;
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
+        return false;
+    }
+    QByteArray name = QFile::encodeName(path) + temporarySuffix + "XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    ::unlink(name.constData());
+    return true;
+}
+
+Lock::~Lock()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+bool Lock::acquire(const QString &path, int timeoutMs, QString *error)
+{
+    const QByteArray lockPath = QFile::encodeName(path) + ".lock";
+    m_fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_fd < 0) {
+        *error = systemError("cannot open the lock file", errno);
+        return false;
+    }
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+        return true;
+    }
+    if (errno != EWOULDBLOCK) {
+        *error = systemError("cannot lock", errno);
+        return false;
+    }
+
+    // Held by another writer: block in a helper thread so the wait can be bounded. The
+    // helper works on a duplicate of the descriptor, which shares the lock.
+    auto waiter = std::make_shared<LockWaiter>();
+    waiter->fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    if (waiter->fd < 0) {
+        *error = systemError("cannot lock", errno);
+        return false;
+    }
+    std::thread([waiter] {
+        int result;
+        do {
+            result = ::flock(waiter->fd, LOCK_EX);
+        } while (result != 0 && errno == EINTR);
+        const int failure = result == 0 ? 0 : errno;
+        std::unique_lock<std::mutex> guard(waiter->mutex);
+        waiter->finished = true;
+        waiter->error = failure;
+        if (waiter->abandoned) {
+            // The caller gave up and closed its descriptor: this one releases the lock.
+            ::close(waiter->fd);
+            return;
+        }
+        waiter->done.notify_all();
+    }).detach();
+
+    std::unique_lock<std::mutex> guard(waiter->mutex);
+    if (!waiter->done.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return waiter->finished; })) {
+        waiter->abandoned = true;
+        *error = QStringLiteral("timed out waiting for the lock held by another writer");
+        return false;
+    }
+    ::close(waiter->fd);
+    if (waiter->error != 0) {
+        *error = systemError("cannot lock", waiter->error);
+        return false;
+    }
+    return true;
+}
+} // namespace VyConfigFile

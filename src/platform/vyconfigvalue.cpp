@@ -1,0 +1,597 @@
+#include "vyconfigvalue_p.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QDir>
+#include <QFont>
+#include <QLocale>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QUrl>
+
+namespace
+{
+const QChar backslash(QLatin1Char('\\'));
+const QChar comma(QLatin1Char(','));
+
+int hexValue(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9') {
+        return u - '0';
+    }
+    if (u >= 'a' && u <= 'f') {
+        return u - 'a' + 10;
+    }
+    if (u >= 'A' && u <= 'F') {
+        return u - 'A' + 10;
+    }
+    return -1;
+}
+
+/** The byte of "\xHH" at \a i (pointing at the backslash), or -1. */
+int hexEscape(const QString &text, int i)
+{
+    if (i + 3 >= text.size() || text.at(i + 1) != QLatin1Char('x')) {
+        return -1;
+    }
+    const int high = hexValue(text.at(i + 2));
+    const int low = hexValue(text.at(i + 3));
+    return high < 0 || low < 0 ? -1 : high * 16 + low;
+}
+
+QString hexCode(uint byte)
+{
+    return QStringLiteral("\\x") + QString::number(byte, 16).rightJustified(2, QLatin1Char('0'));
+}
+
+QChar simpleEscape(QChar code)
+{
+    switch (code.unicode()) {
+    case '\\':
+        return backslash;
+    case 's':
+        return QLatin1Char(' ');
+    case 't':
+        return QLatin1Char('\t');
+    case 'n':
+        return QLatin1Char('\n');
+    case 'r':
+        return QLatin1Char('\r');
+    case ',':
+        return comma;
+    default:
+        return QChar();
+    }
+}
+
+/** Decodes the escapes of a stored value; with \a bytes, "\xHH" gives raw bytes there. */
+QString decode(const QString &stored, QByteArray *bytes)
+{
+    QString run;
+    run.reserve(stored.size());
+    const auto flush = [&] {
+        if (bytes) {
+            *bytes += run.toUtf8();
+            run.clear();
+        }
+    };
+    const int size = stored.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = stored.at(i);
+        if (c != backslash || i + 1 == size) {
+            run += c;
+            continue;
+        }
+        const QChar decoded = simpleEscape(stored.at(i + 1));
+        if (!decoded.isNull()) {
+            run += decoded;
+            ++i;
+            continue;
+        }
+        const int byte = hexEscape(stored, i);
+        if (byte < 0) {
+            // An unknown escape stays as written.
+            run += c;
+        } else if (bytes) {
+            flush();
+            *bytes += char(byte);
+            i += 3;
+        } else {
+            run += QChar(byte);
+            i += 3;
+        }
+    }
+    flush();
+    return run;
+}
+
+bool isOuterBlank(QChar c)
+{
+    return c == QLatin1Char(' ');
+}
+
+QVector<double> numbers(const QString &text, int count, bool *ok)
+{
+    QVector<double> values;
+    const QStringList parts = text.split(comma);
+    *ok = parts.size() == count;
+    for (const QString &part : parts) {
+        bool partOk = false;
+        values.append(part.trimmed().toDouble(&partOk));
+        *ok = *ok && partOk;
+    }
+    return values;
+}
+
+QVector<int> integers(const QString &text, int count, bool *ok)
+{
+    QVector<int> values;
+    const QStringList parts = text.split(comma);
+    *ok = parts.size() == count;
+    for (const QString &part : parts) {
+        bool partOk = false;
+        values.append(part.trimmed().toInt(&partOk));
+        *ok = *ok && partOk;
+    }
+    return values;
+}
+
+QString joinNumbers(std::initializer_list<double> values)
+{
+    QStringList parts;
+    for (double value : values) {
+        parts.append(VyConfigValue::fromDouble(value));
+    }
+    return parts.join(comma);
+}
+
+QDateTime dateTimeFromText(const QString &text)
+{
+    QDateTime dateTime = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (dateTime.isValid()) {
+        return dateTime;
+    }
+    bool ok = false;
+    const QVector<int> parts = integers(text, 6, &ok);
+    if (ok) {
+        dateTime = QDateTime(QDate(parts[0], parts[1], parts[2]), QTime(parts[3], parts[4], parts[5]));
+    }
+    return dateTime;
+}
+
+QDate dateFromText(const QString &text)
+{
+    QDate date = QDate::fromString(text, Qt::ISODate);
+    bool ok = false;
+    const QVector<int> parts = date.isValid() ? QVector<int>() : integers(text, 3, &ok);
+    if (ok) {
+        date = QDate(parts[0], parts[1], parts[2]);
+    }
+    return date;
+}
+
+QString bytesForStorage(const QByteArray &bytes)
+{
+    QString text;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const uchar byte = uchar(bytes.at(i));
+        const bool outer = i == 0 || i == bytes.size() - 1;
+        if (byte == '\\') {
+            text += QStringLiteral("\\\\");
+        } else if (byte == ' ' && outer) {
+            text += QStringLiteral("\\s");
+        } else if (byte < 0x20 || byte >= 0x7f) {
+            text += hexCode(byte);
+        } else {
+            text += QLatin1Char(char(byte));
+        }
+    }
+    return text;
+}
+
+QVariant numberFromText(const QString &text, int type, const QVariant &aDefault)
+{
+    QVariant value(text.trimmed());
+    if (QMetaType::typeFlags(type) & QMetaType::IsEnumeration) {
+        if (!value.convert(QMetaType::LongLong)) {
+            return aDefault;
+        }
+    }
+    return value.convert(type) ? value : aDefault;
+}
+} // namespace
+
+namespace VyConfigValue
+{
+QString escape(const QString &text)
+{
+    QString stored;
+    stored.reserve(text.size());
+    const int size = text.size();
+    int leading = 0;
+    while (leading < size && isOuterBlank(text.at(leading))) {
+        ++leading;
+    }
+    int trailing = size;
+    while (trailing > leading && isOuterBlank(text.at(trailing - 1))) {
+        --trailing;
+    }
+    for (int i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        switch (c.unicode()) {
+        case '\\':
+            stored += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            stored += QStringLiteral("\\n");
+            break;
+        case '\t':
+            stored += QStringLiteral("\\t");
+            break;
+        case '\r':
+            stored += QStringLiteral("\\r");
+            break;
+        case '\f':
+        case '\v':
+            stored += hexCode(c.unicode());
+            break;
+        case ' ':
+            if (i < leading || i >= trailing) {
+                stored += QStringLiteral("\\s");
+                break;
+            }
+            Q_FALLTHROUGH();
+        default:
+            stored += c;
+        }
+    }
+    return stored;
+}
+
+QString unescape(const QString &stored)
+{
+    if (!stored.contains(backslash)) {
+        return stored;
+    }
+    return decode(stored, nullptr);
+}
+
+QString joinList(const QStringList &items)
+{
+    QString stored;
+    for (const QString &item : items) {
+        stored += escape(item).replace(comma, QStringLiteral("\\,")) + comma;
+    }
+    // The last comma ends the list; it is kept only after an empty item.
+    if (!items.isEmpty() && !items.last().isEmpty()) {
+        stored.chop(1);
+    }
+    return stored;
+}
+
+QStringList splitList(const QString &stored)
+{
+    QStringList items;
+    if (stored.isEmpty()) {
+        return items;
+    }
+    int start = 0;
+    const int size = stored.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = stored.at(i);
+        if (c == backslash) {
+            ++i;
+        } else if (c == comma) {
+            items.append(unescape(stored.mid(start, i - start)));
+            start = i + 1;
+        }
+    }
+    if (start < size) {
+        items.append(unescape(stored.mid(start)));
+    }
+    return items;
+}
+
+QString expandPath(const QString &path)
+{
+    QString expanded;
+    const int size = path.size();
+    int i = 0;
+    if (path.startsWith(QLatin1Char('~')) && (size == 1 || path.at(1) == QLatin1Char('/'))) {
+        expanded = QDir::homePath();
+        i = 1;
+    }
+    for (; i < size; ++i) {
+        const QChar c = path.at(i);
+        if (c != QLatin1Char('$') || i + 1 == size) {
+            expanded += c;
+            continue;
+        }
+        const QChar next = path.at(i + 1);
+        if (next == QLatin1Char('$')) {
+            expanded += c;
+            ++i;
+            continue;
+        }
+        int nameStart = i + 1;
+        int nameEnd = nameStart;
+        int resume = 0;
+        if (next == QLatin1Char('{')) {
+            const int close = path.indexOf(QLatin1Char('}'), i + 2);
+            if (close < 0) {
+                expanded += c;
+                continue;
+            }
+            nameStart = i + 2;
+            nameEnd = close;
+            resume = close;
+        } else {
+            while (nameEnd < size && (path.at(nameEnd).isLetterOrNumber() || path.at(nameEnd) == QLatin1Char('_'))) {
+                ++nameEnd;
+            }
+            if (nameEnd == nameStart) {
+                expanded += c;
+                continue;
+            }
+            resume = nameEnd - 1;
+        }
+        const QString name = path.mid(nameStart, nameEnd - nameStart);
+        expanded +=
+            name == QLatin1String("HOME") ? QDir::homePath() : qEnvironmentVariable(name.toLocal8Bit().constData());
+        i = resume;
+    }
+    return expanded;
+}
+
+QString pathForStorage(const QString &path)
+{
+    const QString home = QDir::homePath();
+    QString rest = path;
+    QString prefix;
+    if (!home.isEmpty() && home != QLatin1String("/") && (path == home || path.startsWith(home + QLatin1Char('/')))) {
+        prefix = QStringLiteral("$HOME");
+        rest = path.mid(home.size());
+    }
+    return prefix + rest.replace(QLatin1Char('$'), QStringLiteral("$$"));
+}
+
+bool toBool(const QString &text, bool *ok)
+{
+    const QString word = text.trimmed().toLower();
+    *ok = true;
+    if (word == QLatin1String("true") || word == QLatin1String("on") || word == QLatin1String("yes")
+        || word == QLatin1String("1")) {
+        return true;
+    }
+    if (word == QLatin1String("false") || word == QLatin1String("off") || word == QLatin1String("no")
+        || word == QLatin1String("0")) {
+        return false;
+    }
+    *ok = false;
+    return false;
+}
+
+QColor toColor(const QString &text, bool *ok)
+{
+    const QString trimmed = text.trimmed();
+    *ok = false;
+    if (trimmed.contains(comma)) {
+        const QStringList parts = trimmed.split(comma);
+        if (parts.size() != 3 && parts.size() != 4) {
+            return QColor();
+        }
+        int channels[4] = { 0, 0, 0, 255 };
+        for (int i = 0; i < parts.size(); ++i) {
+            bool partOk = false;
+            channels[i] = parts.at(i).trimmed().toInt(&partOk);
+            if (!partOk || channels[i] < 0 || channels[i] > 255) {
+                return QColor();
+            }
+        }
+        *ok = true;
+        return QColor(channels[0], channels[1], channels[2], channels[3]);
+    }
+    if (trimmed.isEmpty() || !QColor::isValidColor(trimmed)) {
+        return QColor();
+    }
+    *ok = true;
+    return QColor(trimmed);
+}
+
+QString fromColor(const QColor &color)
+{
+    if (!color.isValid()) {
+        return QString();
+    }
+    QString text =
+        QString::number(color.red()) + comma + QString::number(color.green()) + comma + QString::number(color.blue());
+    if (color.alpha() != 255) {
+        text += comma + QString::number(color.alpha());
+    }
+    return text;
+}
+
+QString fromDouble(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString fromVariant(const QVariant &value, bool *ok)
+{
+    *ok = true;
+    const int type = value.userType();
+    switch (type) {
+    case QMetaType::UnknownType:
+        return QString();
+    case QMetaType::QString:
+        return escape(value.toString());
+    case QMetaType::QByteArray:
+        return bytesForStorage(value.toByteArray());
+    case QMetaType::QStringList:
+        return joinList(value.toStringList());
+    case QMetaType::QVariantList:
+        return joinList(value.toStringList());
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QMetaType::Double:
+        return fromDouble(value.toDouble());
+    case QMetaType::QColor:
+        return fromColor(value.value<QColor>());
+    case QMetaType::QFont:
+        return escape(value.value<QFont>().toString());
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QTime:
+        return value.toTime().toString(Qt::ISODateWithMs);
+    case QMetaType::QUrl:
+        return escape(value.toUrl().toString());
+    case QMetaType::QSize: {
+        const QSize size = value.toSize();
+        return joinNumbers({ double(size.width()), double(size.height()) });
+    }
+    case QMetaType::QSizeF: {
+        const QSizeF size = value.toSizeF();
+        return joinNumbers({ size.width(), size.height() });
+    }
+    case QMetaType::QPoint: {
+        const QPoint point = value.toPoint();
+        return joinNumbers({ double(point.x()), double(point.y()) });
+    }
+    case QMetaType::QPointF: {
+        const QPointF point = value.toPointF();
+        return joinNumbers({ point.x(), point.y() });
+    }
+    case QMetaType::QRect: {
+        const QRect rect = value.toRect();
+        return joinNumbers({ double(rect.x()), double(rect.y()), double(rect.width()), double(rect.height()) });
+    }
+    case QMetaType::QRectF: {
+        const QRectF rect = value.toRectF();
+        return joinNumbers({ rect.x(), rect.y(), rect.width(), rect.height() });
+    }
+    default:
+        break;
+    }
+    QVariant copy = value;
+    if (QMetaType::typeFlags(type) & QMetaType::IsEnumeration) {
+        copy.convert(QMetaType::LongLong);
+    }
+    if (copy.convert(QMetaType::QString)) {
+        return escape(copy.toString());
+    }
+    *ok = false;
+    return QString();
+}
+
+QVariant toVariant(const QString &stored, const QVariant &aDefault)
+{
+    const int type = aDefault.userType();
+    switch (type) {
+    case QMetaType::UnknownType:
+    case QMetaType::QString:
+        return unescape(stored);
+    case QMetaType::QByteArray: {
+        QByteArray bytes;
+        decode(stored, &bytes);
+        return bytes;
+    }
+    case QMetaType::QStringList:
+        return splitList(stored);
+    case QMetaType::QVariantList: {
+        QVariantList items;
+        const QStringList texts = splitList(stored);
+        for (const QString &text : texts) {
+            items.append(text);
+        }
+        return items;
+    }
+    default:
+        break;
+    }
+
+    const QString text = unescape(stored);
+    bool ok = false;
+    QVariant value;
+    switch (type) {
+    case QMetaType::Bool:
+        value = toBool(text, &ok);
+        break;
+    case QMetaType::Double:
+        value = text.trimmed().toDouble(&ok);
+        break;
+    case QMetaType::Float:
+        value = text.trimmed().toFloat(&ok);
+        break;
+    case QMetaType::QColor:
+        value = toColor(text, &ok);
+        break;
+    case QMetaType::QFont: {
+        QFont font;
+        ok = !text.trimmed().isEmpty() && font.fromString(text);
+        value = font;
+        break;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = dateTimeFromText(text.trimmed());
+        ok = dateTime.isValid();
+        value = dateTime;
+        break;
+    }
+    case QMetaType::QDate: {
+        const QDate date = dateFromText(text.trimmed());
+        ok = date.isValid();
+        value = date;
+        break;
+    }
+    case QMetaType::QTime: {
+        const QTime time = QTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+        ok = time.isValid();
+        value = time;
+        break;
+    }
+    case QMetaType::QUrl: {
+        const QUrl url(text.trimmed());
+        ok = url.isValid() && !url.isEmpty();
+        value = url;
+        break;
+    }
+    case QMetaType::QSize: {
+        const QVector<int> parts = integers(text, 2, &ok);
+        value = ok ? QSize(parts[0], parts[1]) : QSize();
+        break;
+    }
+    case QMetaType::QSizeF: {
+        const QVector<double> parts = numbers(text, 2, &ok);
+        value = ok ? QSizeF(parts[0], parts[1]) : QSizeF();
+        break;
+    }
+    case QMetaType::QPoint: {
+        const QVector<int> parts = integers(text, 2, &ok);
+        value = ok ? QPoint(parts[0], parts[1]) : QPoint();
+        break;
+    }
+    case QMetaType::QPointF: {
+        const QVector<double> parts = numbers(text, 2, &ok);
+        value = ok ? QPointF(parts[0], parts[1]) : QPointF();
+        break;
+    }
+    case QMetaType::QRect: {
+        const QVector<int> parts = integers(text, 4, &ok);
+        value = ok ? QRect(parts[0], parts[1], parts[2], parts[3]) : QRect();
+        break;
+    }
+    case QMetaType::QRectF: {
+        const QVector<double> parts = numbers(text, 4, &ok);
+        value = ok ? QRectF(parts[0], parts[1], parts[2], parts[3]) : QRectF();
+        break;
+    }
+    default:
+        return numberFromText(text, type, aDefault);
+    }
+    return ok ? value : aDefault;
+}
+} // namespace VyConfigValue

@@ -1,0 +1,44 @@
+#pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPlatform API. It exists for the implementation of
+// the configuration classes and may change from version to version without notice.
+//
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QColor;
+
+/** The text forms of values in a configuration file. */
+namespace VyConfigValue
+{
+/** The stored form of \a text: "\\", newlines, tabs and outer blanks escaped. */
+QString escape(const QString &text);
+/** The text of a stored value. */
+QString unescape(const QString &stored);
+/** The stored form of a list: items escaped and joined by commas, "\," inside items. */
+QString joinList(const QStringList &items);
+QStringList splitList(const QString &stored);
+
+/** "$HOME", "${VAR}", "$VAR", "~/" and "$$" of a path expanded. */
+QString expandPath(const QString &path);
+/** The home folder replaced by "$HOME", other "$" doubled. */
+QString pathForStorage(const QString &path);
+
+/** True for the accepted bool spellings; \a ok tells whether \a text was one. */
+bool toBool(const QString &text, bool *ok);
+/** "R,G,B", "R,G,B,A" (0-255), "#RRGGBB" and the other '#' and named forms of QColor. */
+QColor toColor(const QString &text, bool *ok);
+QString fromColor(const QColor &color);
+QString fromDouble(double value);
+
+/** The stored form of \a value; \a ok false when its type has no text form. */
+QString fromVariant(const QVariant &value, bool *ok);
+/** \a stored converted to the type of \a aDefault, or \a aDefault when it does not convert. */
+QVariant toVariant(const QString &stored, const QVariant &aDefault);
+} // namespace VyConfigValue
