@@ -8,7 +8,8 @@
  * \brief A numeric skeleton item with an optional lowest and highest value.
  *
  * Values read from the configuration or set through setValue()/setValueFromVariant() are
- * brought within the bounds. minimumValue()/maximumValue() are invalid while no bound is set.
+ * brought within the bounds; setting a bound brings the current value within it too. minimumValue()/maximumValue() are
+ * invalid while no bound is set.
  */
 template<typename T>
 class VyConfigSkeletonBoundedItem : public VyConfigSkeletonGenericItem<T>
@@ -20,11 +21,13 @@ public:
     {
         mMinimum = minimum;
         mHasMinimum = true;
+        this->mReference = bounded(this->mReference);
     }
     void setMaxValue(T maximum)
     {
         mMaximum = maximum;
         mHasMaximum = true;
+        this->mReference = bounded(this->mReference);
     }
     QVariant minimumValue() const override { return mHasMinimum ? QVariant::fromValue(mMinimum) : QVariant(); }
     QVariant maximumValue() const override { return mHasMaximum ? QVariant::fromValue(mMaximum) : QVariant(); }

@@ -176,7 +176,6 @@ void tst_VyConfigSkeleton::saveReportsAFailedWrite()
     Settings settings(VySharedConfig::openConfig(blocker + QStringLiteral("/rc"), VyConfig::SimpleConfig));
     settings.width = 8;
     QSignalSpy changed(&settings.skeleton, &VyCoreConfigSkeleton::configChanged);
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".")));
     QVERIFY(!settings.skeleton.save());
     QCOMPARE(changed.count(), 0);
 }
