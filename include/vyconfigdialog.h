@@ -1,0 +1,92 @@
+#pragma once
+
+#include "vyprefpanes_export.h"
+
+#include <vypagedialog.h>
+
+#include <QScopedPointer>
+
+class VyConfigDialogManager;
+class VyCoreConfigSkeleton;
+class VyPageWidgetItem;
+class VyConfigDialogPrivate;
+
+/**
+ * \brief A settings dialog whose pages are bound to settings skeletons by widget names.
+ *
+ * Every page's descendants named "vycfg_" plus a setting name are bound through a
+ * VyConfigDialogManager. The dialog has OK, Cancel, Apply, Restore Defaults and Help
+ * buttons; Apply and Restore Defaults are enabled exactly when they can do something.
+ * The widgets are loaded from the skeletons when the dialog is first shown.
+ *
+ * Open dialogs are registered by name (exists(), showDialog()) for as long as they live;
+ * the dialog does not delete itself on close. Subclasses with widgets that are not bound
+ * by name override the hooks updateSettings(), updateWidgets(), updateWidgetsDefault(),
+ * hasChanged() and isDefault().
+ */
+class VYPREFPANES_EXPORT VyConfigDialog : public VyPageDialog
+{
+    Q_OBJECT
+public:
+    /**
+     * A dialog registered as \a name (or "SettingsDialog-<address>" when empty), whose
+     * pages are bound to \a config unless added with a skeleton of their own.
+     * The skeleton is not owned and must outlive the dialog.
+     */
+    VyConfigDialog(QWidget *parent, const QString &name, VyCoreConfigSkeleton *config);
+    ~VyConfigDialog() override;
+
+    /**
+     * Adds \a page, bound to the dialog's skeleton when \a manage is true, under \a title
+     * with the theme icon \a iconName. Returns null, adding nothing, for a null page.
+     */
+    VyPageWidgetItem *addPage(QWidget *page, const QString &title, const QString &iconName = QString(),
+                              const QString &header = QString(), bool manage = true);
+    /** Adds \a page bound to \a config; removing the page item later unbinds it. */
+    VyPageWidgetItem *addPage(QWidget *page, VyCoreConfigSkeleton *config, const QString &title,
+                              const QString &iconName = QString(), const QString &header = QString());
+
+    /** The living dialog registered first under \a name, or null. */
+    static VyConfigDialog *exists(const QString &name);
+    /** Shows the dialog registered under \a name; false when there is none. */
+    static bool showDialog(const QString &name);
+
+Q_SIGNALS:
+    /** The button states were recomputed after an edit or a button press. */
+    void widgetModified();
+    /** Settings were saved; \a dialogName is the dialog's object name. */
+    void settingsChanged(const QString &dialogName);
+
+protected Q_SLOTS:
+    /** Hook: saves the settings of widgets not bound by name. Does nothing here. */
+    virtual void updateSettings();
+    /** Hook: loads widgets not bound by name. Does nothing here. */
+    virtual void updateWidgets();
+    /** Hook: shows defaults in widgets not bound by name. Does nothing here. */
+    virtual void updateWidgetsDefault();
+    /** Enables Apply and Restore Defaults from the managers and hooks, then emits widgetModified(). */
+    void updateButtons();
+    /** Updates the buttons and emits settingsChanged(objectName()). */
+    void settingsChangedSlot();
+    /** Stores the help place that the Help button opens. */
+    void setHelp(const QString &anchor, const QString &appname = QString());
+    /** Opens the help at the stored anchor. */
+    virtual void showHelp();
+
+protected:
+    /** Hook: true when widgets not bound by name differ from the settings. False here. */
+    virtual bool hasChanged();
+    /** Hook: true when widgets not bound by name show their defaults. True here. */
+    virtual bool isDefault();
+    void showEvent(QShowEvent *event) override;
+
+    VyConfigDialog(VyConfigDialogPrivate &dd, QWidget *parent, const QString &name, VyCoreConfigSkeleton *config);
+
+private Q_SLOTS:
+    void onPageRemoved(VyPageWidgetItem *item);
+
+private:
+    Q_DISABLE_COPY(VyConfigDialog)
+    QScopedPointer<VyConfigDialogPrivate> d_ptr;
+    Q_DECLARE_PRIVATE(VyConfigDialog)
+};

@@ -1,0 +1,318 @@
+#include "vyconfigdialog_p.h"
+
+#include <vyconfigdialogmanager.h>
+#include <vyhelpclient.h>
+#include <vylocalizedstring.h>
+#include <vypagewidgetitem.h>
+
+#include <QDialogButtonBox>
+#include <QIcon>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace
+{
+using DialogList = QList<QPair<QString, VyConfigDialog *>>;
+
+DialogList &openDialogs()
+{
+    static DialogList dialogs;
+    return dialogs;
+}
+
+// Shared by all dialogs: a button update reached again from its own widgetModified() returns at once.
+bool s_updatingButtons = false;
+} // namespace
+
+VyConfigDialogPrivate::~VyConfigDialogPrivate() = default;
+
+void VyConfigDialogPrivate::setUp(const QString &name, VyCoreConfigSkeleton *config)
+{
+    Q_Q(VyConfigDialog);
+    const QString dialogName = name.isEmpty() ? QString::asprintf("SettingsDialog-%p", static_cast<void *>(q)) : name;
+    q->setObjectName(dialogName);
+    q->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Configure").toString());
+    q->setFaceType(VyPageDialog::List);
+    openDialogs().append(qMakePair(dialogName, q));
+
+    QDialogButtonBox *box = q->buttonBox();
+    box->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help
+                            | QDialogButtonBox::Apply | QDialogButtonBox::RestoreDefaults);
+    QPushButton *ok = box->button(QDialogButtonBox::Ok);
+    QPushButton *apply = box->button(QDialogButtonBox::Apply);
+    QPushButton *defaults = box->button(QDialogButtonBox::RestoreDefaults);
+    QObject::connect(ok, &QPushButton::clicked, q, &VyConfigDialog::updateSettings);
+    QObject::connect(apply, &QPushButton::clicked, q, &VyConfigDialog::updateSettings);
+    QObject::connect(apply, &QPushButton::clicked, q, &VyConfigDialog::updateButtons);
+    QObject::connect(box->button(QDialogButtonBox::Cancel), &QPushButton::clicked, q, &VyConfigDialog::updateWidgets);
+    QObject::connect(defaults, &QPushButton::clicked, q, &VyConfigDialog::updateWidgetsDefault);
+    QObject::connect(defaults, &QPushButton::clicked, q, &VyConfigDialog::updateButtons);
+    QObject::connect(box->button(QDialogButtonBox::Help), &QPushButton::clicked, q, &VyConfigDialog::showHelp);
+    QObject::connect(q, &VyPageDialog::pageRemoved, q, &VyConfigDialog::onPageRemoved);
+    // The page dialog leaves closing to its user: OK accepts, Cancel rejects.
+    QObject::connect(box, &QDialogButtonBox::accepted, q, &QDialog::accept);
+    QObject::connect(box, &QDialogButtonBox::rejected, q, &QDialog::reject);
+
+    mainManager = new VyConfigDialogManager(q, config);
+    connectManager(mainManager);
+    apply->setEnabled(false);
+}
+
+void VyConfigDialogPrivate::connectManager(VyConfigDialogManager *manager)
+{
+    Q_Q(VyConfigDialog);
+    QObject::connect(manager, qOverload<>(&VyConfigDialogManager::settingsChanged), q,
+                     &VyConfigDialog::settingsChangedSlot);
+    QObject::connect(manager, &VyConfigDialogManager::widgetModified, q, &VyConfigDialog::updateButtons);
+
+    // The buttons are looked up now: a subclass may have removed some of them.
+    const QDialogButtonBox *box = q->buttonBox();
+    const auto connectButton = [box, manager](QDialogButtonBox::StandardButton which,
+                                              void (VyConfigDialogManager::*slot)()) {
+        if (QPushButton *button = box->button(which)) {
+            QObject::connect(button, &QPushButton::clicked, manager, slot);
+        }
+    };
+    connectButton(QDialogButtonBox::Ok, &VyConfigDialogManager::updateSettings);
+    connectButton(QDialogButtonBox::Apply, &VyConfigDialogManager::updateSettings);
+    connectButton(QDialogButtonBox::Cancel, &VyConfigDialogManager::updateWidgets);
+    connectButton(QDialogButtonBox::RestoreDefaults, &VyConfigDialogManager::updateWidgetsDefault);
+}
+
+VyPageWidgetItem *VyConfigDialogPrivate::wrapPage(QWidget *page, const QString &title, const QString &iconName,
+                                                  const QString &header)
+{
+    Q_Q(VyConfigDialog);
+    auto *frame = new QWidget(q);
+    auto *layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto *scroll = new QScrollArea(q);
+    scroll->setFrameStyle(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidget(page);
+    scroll->setWidgetResizable(true);
+    scroll->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+
+    // A page taller than the area gets room for a vertical scroll bar, so it needs no horizontal one.
+    const QSize areaHint = scroll->sizeHint();
+    if (page->minimumSizeHint().height() > areaHint.height() - 2 && page->sizeHint().width() < areaHint.width() + 2) {
+        const int barWidth = qBound(0, scroll->verticalScrollBar()->sizeHint().width(), 200);
+        scroll->setMinimumWidth(areaHint.width() + barWidth + 4);
+    }
+    layout->addWidget(scroll);
+
+    auto *item = new VyPageWidgetItem(frame, title);
+    item->setHeader(header);
+    if (!iconName.isEmpty()) {
+        item->setIcon(QIcon::fromTheme(iconName));
+    }
+    q->VyPageDialog::addPage(item);
+    return item;
+}
+
+QList<VyConfigDialogManager *> VyConfigDialogPrivate::pageManagerList() const
+{
+    QList<VyConfigDialogManager *> managers;
+    for (const PageManager &entry : pageManagers) {
+        if (entry.manager) {
+            managers.append(entry.manager);
+        }
+    }
+    return managers;
+}
+
+void VyConfigDialogPrivate::refreshApplyButton()
+{
+    Q_Q(VyConfigDialog);
+    QPushButton *apply = q->buttonBox()->button(QDialogButtonBox::Apply);
+    if (!apply) {
+        return;
+    }
+    const QList<VyConfigDialogManager *> pages = pageManagerList();
+    const bool changed = mainManager->hasChanged()
+        || std::any_of(pages.cbegin(), pages.cend(), [](const VyConfigDialogManager *m) { return m->hasChanged(); })
+        || q->hasChanged();
+    apply->setEnabled(changed);
+}
+
+void VyConfigDialogPrivate::refreshDefaultsButton()
+{
+    Q_Q(VyConfigDialog);
+    QPushButton *defaults = q->buttonBox()->button(QDialogButtonBox::RestoreDefaults);
+    if (!defaults) {
+        return;
+    }
+    const QList<VyConfigDialogManager *> pages = pageManagerList();
+    const bool allDefault = mainManager->isDefault()
+        && std::all_of(pages.cbegin(), pages.cend(), [](const VyConfigDialogManager *m) { return m->isDefault(); })
+        && q->isDefault();
+    defaults->setEnabled(!allDefault);
+}
+
+void VyConfigDialogPrivate::updateDefaultsButtonForNewPage(const VyConfigDialogManager *manager)
+{
+    Q_Q(VyConfigDialog);
+    QPushButton *defaults = q->buttonBox()->button(QDialogButtonBox::RestoreDefaults);
+    if (shownOnce && defaults && !defaults->isEnabled()) {
+        defaults->setEnabled(!manager->isDefault());
+    }
+}
+
+VyConfigDialog::VyConfigDialog(QWidget *parent, const QString &name, VyCoreConfigSkeleton *config)
+    : VyConfigDialog(*new VyConfigDialogPrivate, parent, name, config)
+{ }
+
+VyConfigDialog::VyConfigDialog(VyConfigDialogPrivate &dd, QWidget *parent, const QString &name,
+                               VyCoreConfigSkeleton *config)
+    : VyPageDialog(parent)
+    , d_ptr(&dd)
+{
+    Q_D(VyConfigDialog);
+    d->q_ptr = this;
+    d->setUp(name, config);
+}
+
+VyConfigDialog::~VyConfigDialog()
+{
+    // Remove this dialog's own entry, whatever name it carries now.
+    DialogList &dialogs = openDialogs();
+    const auto own =
+        std::find_if(dialogs.begin(), dialogs.end(),
+                     [this](const QPair<QString, VyConfigDialog *> &entry) { return entry.second == this; });
+    if (own != dialogs.end()) {
+        dialogs.erase(own);
+    }
+}
+
+VyPageWidgetItem *VyConfigDialog::addPage(QWidget *page, const QString &title, const QString &iconName,
+                                          const QString &header, bool manage)
+{
+    Q_D(VyConfigDialog);
+    if (!page) {
+        return nullptr;
+    }
+    VyPageWidgetItem *item = d->wrapPage(page, title, iconName, header);
+    if (manage) {
+        d->mainManager->addWidget(page);
+        d->updateDefaultsButtonForNewPage(d->mainManager);
+    }
+    return item;
+}
+
+VyPageWidgetItem *VyConfigDialog::addPage(QWidget *page, VyCoreConfigSkeleton *config, const QString &title,
+                                          const QString &iconName, const QString &header)
+{
+    Q_D(VyConfigDialog);
+    if (!page) {
+        return nullptr;
+    }
+    VyPageWidgetItem *item = d->wrapPage(page, title, iconName, header);
+    auto *manager = new VyConfigDialogManager(page, config);
+    d->pageManagers.append({ page, manager });
+    d->connectManager(manager);
+    d->updateDefaultsButtonForNewPage(manager);
+    return item;
+}
+
+VyConfigDialog *VyConfigDialog::exists(const QString &name)
+{
+    const DialogList &dialogs = openDialogs();
+    const auto found =
+        std::find_if(dialogs.cbegin(), dialogs.cend(),
+                     [&name](const QPair<QString, VyConfigDialog *> &entry) { return entry.first == name; });
+    return found == dialogs.cend() ? nullptr : found->second;
+}
+
+bool VyConfigDialog::showDialog(const QString &name)
+{
+    VyConfigDialog *dialog = exists(name);
+    if (dialog) {
+        dialog->show();
+    }
+    return dialog;
+}
+
+void VyConfigDialog::updateSettings() { }
+
+void VyConfigDialog::updateWidgets() { }
+
+void VyConfigDialog::updateWidgetsDefault() { }
+
+void VyConfigDialog::updateButtons()
+{
+    Q_D(VyConfigDialog);
+    if (s_updatingButtons) {
+        return;
+    }
+    s_updatingButtons = true;
+    d->refreshApplyButton();
+    d->refreshDefaultsButton();
+    Q_EMIT widgetModified();
+    s_updatingButtons = false;
+}
+
+void VyConfigDialog::settingsChangedSlot()
+{
+    updateButtons();
+    Q_EMIT settingsChanged(objectName());
+}
+
+void VyConfigDialog::setHelp(const QString &anchor, const QString &appname)
+{
+    Q_D(VyConfigDialog);
+    d->helpAnchor = anchor;
+    d->helpApp = appname;
+}
+
+void VyConfigDialog::showHelp()
+{
+    Q_D(VyConfigDialog);
+    VyHelpClient::invokeHelp(d->helpAnchor, d->helpApp);
+}
+
+bool VyConfigDialog::hasChanged()
+{
+    return false;
+}
+
+bool VyConfigDialog::isDefault()
+{
+    return true;
+}
+
+void VyConfigDialog::showEvent(QShowEvent *event)
+{
+    Q_D(VyConfigDialog);
+    if (!d->shownOnce) {
+        updateWidgets();
+        d->mainManager->updateWidgets();
+        for (VyConfigDialogManager *manager : d->pageManagerList()) {
+            manager->updateWidgets();
+        }
+        d->refreshApplyButton();
+        d->refreshDefaultsButton();
+        d->shownOnce = true;
+    }
+    VyPageDialog::showEvent(event);
+}
+
+void VyConfigDialog::onPageRemoved(VyPageWidgetItem *item)
+{
+    Q_D(VyConfigDialog);
+    const QWidget *pageFrame = item ? item->widget() : nullptr;
+    const auto entry = std::find_if(d->pageManagers.begin(), d->pageManagers.end(), [pageFrame](const auto &pm) {
+        return pageFrame && pm.page && (pm.page == pageFrame || pageFrame->isAncestorOf(pm.page));
+    });
+    if (entry == d->pageManagers.end()) {
+        return;
+    }
+    delete entry->manager.data();
+    d->pageManagers.erase(entry);
+    updateButtons();
+}

@@ -1,0 +1,41 @@
+// This file is not part of the VyPrefPanes API. It may change without notice.
+#pragma once
+
+#include <vyconfigdialog.h>
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class QDialogButtonBox;
+
+class VyConfigDialogPrivate
+{
+public:
+    virtual ~VyConfigDialogPrivate();
+
+    struct PageManager
+    {
+        QPointer<QWidget> page;
+        // Owned by its page, which may be deleted without the dialog knowing.
+        QPointer<VyConfigDialogManager> manager;
+    };
+
+    void setUp(const QString &name, VyCoreConfigSkeleton *config);
+    void connectManager(VyConfigDialogManager *manager);
+    VyPageWidgetItem *wrapPage(QWidget *page, const QString &title, const QString &iconName, const QString &header);
+    void refreshApplyButton();
+    void refreshDefaultsButton();
+    /** After the first show: a page bound by \a manager may enable Restore Defaults. */
+    void updateDefaultsButtonForNewPage(const VyConfigDialogManager *manager);
+    QList<VyConfigDialogManager *> pageManagerList() const;
+
+    VyConfigDialog *q_ptr = nullptr;
+    VyConfigDialogManager *mainManager = nullptr;
+    QList<PageManager> pageManagers;
+    QString helpAnchor;
+    QString helpApp;
+    bool shownOnce = false;
+
+    Q_DECLARE_PUBLIC(VyConfigDialog)
+};
