@@ -1,0 +1,478 @@
+#include "colorschemetesthelpers.h"
+
+#include <vyactionmenu.h>
+#include <vycolorscheme.h>
+#include <vycolorschememanager.h>
+#include <vycolorschememenu.h>
+#include <vyconfiggroup.h>
+
+#include <QAbstractItemModel>
+#include <QActionGroup>
+#include <QMenu>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTest>
+
+namespace
+{
+QString userSchemeFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/color-schemes");
+}
+
+// The system data folder vy_add_test gives every test (the last of XDG_DATA_DIRS).
+QString systemSchemeFolder()
+{
+    return qEnvironmentVariable("XDG_DATA_DIRS").split(QLatin1Char(':')).constLast() + QStringLiteral("/color-schemes");
+}
+
+QString writeScheme(const QString &folder, const QString &fileName, const QByteArray &contents)
+{
+    const QString path = folder + QLatin1Char('/') + fileName;
+    if (!VyTestEnvironment::writeFile(path, contents)) {
+        qFatal("cannot write a scheme file");
+    }
+    return path;
+}
+
+QByteArray namedScheme(const QByteArray &name, const QByteArray &window)
+{
+    return "[General]\nName=" + name + "\n[Colors:Window]\nBackgroundNormal=" + window + "\n";
+}
+
+QStringList column(const QAbstractItemModel *model, int role)
+{
+    QStringList values;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        values.append(model->index(row, 0).data(role).toString());
+    }
+    return values;
+}
+
+QString savedScheme()
+{
+    // A handle of its own reads what reached the file.
+    const VyConfig config(QString(), VyConfig::SimpleConfig);
+    return VyConfigGroup(&config, QStringLiteral("UiSettings")).readEntry(QStringLiteral("ColorScheme"), "<none>");
+}
+
+void saveScheme(const QString &name)
+{
+    VyConfigGroup group(VySharedConfig::openConfig(), QStringLiteral("UiSettings"));
+    group.writeEntry(QStringLiteral("ColorScheme"), name);
+    group.sync();
+}
+
+QString schemePath()
+{
+    return qApp->property("VYRA_COLOR_SCHEME_PATH").toString();
+}
+
+QAction *checkedAction(VyActionMenu *menu)
+{
+    const QList<QAction *> actions = menu->menu()->actions();
+    for (QAction *action : actions) {
+        if (action->isChecked()) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QAction *actionNamed(VyActionMenu *menu, const QString &text, int occurrence = 0)
+{
+    const QList<QAction *> actions = menu->menu()->actions();
+    for (QAction *action : actions) {
+        if (action->text() == text && occurrence-- == 0) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+class TestVyColorSchemeManager : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void modelListsDefaultThenFilesInCodeUnitOrder();
+    void userFileShadowsSystemFileOfTheSameName();
+    void nameFallsBackToTheBaseName();
+    void defaultRowAndInvalidQueries();
+    void previewIsPaintedOnceWithFourSquares();
+
+    void freshApplicationInstallsItsOwnPalette();
+    void activatingSchemeSavesNameSetsPropertyAndInstallsPalette();
+    void activatingDefaultOrForeignIndexRestoresDefaults_data();
+    void activatingDefaultOrForeignIndexRestoresDefaults();
+    void autosaveOffLeavesTheSettingAlone();
+    void savedChoiceIsRestoredAtStart_data();
+    void savedChoiceIsRestoredAtStart();
+    void noSavedChoiceKeepsTheSchemeActiveInTheProcess();
+    void saveStripsAcceleratorMarkers();
+
+    void menuChecksTheActiveSchemeElseDefault();
+    void menuPaintsPreviewsOnlyWhenFirstShown();
+    void clickingMenuEntryActivatesItsScheme();
+    void twinNamesResolveToTheFirstRow();
+    void selectionMenuOverloadsCheckTextAndIcon_data();
+    void selectionMenuOverloadsCheckTextAndIcon();
+    void menuActionOwnsItsSubmenuButNotItsApplication();
+
+private:
+    VyTestEnvironment m_environment;
+    std::unique_ptr<ApplicationSchemeGuard> m_guard;
+};
+
+void TestVyColorSchemeManager::init()
+{
+    m_guard = std::make_unique<ApplicationSchemeGuard>();
+    qApp->setProperty("VYRA_COLOR_SCHEME_PATH", QVariant());
+}
+
+void TestVyColorSchemeManager::cleanup()
+{
+    m_guard.reset();
+    VyTestEnvironment::clearTestLocations();
+    QDir(systemSchemeFolder()).removeRecursively();
+    // The application's settings stay open in memory between tests: forget what a test wrote.
+    VySharedConfig::openConfig()->reparseConfiguration();
+}
+
+void TestVyColorSchemeManager::modelListsDefaultThenFilesInCodeUnitOrder()
+{
+    for (const char *name : { "b", "A", "a" }) {
+        writeScheme(systemSchemeFolder(), QString::fromLatin1(name) + QStringLiteral(".colors"), QByteArray());
+    }
+    writeScheme(systemSchemeFolder(), QStringLiteral("notes.txt"), QByteArray());
+    VyColorSchemeManager manager;
+    QCOMPARE(column(manager.model(), Qt::UserRole + 1),
+             QStringList({ QStringLiteral("Default"), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b") }));
+}
+
+void TestVyColorSchemeManager::userFileShadowsSystemFileOfTheSameName()
+{
+    writeScheme(systemSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("System Ocean", "1,1,1"));
+    writeScheme(systemSchemeFolder(), QStringLiteral("Sand.colors"), namedScheme("Sand", "2,2,2"));
+    const QString user = writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "3,3,3"));
+    VyColorSchemeManager manager;
+    QCOMPARE(column(manager.model(), Qt::DisplayRole),
+             QStringList({ QStringLiteral("Default"), QStringLiteral("Ocean"), QStringLiteral("Sand") }));
+    QCOMPARE(manager.model()->index(1, 0).data(Qt::UserRole).toString(), user);
+}
+
+void TestVyColorSchemeManager::nameFallsBackToTheBaseName()
+{
+    writeScheme(userSchemeFolder(), QStringLiteral("My.Theme.colors"), "[Colors:View]\nBackgroundNormal=1,2,3\n");
+    writeScheme(userSchemeFolder(), QStringLiteral("broken.colors"), "\x01\x02[[[=\n\xff\xfe");
+    VyColorSchemeManager manager;
+    const QAbstractItemModel *model = manager.model();
+    QCOMPARE(column(model, Qt::UserRole + 1),
+             QStringList({ QStringLiteral("Default"), QStringLiteral("My.Theme"), QStringLiteral("broken") }));
+    QCOMPARE(column(model, Qt::DisplayRole),
+             QStringList({ QStringLiteral("Default"), QStringLiteral("My"), QStringLiteral("broken") }));
+    QVERIFY(!model->index(2, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+}
+
+void TestVyColorSchemeManager::defaultRowAndInvalidQueries()
+{
+    VyColorSchemeManager manager;
+    const QAbstractItemModel *model = manager.model();
+    QCOMPARE(model->rowCount(), 1);
+    const QModelIndex first = model->index(0, 0);
+    QCOMPARE(model->rowCount(first), 0);
+    QCOMPARE(first.data(Qt::DisplayRole).toString(), QStringLiteral("Default"));
+    QCOMPARE(first.data(Qt::UserRole).toString(), QString());
+    QCOMPARE(first.data(Qt::UserRole + 1).toString(), QStringLiteral("Default"));
+    QVERIFY(!first.data(Qt::ToolTipRole).isValid());
+    QVERIFY(!model->data(QModelIndex(), Qt::DisplayRole).isValid());
+    QVERIFY(!model->index(1, 0).isValid());
+    QCOMPARE(manager.indexForScheme(QString()), first);
+    QVERIFY(!manager.indexForScheme(QStringLiteral("Default")).isValid());
+}
+
+void TestVyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
+{
+    writeScheme(userSchemeFolder(), QStringLiteral("Quad.colors"),
+                "[Colors:Window]\nBackgroundNormal=255,0,0\n[Colors:Button]\nBackgroundNormal=0,255,0\n"
+                "[Colors:View]\nBackgroundNormal=0,0,255\n[Colors:Selection]\nBackgroundNormal=255,255,0\n");
+    VyColorSchemeManager manager;
+    const QModelIndex quad = manager.model()->index(1, 0);
+    const QIcon icon = quad.data(Qt::DecorationRole).value<QIcon>();
+    QCOMPARE(quad.data(Qt::DecorationRole).value<QIcon>().cacheKey(), icon.cacheKey());
+    QCOMPARE(icon.availableSizes(), QList<QSize>({ QSize(16, 16), QSize(24, 24) }));
+
+    const QImage image = icon.pixmap(QSize(16, 16)).toImage();
+    const struct
+    {
+        QPoint pixel;
+        QColor color;
+    } expected[] = {
+        { { 0, 0 }, Qt::black },    { { 1, 1 }, Qt::red },     { { 7, 7 }, Qt::red },    { { 8, 1 }, Qt::green },
+        { { 14, 7 }, Qt::green },   { { 1, 8 }, Qt::blue },    { { 7, 14 }, Qt::blue },  { { 8, 8 }, Qt::yellow },
+        { { 14, 14 }, Qt::yellow }, { { 15, 15 }, Qt::black }, { { 15, 3 }, Qt::black }, { { 3, 15 }, Qt::black },
+    };
+    for (const auto &point : expected) {
+        QVERIFY2(image.pixelColor(point.pixel).rgb() == point.color.rgb(),
+                 qPrintable(QStringLiteral("pixel %1,%2").arg(point.pixel.x()).arg(point.pixel.y())));
+    }
+    const QImage large = icon.pixmap(QSize(24, 24)).toImage();
+    QCOMPARE(large.pixelColor(11, 11).rgb(), QColor(Qt::red).rgb());
+    QCOMPARE(large.pixelColor(12, 12).rgb(), QColor(Qt::yellow).rgb());
+    QCOMPARE(large.pixelColor(23, 22).rgb(), QColor(Qt::black).rgb());
+}
+
+void TestVyColorSchemeManager::freshApplicationInstallsItsOwnPalette()
+{
+    QApplication::setPalette(QPalette(Qt::darkRed));
+    VyColorSchemeManager manager;
+    QCOMPARE(manager.activeSchemeId(), QString());
+    QCOMPARE(schemePath(), QString());
+    QCOMPARE(QApplication::palette(), VyColorScheme::createApplicationPalette({}));
+    QCOMPARE(savedScheme(), QStringLiteral("<none>"));
+}
+
+void TestVyColorSchemeManager::activatingSchemeSavesNameSetsPropertyAndInstallsPalette()
+{
+    const QString path =
+        writeScheme(userSchemeFolder(), QStringLiteral("ocean-deep.colors"), namedScheme("Ocean", "10,60,120"));
+    VyColorSchemeManager manager;
+    manager.activateScheme(manager.indexForScheme(QStringLiteral("Ocean")));
+    QCOMPARE(savedScheme(), QStringLiteral("Ocean"));
+    QCOMPARE(schemePath(), path);
+    QCOMPARE(manager.activeSchemeId(), QStringLiteral("ocean-deep"));
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(10, 60, 120).rgba());
+    // Schemes built without a configuration now read the active scheme.
+    QCOMPARE(VyColorScheme(QPalette::Active, VyColorScheme::Window).background().color().rgba(),
+             QColor(10, 60, 120).rgba());
+}
+
+void TestVyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("the default row") << 0;
+    QTest::newRow("an invalid index") << 1;
+    QTest::newRow("an index of another model") << 2;
+}
+
+void TestVyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults()
+{
+    QFETCH(int, which);
+    writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
+    VyColorSchemeManager manager;
+    manager.activateScheme(manager.indexForScheme(QStringLiteral("Ocean")));
+    QStandardItemModel other;
+    other.appendRow(new QStandardItem(QStringLiteral("Ocean")));
+    other.item(0)->setData(schemePath(), Qt::UserRole);
+    const QModelIndex index = which == 0 ? manager.model()->index(0, 0)
+        : which == 1                     ? QModelIndex()
+                                         : other.index(0, 0);
+    manager.activateScheme(index);
+    QCOMPARE(savedScheme(), QString());
+    QCOMPARE(schemePath(), QString());
+    QVERIFY(qApp->property("VYRA_COLOR_SCHEME_PATH").isValid());
+    QCOMPARE(manager.activeSchemeId(), QString());
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(239, 240, 241).rgba());
+}
+
+void TestVyColorSchemeManager::autosaveOffLeavesTheSettingAlone()
+{
+    const QString path =
+        writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
+    saveScheme(QStringLiteral("Sand"));
+    VyColorSchemeManager manager;
+    manager.setAutosaveChanges(false);
+    manager.activateScheme(manager.indexForScheme(QStringLiteral("Ocean")));
+    QCOMPARE(schemePath(), path);
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(10, 60, 120).rgba());
+    QCOMPARE(savedScheme(), QStringLiteral("Sand"));
+    manager.activateScheme(QModelIndex());
+    QCOMPARE(schemePath(), QString());
+    QCOMPARE(savedScheme(), QStringLiteral("Sand"));
+}
+
+void TestVyColorSchemeManager::savedChoiceIsRestoredAtStart_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("activeId");
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("a scheme's name") << QStringLiteral("Ocean") << QStringLiteral("Ocean") << QColor(10, 60, 120);
+    QTest::newRow("Default") << QStringLiteral("Default") << QString() << QColor(239, 240, 241);
+    QTest::newRow("empty") << QString() << QString() << QColor(239, 240, 241);
+    QTest::newRow("no such scheme") << QStringLiteral("Lagoon") << QString() << QColor(239, 240, 241);
+    QTest::newRow("the id is no name") << QStringLiteral("Sand") << QString() << QColor(239, 240, 241);
+}
+
+void TestVyColorSchemeManager::savedChoiceIsRestoredAtStart()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, activeId);
+    QFETCH(QColor, window);
+    writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
+    writeScheme(userSchemeFolder(), QStringLiteral("Sand.colors"), namedScheme("Dune", "200,180,120"));
+    saveScheme(saved);
+    VyColorSchemeManager manager;
+    QCOMPARE(manager.activeSchemeId(), activeId);
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), window.rgba());
+    QCOMPARE(savedScheme(), saved);
+}
+
+void TestVyColorSchemeManager::noSavedChoiceKeepsTheSchemeActiveInTheProcess()
+{
+    const QString path =
+        writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
+    qApp->setProperty("VYRA_COLOR_SCHEME_PATH", path);
+    VyColorSchemeManager manager;
+    QCOMPARE(schemePath(), path);
+    QCOMPARE(manager.activeSchemeId(), QString());
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(10, 60, 120).rgba());
+}
+
+void TestVyColorSchemeManager::saveStripsAcceleratorMarkers()
+{
+    VyColorSchemeManager manager;
+    manager.saveSchemeToConfigFile(QStringLiteral("&Ocean"));
+    QCOMPARE(savedScheme(), QStringLiteral("Ocean"));
+}
+
+void TestVyColorSchemeManager::menuChecksTheActiveSchemeElseDefault()
+{
+    writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
+    writeScheme(userSchemeFolder(), QStringLiteral("Sand.colors"), namedScheme("Sand", "200,180,120"));
+    VyColorSchemeManager manager;
+    QObject owner;
+    VyActionMenu *before = VyColorSchemeMenu::createMenu(&manager, &owner);
+    QCOMPARE(before->text(), QStringLiteral("Color Scheme"));
+    QCOMPARE(before->menu()->actions().size(), 3);
+    QCOMPARE(checkedAction(before), before->menu()->actions().constFirst());
+    manager.activateScheme(manager.indexForScheme(QStringLiteral("Sand")));
+    VyActionMenu *after = VyColorSchemeMenu::createMenu(&manager, &owner);
+    QCOMPARE(checkedAction(after)->text(), QStringLiteral("Sand"));
+    QCOMPARE(checkedAction(after)->data().toString(),
+             manager.indexForScheme(QStringLiteral("Sand")).data(Qt::UserRole));
+    // An earlier menu keeps its own check marks.
+    QCOMPARE(checkedAction(before), before->menu()->actions().constFirst());
+}
+
+void TestVyColorSchemeManager::menuPaintsPreviewsOnlyWhenFirstShown()
+{
+    writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
+    VyColorSchemeManager manager;
+    QObject owner;
+    VyActionMenu *menu = VyColorSchemeMenu::createMenu(&manager, &owner);
+    QAction *ocean = actionNamed(menu, QStringLiteral("Ocean"));
+    QVERIFY(ocean);
+    QVERIFY(ocean->icon().isNull());
+    menu->menu()->popup(QPoint(10, 10));
+    QTRY_VERIFY(menu->menu()->isVisible());
+    QVERIFY(!ocean->icon().isNull());
+    const qint64 firstKey = ocean->icon().cacheKey();
+    menu->menu()->hide();
+    menu->menu()->popup(QPoint(10, 10));
+    QTRY_VERIFY(menu->menu()->isVisible());
+    QCOMPARE(ocean->icon().cacheKey(), firstKey);
+    QCOMPARE(manager.model()->index(1, 0).data(Qt::DecorationRole).value<QIcon>().cacheKey(), firstKey);
+    menu->menu()->hide();
+}
+
+void TestVyColorSchemeManager::clickingMenuEntryActivatesItsScheme()
+{
+    const QString path =
+        writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
+    VyColorSchemeManager manager;
+    QObject owner;
+    VyActionMenu *menu = VyColorSchemeMenu::createMenu(&manager, &owner);
+    QMenu *popup = menu->menu();
+    popup->popup(QPoint(10, 10));
+    QTRY_VERIFY(popup->isVisible());
+    QAction *ocean = actionNamed(menu, QStringLiteral("Ocean"));
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(ocean).center());
+    QTRY_COMPARE(manager.activeSchemeId(), QStringLiteral("Ocean"));
+    QCOMPARE(schemePath(), path);
+    QCOMPARE(savedScheme(), QStringLiteral("Ocean"));
+    QVERIFY(ocean->isChecked());
+
+    popup->popup(QPoint(10, 10));
+    QTRY_VERIFY(popup->isVisible());
+    QAction *defaults = popup->actions().constFirst();
+    QTest::mouseClick(popup, Qt::LeftButton, Qt::NoModifier, popup->actionGeometry(defaults).center());
+    QTRY_COMPARE(schemePath(), QString());
+    QCOMPARE(manager.activeSchemeId(), QString());
+    QCOMPARE(savedScheme(), QString());
+}
+
+void TestVyColorSchemeManager::twinNamesResolveToTheFirstRow()
+{
+    writeScheme(userSchemeFolder(), QStringLiteral("first.colors"), namedScheme("Twin", "1,1,1"));
+    writeScheme(userSchemeFolder(), QStringLiteral("second.colors"), namedScheme("Twin", "2,2,2"));
+    VyColorSchemeManager manager;
+    QCOMPARE(manager.indexForScheme(QStringLiteral("Twin")).row(), 1);
+    QObject owner;
+    VyActionMenu *menu = VyColorSchemeMenu::createMenu(&manager, &owner);
+    QAction *secondTwin = actionNamed(menu, QStringLiteral("Twin"), 1);
+    QVERIFY(secondTwin);
+    secondTwin->trigger();
+    QCOMPARE(manager.activeSchemeId(), QStringLiteral("first"));
+}
+
+void TestVyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("checked");
+    QTest::newRow("exact name") << QStringLiteral("Ocean") << QStringLiteral("Ocean");
+    QTest::newRow("name with a marker matches nothing") << QStringLiteral("&Ocean") << QStringLiteral("Default");
+    QTest::newRow("unknown name") << QStringLiteral("Lagoon") << QStringLiteral("Default");
+}
+
+void TestVyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon()
+{
+    QFETCH(QString, selected);
+    QFETCH(QString, checked);
+    writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
+    VyColorSchemeManager manager;
+    QObject owner;
+    QIcon icon(QPixmap(8, 8));
+    VyActionMenu *plain = manager.createSchemeSelectionMenu(&owner);
+    VyActionMenu *withSelection = manager.createSchemeSelectionMenu(selected, &owner);
+    VyActionMenu *withText = manager.createSchemeSelectionMenu(QStringLiteral("Colors"), selected, &owner);
+    VyActionMenu *withIcon = manager.createSchemeSelectionMenu(icon, QStringLiteral("Colors"), selected, &owner);
+    QCOMPARE(checkedAction(plain)->text(), QStringLiteral("Default"));
+    for (VyActionMenu *menu : { withSelection, withText, withIcon }) {
+        QCOMPARE(menu->parent(), &owner);
+        QCOMPARE(checkedAction(menu)->text(), checked);
+    }
+    QCOMPARE(withSelection->text(), QStringLiteral("Color Scheme"));
+    QCOMPARE(withText->text(), QStringLiteral("Colors"));
+    QCOMPARE(withIcon->text(), QStringLiteral("Colors"));
+    QCOMPARE(withIcon->icon().cacheKey(), icon.cacheKey());
+}
+
+void TestVyColorSchemeManager::menuActionOwnsItsSubmenuButNotItsApplication()
+{
+    QAction outside(QStringLiteral("Outside"));
+    QPointer<QMenu> submenu;
+    {
+        VyActionMenu menu(QIcon(), QStringLiteral("Menu"), nullptr);
+        submenu = menu.menu();
+        menu.addAction(&outside);
+        QAction *separator = menu.addSeparator();
+        QCOMPARE(submenu->actions(), QList<QAction *>({ &outside, separator }));
+        menu.removeAction(&outside);
+        QCOMPARE(submenu->actions(), QList<QAction *>({ separator }));
+        delete submenu.data();
+        menu.addAction(&outside); // the application deleted the submenu: nothing to add to
+    }
+    QVERIFY(submenu.isNull());
+    VyColorSchemeManager manager;
+    auto *menu = VyColorSchemeMenu::createMenu(&manager, nullptr);
+    submenu = menu->menu();
+    delete menu;
+    QVERIFY(submenu.isNull());
+}
+
+QTEST_MAIN(TestVyColorSchemeManager)
+#include "tst_vycolorschememanager.moc"
