@@ -262,12 +262,19 @@ bool isReadable(const QKeySequence &sequence)
     return true;
 }
 
+// True when \a item ends with a modifier and its '+' ("Ctrl+"), not with the key '+'
+// ("Ctrl++", "+"): modifier names end with a letter.
+bool endsWithModifier(const QString &item)
+{
+    return item.size() >= 2 && item.endsWith(QLatin1Char('+')) && item.at(item.size() - 2).isLetter();
+}
+
 // A ';' of the text is a key, not a separator, where a key is expected: right after a
 // modifier ("Ctrl+;"), after the ", " between the keys of a sequence, or at the start
 // of an item.
 bool expectsKey(const QString &item)
 {
-    return item.trimmed().isEmpty() || item.endsWith(QLatin1Char('+')) || item.endsWith(QLatin1String(", "));
+    return item.trimmed().isEmpty() || endsWithModifier(item) || item.endsWith(QLatin1String(", "));
 }
 } // namespace
 
