@@ -55,7 +55,8 @@ public:
     }
     void writeConfig(VyConfig *config) override
     {
-        if (!isSaveNeeded()) {
+        // The configuration keeps immutable entries as they are; so does the item.
+        if (!isSaveNeeded() || isImmutable()) {
             return;
         }
         VyConfigGroup group = configGroup(config);

@@ -58,7 +58,10 @@ public:
 
     /** Reads the entry into the bound variable (the default when absent) and the immutability. */
     virtual void readConfig(VyConfig *config) = 0;
-    /** Writes the bound variable when it differs from what was read; an entry equal to the default is removed. */
+    /**
+     * Writes the bound variable when it differs from what was read and the entry is not
+     * immutable; an entry equal to the default is removed.
+     */
     virtual void writeConfig(VyConfig *config) = 0;
     /** Sets the bound variable to the default. */
     virtual void setDefault() = 0;

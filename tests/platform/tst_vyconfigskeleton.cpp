@@ -199,9 +199,15 @@ void tst_VyConfigSkeleton::immutableEntriesComeFromTheFile()
     QFETCH(int, width);
 
     QVERIFY(VyTestEnvironment::writeFile(configPath(), contents));
-    Settings settings;
-    QCOMPARE(settings.width, width);
-    QCOMPARE(settings.skeleton.findItem(QStringLiteral("Width"))->isImmutable(), immutable);
+    {
+        Settings settings;
+        QCOMPARE(settings.width, width);
+        QCOMPARE(settings.skeleton.findItem(QStringLiteral("Width"))->isImmutable(), immutable);
+        settings.width = 9;
+        QVERIFY(settings.skeleton.save());
+    }
+    Settings fresh;
+    QCOMPARE(fresh.width, immutable ? width : 9);
 }
 
 void tst_VyConfigSkeleton::boundsApplyToStoredAndSetValues_data()
