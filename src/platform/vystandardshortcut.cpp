@@ -255,7 +255,8 @@ bool isReadable(const QKeySequence &sequence)
         return false;
     }
     for (int i = 0; i < sequence.count(); ++i) {
-        if ((sequence[i] & ~Qt::KeyboardModifierMask) == Qt::Key_unknown) {
+        const int key = sequence[i] & ~Qt::KeyboardModifierMask;
+        if (key == 0 || key == Qt::Key_unknown) { // a modifier alone, or a name Qt does not know
             return false;
         }
     }

@@ -232,6 +232,8 @@ void tst_VyStandardShortcut::splitToleratesOddText_data()
     QTest::newRow("plus key") << QStringLiteral("Ctrl++; Ctrl+=") << list({ "Ctrl++", "Ctrl+=" });
     QTest::newRow("sequence of two keys") << QStringLiteral("Ctrl+X, Ctrl+S") << list({ "Ctrl+X, Ctrl+S" });
     QTest::newRow("unreadable item dropped") << QStringLiteral("Ctrl+N; Hyper+Banana; F2") << list({ "Ctrl+N", "F2" });
+    QTest::newRow("modifier with a NUL key dropped")
+        << (QStringLiteral("Ctrl+") + QChar(0) + QStringLiteral("; F2")) << list({ "F2" });
     QTest::newRow("repeated item dropped") << QStringLiteral("F2; F2") << list({ "F2" });
     QTest::newRow("empty") << QString() << QStringList();
     QTest::newRow("only separators and blanks") << QStringLiteral("Ctrl+N; ;; ") << list({ "Ctrl+N", ";" });
