@@ -71,5 +71,5 @@ void tst_VyAboutData::setApplicationDataWinsAndNamesTheApplication()
     QCOMPARE(VyAboutData::applicationData().componentName(), QStringLiteral("vyeditor"));
 }
 
-QTEST_MAIN(tst_VyAboutData)
+QTEST_GUILESS_MAIN(tst_VyAboutData)
 #include "tst_vyaboutdata.moc"
