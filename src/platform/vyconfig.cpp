@@ -476,7 +476,7 @@ void VyConfig::reparseConfiguration()
 bool VyConfig::isWritable() const
 {
     Q_D(const VyConfig);
-    return !isImmutable() && VyConfigFile::canWriteBeside(VyConfigFile::resolvedTarget(d->main.path));
+    return !isImmutable() && VyConfigFile::canWrite(VyConfigFile::resolvedTarget(d->main.path));
 }
 
 void VyConfig::markAsClean()

@@ -147,7 +147,7 @@ bool read(const QString &path, QByteArray *bytes, VyFileStamp *stamp, QString *e
     *stamp = VyFileStamp();
     const int rawFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (rawFd < 0) {
-        if (errno == ENOENT) {
+        if (errno == ENOENT || errno == ENOTDIR) {
             return true;
         }
         *error = systemError("open", errno);
@@ -275,7 +275,7 @@ void removeOrphanedTemporaryFiles(const QString &path)
     ::closedir(dir);
 }
 
-bool canWriteBeside(const QString &path)
+bool canWrite(const QString &path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
@@ -284,6 +284,12 @@ bool canWriteBeside(const QString &path)
     if (!QDir().mkpath(info.absolutePath())) {
         return false;
     }
+    const int lockFd =
+        ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd < 0) {
+        return false;
+    }
+    ::close(lockFd);
     QByteArray name = QFile::encodeName(path) + temporarySuffix + "XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {

@@ -46,8 +46,8 @@ QString resolvedTarget(const QString &path);
 bool writeAtomically(const QString &path, const QByteArray &bytes, VyFileStamp *stamp, QString *error);
 /** Removes temporary files of writeAtomically() for \a path; call only while holding the lock. */
 void removeOrphanedTemporaryFiles(const QString &path);
-/** True when a temporary file can be created beside \a path (the folder is made if needed). */
-bool canWriteBeside(const QString &path);
+/** True when sync() could replace \a path: its lock opens and a temporary file can be made beside it. */
+bool canWrite(const QString &path);
 
 /**
  * An exclusive kernel lock (flock) on "<file>.lock", released when the object goes.

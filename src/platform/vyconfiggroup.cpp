@@ -47,8 +47,17 @@ bool isValidGroupName(const QString &name)
     return true;
 }
 
+QString textOf(const QString &stored, quint8 flags)
+{
+    const QString text = VyConfigValue::unescape(stored);
+    return (flags & VyConfigEntry::Expand) ? VyConfigValue::expandPath(text) : text;
+}
+
 bool isValidPath(const QString &path)
 {
+    if (path.isEmpty()) {
+        return true;
+    }
     const QStringList parts = path.split(vyConfigGroupSeparator());
     return std::all_of(parts.cbegin(), parts.cend(), isValidGroupName);
 }
@@ -179,17 +188,16 @@ QMap<QString, QString> VyConfigGroup::entryMap() const
 
 bool VyConfigGroup::hasKey(const QString &key) const
 {
-    QString value;
+    QString stored;
     quint8 flags = 0;
-    return isValid() && d->config->d_func()->lookup(d->path, key, true, &value, &flags);
+    return findStored(key, true, &stored, &flags);
 }
 
 bool VyConfigGroup::hasDefault(const QString &key) const
 {
-    QString value;
+    QString stored;
     quint8 flags = 0;
-    return isValid() && d->config->d_func()->lookup(d->path, key, true, &value, &flags)
-        && (flags & VyConfigEntry::HasDefault);
+    return findStored(key, true, &stored, &flags) && (flags & VyConfigEntry::HasDefault);
 }
 
 bool VyConfigGroup::isImmutable() const
@@ -212,32 +220,36 @@ bool VyConfigGroup::isEntryImmutable(const QString &key) const
     return p->isEntryImmutable(d->path, key);
 }
 
+bool VyConfigGroup::findStored(const QString &key, bool localized, QString *stored, quint8 *flags) const
+{
+    return isValid() && d->config->d_func()->lookup(d->path, key, localized, stored, flags);
+}
+
 QString VyConfigGroup::readEntry(const QString &key, const QString &aDefault) const
 {
     QString stored;
     quint8 flags = 0;
-    if (!isValid() || !d->config->d_func()->lookup(d->path, key, true, &stored, &flags)) {
+    if (!findStored(key, true, &stored, &flags)) {
         return aDefault;
     }
-    const QString text = VyConfigValue::unescape(stored);
-    return (flags & VyConfigEntry::Expand) ? VyConfigValue::expandPath(text) : text;
+    return textOf(stored, flags);
 }
 
 QString VyConfigGroup::readEntry(const QString &key, const char *aDefault) const
 {
     QString stored;
     quint8 flags = 0;
-    if (!isValid() || !d->config->d_func()->lookup(d->path, key, true, &stored, &flags)) {
+    if (!findStored(key, true, &stored, &flags)) {
         return QString::fromUtf8(aDefault);
     }
-    return readEntry(key, QString());
+    return textOf(stored, flags);
 }
 
 QStringList VyConfigGroup::readEntry(const QString &key, const QStringList &aDefault) const
 {
     QString stored;
     quint8 flags = 0;
-    if (!isValid() || !d->config->d_func()->lookup(d->path, key, true, &stored, &flags)) {
+    if (!findStored(key, true, &stored, &flags)) {
         return aDefault;
     }
     QStringList items = VyConfigValue::splitList(stored);
@@ -268,7 +280,7 @@ QColor VyConfigGroup::readEntry(const QString &key, const QColor &aDefault) cons
 {
     QString stored;
     quint8 flags = 0;
-    if (!isValid() || !d->config->d_func()->lookup(d->path, key, true, &stored, &flags)) {
+    if (!findStored(key, true, &stored, &flags)) {
         return aDefault;
     }
     bool ok = false;
@@ -280,7 +292,7 @@ QVariant VyConfigGroup::readEntry(const QString &key, const QVariant &aDefault) 
 {
     QString stored;
     quint8 flags = 0;
-    if (!isValid() || !d->config->d_func()->lookup(d->path, key, true, &stored, &flags)) {
+    if (!findStored(key, true, &stored, &flags)) {
         return aDefault;
     }
     return VyConfigValue::toVariant(stored, aDefault);
@@ -290,18 +302,17 @@ QString VyConfigGroup::readEntryUntranslated(const QString &key, const QString &
 {
     QString stored;
     quint8 flags = 0;
-    if (!isValid() || !d->config->d_func()->lookup(d->path, key, false, &stored, &flags)) {
+    if (!findStored(key, false, &stored, &flags)) {
         return aDefault;
     }
-    const QString text = VyConfigValue::unescape(stored);
-    return (flags & VyConfigEntry::Expand) ? VyConfigValue::expandPath(text) : text;
+    return textOf(stored, flags);
 }
 
 QString VyConfigGroup::readPathEntry(const QString &key, const QString &aDefault) const
 {
     QString stored;
     quint8 flags = 0;
-    if (!isValid() || !d->config->d_func()->lookup(d->path, key, true, &stored, &flags)) {
+    if (!findStored(key, true, &stored, &flags)) {
         return aDefault;
     }
     return VyConfigValue::expandPath(VyConfigValue::unescape(stored));
@@ -311,7 +322,7 @@ QStringList VyConfigGroup::readPathEntry(const QString &key, const QStringList &
 {
     QString stored;
     quint8 flags = 0;
-    if (!isValid() || !d->config->d_func()->lookup(d->path, key, true, &stored, &flags)) {
+    if (!findStored(key, true, &stored, &flags)) {
         return aDefault;
     }
     QStringList paths = VyConfigValue::splitList(stored);

@@ -113,6 +113,7 @@ protected:
     bool isGroupImmutableImpl(const QString &name) const override;
 
 private:
+    bool findStored(const QString &key, bool localized, QString *stored, quint8 *flags) const;
     void writeStored(const QString &key, const QString &stored, WriteConfigFlags flags, bool expand);
 
     QExplicitlySharedDataPointer<VyConfigGroupPrivate> d;

@@ -10,6 +10,8 @@
 #include <QSize>
 #include <QUrl>
 
+#include <limits>
+
 namespace
 {
 const QChar backslash(QLatin1Char('\\'));
@@ -519,6 +521,24 @@ QVariant toVariant(const QString &stored, const QVariant &aDefault)
     switch (type) {
     case QMetaType::Bool:
         value = toBool(text, &ok);
+        break;
+    case QMetaType::Int: {
+        const qlonglong number = text.trimmed().toLongLong(&ok);
+        ok = ok && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+        value = int(number);
+        break;
+    }
+    case QMetaType::UInt: {
+        const qulonglong number = text.trimmed().toULongLong(&ok);
+        ok = ok && number <= std::numeric_limits<uint>::max();
+        value = uint(number);
+        break;
+    }
+    case QMetaType::LongLong:
+        value = text.trimmed().toLongLong(&ok);
+        break;
+    case QMetaType::ULongLong:
+        value = text.trimmed().toULongLong(&ok);
         break;
     case QMetaType::Double:
         value = text.trimmed().toDouble(&ok);

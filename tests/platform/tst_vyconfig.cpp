@@ -1,0 +1,735 @@
+#include <vyconfig.h>
+#include <vyconfiggroup.h>
+#include <vydesktopfile.h>
+#include <vysharedconfig.h>
+
+#include "vytestenvironment.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QLoggingCategory>
+#include <QRect>
+#include <QRegularExpression>
+#include <QSize>
+#include <QStandardPaths>
+#include <QTest>
+#include <QUrl>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace
+{
+QString userConfigPath(const QString &name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + name;
+}
+
+/** The first system configuration folder (below the user's in the cascade). */
+QString systemConfigPath(const QString &name)
+{
+    return QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).last() + QLatin1Char('/') + name;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+/** Runs \a change on the file \a original, syncs and returns the new file. */
+template<typename Change>
+QByteArray rewritten(const QByteArray &original, Change change)
+{
+    const QString path = userConfigPath(QStringLiteral("rewriterc"));
+    VyTestEnvironment::writeFile(path, original);
+    {
+        VyConfig config(path, VyConfig::SimpleConfig);
+        change(config);
+        if (!config.sync()) {
+            return QByteArrayLiteral("<sync failed>");
+        }
+    }
+    return contents(path);
+}
+} // namespace
+
+class TestVyConfig : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_environment.reset(new VyTestEnvironment); }
+    void cleanup() { m_environment.reset(); }
+
+    void valuesSurviveWriteAndRead_data();
+    void valuesSurviveWriteAndRead();
+    void storedFormsReadAsTyped_data();
+    void storedFormsReadAsTyped();
+    void pathsUnderHomeAreStoredWithVariables();
+    void cascadeReadsSystemThenUserWithGlobalsUnderneath();
+    void simpleConfigReadsOnlyItsFile();
+    void immutableMarksLockGroupsEntriesAndFiles();
+    void localizedReadsFallBackFromRegionToLanguageToPlain_data();
+    void localizedReadsFallBackFromRegionToLanguageToPlain();
+    void localizedWriteStoresTheLocaleVariant();
+    void nestedGroupsReadListAndDelete();
+    void colorSchemeFileReadsAndRewritesOneGroupOnly();
+    void rewriteKeepsEverythingItDoesNotChange_data();
+    void rewriteKeepsEverythingItDoesNotChange();
+    void malformedFilesReadAndRewriteWithoutLoss_data();
+    void malformedFilesReadAndRewriteWithoutLoss();
+    void malformedLinesAreReportedWithTheirNumber();
+    void namesThatCannotBeStoredAreRefused();
+    void sharedHandlesOnOneFileSeeEachOthersWrites();
+    void releasingTheLastChangedHandleSyncs();
+    void groupOfATemporaryHandleKeepsItAlive();
+    void stateConfigLivesInTheStateFolder();
+    void unsyncedChangesAreDroppedByReparse();
+    void readsFromManyThreadsSeeConsistentValues();
+    void desktopFileReadsItsEntryGroup();
+
+private:
+    QScopedPointer<VyTestEnvironment> m_environment;
+};
+
+void TestVyConfig::valuesSurviveWriteAndRead_data()
+{
+    QTest::addColumn<QVariant>("value");
+
+    QTest::newRow("plain string") << QVariant(QStringLiteral("Ocean blue"));
+    QTest::newRow("leading and trailing blanks") << QVariant(QStringLiteral("  padded  "));
+    QTest::newRow("only blanks") << QVariant(QStringLiteral("   "));
+    QTest::newRow("escapes") << QVariant(QStringLiteral("back\\slash\nnew line\ttab\rreturn \\s"));
+    QTest::newRow("equals and brackets") << QVariant(QStringLiteral("a=b [c] #d"));
+    QTest::newRow("non-ASCII") << QVariant(QStringLiteral("Grüße, 文件 ✓"));
+    QTest::newRow("empty string") << QVariant(QString(QLatin1String("")));
+    QTest::newRow("list") << QVariant(QStringList { QStringLiteral("a"), QStringLiteral("b") });
+    QTest::newRow("list with empty items") << QVariant(QStringList { QString(), QStringLiteral("x"), QString() });
+    QTest::newRow("list of one empty item") << QVariant(QStringList { QString() });
+    QTest::newRow("empty list") << QVariant(QStringList());
+    QTest::newRow("list with commas and backslashes") << QVariant(
+        QStringList { QStringLiteral("a,b"), QStringLiteral("c\\"), QStringLiteral("\\,"), QStringLiteral(" d ") });
+    QTest::newRow("color") << QVariant(QColor(10, 20, 30));
+    QTest::newRow("color with alpha") << QVariant(QColor(10, 20, 30, 40));
+    QTest::newRow("bool true") << QVariant(true);
+    QTest::newRow("bool false") << QVariant(false);
+    QTest::newRow("int") << QVariant(-42);
+    QTest::newRow("uint") << QVariant(4000000000u);
+    QTest::newRow("qint64") << QVariant(Q_INT64_C(-9000000000000000000));
+    QTest::newRow("double") << QVariant(0.1);
+    QTest::newRow("double tiny") << QVariant(-1.5e-300);
+    QTest::newRow("size") << QVariant(QSize(640, 480));
+    QTest::newRow("point") << QVariant(QPoint(-3, 7));
+    QTest::newRow("rect") << QVariant(QRect(1, 2, 30, 40));
+    QTest::newRow("rectf") << QVariant(QRectF(0.5, 1.25, 3, 4));
+    QTest::newRow("date time") << QVariant(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58, 123)));
+    QTest::newRow("date") << QVariant(QDate(1999, 12, 31));
+    QTest::newRow("url") << QVariant(QUrl(QStringLiteral("https://example.org/a b?q=1#x")));
+    QTest::newRow("binary bytes") << QVariant(QByteArray("\x00\xff \\x41\n ", 9));
+    QTest::newRow("font") << QVariant(QFont(QStringLiteral("Sans Serif"), 11, QFont::Bold, true));
+}
+
+void TestVyConfig::valuesSurviveWriteAndRead()
+{
+    QFETCH(QVariant, value);
+    const QString path = userConfigPath(QStringLiteral("roundtriprc"));
+    {
+        VyConfig config(path, VyConfig::SimpleConfig);
+        VyConfigGroup group(&config, QStringLiteral("Values"));
+        group.writeEntry("Key", value);
+        QVERIFY(config.sync());
+    }
+    VyConfig config(path, VyConfig::SimpleConfig);
+    const VyConfigGroup group(&config, QStringLiteral("Values"));
+    QVERIFY(group.hasKey(QStringLiteral("Key")));
+    // A default of the same type but another value, so a failed conversion shows.
+    QVariant aDefault(value.userType(), nullptr);
+    QCOMPARE(group.readEntry("Key", aDefault), value);
+    if (value.userType() == QMetaType::QString) {
+        QCOMPARE(group.readEntry("Key", QString()), value.toString());
+    } else if (value.userType() == QMetaType::QStringList) {
+        QCOMPARE(group.readEntry("Key", QStringList { QStringLiteral("default") }), value.toStringList());
+    }
+}
+
+void TestVyConfig::storedFormsReadAsTyped_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QVariant>("aDefault");
+    QTest::addColumn<QVariant>("expected");
+
+    const QVariant noColor = QColor(1, 2, 3);
+    QTest::newRow("color R,G,B") << QByteArray("10,20,30") << noColor << QVariant(QColor(10, 20, 30));
+    QTest::newRow("color R,G,B,A") << QByteArray("10,20,30,128") << noColor << QVariant(QColor(10, 20, 30, 128));
+    QTest::newRow("color with blanks") << QByteArray(" 10 , 20 ,30") << noColor << QVariant(QColor(10, 20, 30));
+    QTest::newRow("color #RRGGBB") << QByteArray("#3daee9") << noColor << QVariant(QColor(0x3d, 0xae, 0xe9));
+    QTest::newRow("color #RGB") << QByteArray("#f00") << noColor << QVariant(QColor(255, 0, 0));
+    QTest::newRow("color #AARRGGBB") << QByteArray("#80ff0000") << noColor << QVariant(QColor(255, 0, 0, 128));
+    QTest::newRow("color out of range") << QByteArray("256,0,0") << noColor << noColor;
+    QTest::newRow("color two channels") << QByteArray("1,2") << noColor << noColor;
+    QTest::newRow("color garbage") << QByteArray("#zzzzzz") << noColor << noColor;
+    QTest::newRow("color empty") << QByteArray("") << noColor << noColor;
+    for (const char *word : { "true", "TRUE", "on", "On", "yes", "YES", "1" }) {
+        QTest::addRow("bool %s", word) << QByteArray(word) << QVariant(false) << QVariant(true);
+    }
+    for (const char *word : { "false", "False", "off", "OFF", "no", "No", "0" }) {
+        QTest::addRow("bool %s", word) << QByteArray(word) << QVariant(true) << QVariant(false);
+    }
+    QTest::newRow("bool unreadable") << QByteArray("maybe") << QVariant(true) << QVariant(true);
+    QTest::newRow("int") << QByteArray("42") << QVariant(7) << QVariant(42);
+    QTest::newRow("int unreadable") << QByteArray("4x") << QVariant(7) << QVariant(7);
+    QTest::newRow("int too large") << QByteArray("99999999999") << QVariant(7) << QVariant(7);
+    QTest::newRow("double C locale") << QByteArray("2.5") << QVariant(1.0) << QVariant(2.5);
+    QTest::newRow("double exponent") << QByteArray("1e3") << QVariant(1.0) << QVariant(1000.0);
+    QTest::newRow("double with comma") << QByteArray("2,5") << QVariant(1.0) << QVariant(1.0);
+    QTest::newRow("list with escaped comma") << QByteArray("a\\,b,c") << QVariant(QStringList())
+                                             << QVariant(QStringList { QStringLiteral("a,b"), QStringLiteral("c") });
+    QTest::newRow("list with final comma") << QByteArray("a,b,") << QVariant(QStringList())
+                                           << QVariant(QStringList { QStringLiteral("a"), QStringLiteral("b") });
+    QTest::newRow("string with \\s at both ends")
+        << QByteArray("\\sx\\s") << QVariant(QString()) << QVariant(QStringLiteral(" x "));
+    QTest::newRow("unknown escape kept") << QByteArray("C:\\qdir") << QVariant(QString())
+                                         << QVariant(QStringLiteral("C:\\qdir"));
+    QTest::newRow("date time with commas") << QByteArray("2020,1,2,3,4,5") << QVariant(QDateTime())
+                                           << QVariant(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)));
+    QTest::newRow("size unreadable") << QByteArray("3") << QVariant(QSize(1, 1)) << QVariant(QSize(1, 1));
+}
+
+void TestVyConfig::storedFormsReadAsTyped()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QVariant, aDefault);
+    QFETCH(QVariant, expected);
+    const QString path = userConfigPath(QStringLiteral("formsrc"));
+    VyTestEnvironment::writeFile(path, "[Forms]\nKey = " + stored + "  \n");
+    VyConfig config(path, VyConfig::SimpleConfig);
+    const VyConfigGroup group = config.group(QStringLiteral("Forms"));
+    QCOMPARE(group.readEntry("Key", aDefault), expected);
+    if (aDefault.userType() == QMetaType::QColor) {
+        QCOMPARE(group.readEntry("Key", aDefault.value<QColor>()), expected.value<QColor>());
+    } else if (aDefault.userType() == QMetaType::Bool) {
+        QCOMPARE(group.readEntry("Key", aDefault.toBool()), expected.toBool());
+    } else if (aDefault.userType() == QMetaType::Int) {
+        QCOMPARE(group.readEntry("Key", aDefault.toInt()), expected.toInt());
+    } else if (aDefault.userType() == QMetaType::Double) {
+        QCOMPARE(group.readEntry("Key", aDefault.toDouble()), expected.toDouble());
+    }
+}
+
+void TestVyConfig::pathsUnderHomeAreStoredWithVariables()
+{
+    const QString home = QDir::homePath();
+    const QString path = userConfigPath(QStringLiteral("pathsrc"));
+    {
+        VyConfig config(path, VyConfig::SimpleConfig);
+        VyConfigGroup group(&config, QStringLiteral("Paths"));
+        group.writePathEntry(QStringLiteral("Notes"), home + QStringLiteral("/notes $1.txt"));
+        group.writePathEntry(QStringLiteral("Outside"), QStringLiteral("/srv/data"));
+        group.writePathEntry(QStringLiteral("Recent"), QStringList { home + QStringLiteral("/a,b"), home });
+        QVERIFY(config.sync());
+    }
+    const QByteArray file = contents(path);
+    QVERIFY2(file.contains("Notes[$e]=$HOME/notes $$1.txt\n"), file.constData());
+    QVERIFY2(file.contains("Outside[$e]=/srv/data\n"), file.constData());
+    QVERIFY2(file.contains("Recent[$e]=$HOME/a\\,b,$HOME\n"), file.constData());
+
+    qputenv("VYTEST_FOLDER", "/opt/vytest");
+    VyTestEnvironment::writeFile(path,
+                                 file + "Tilde[$e]=~/docs\nBraced=${VYTEST_FOLDER}/x\nPlain[$e]=$VYTEST_FOLDER/y\n");
+    VyConfig config(path, VyConfig::SimpleConfig);
+    const VyConfigGroup group(&config, QStringLiteral("Paths"));
+    QCOMPARE(group.readPathEntry(QStringLiteral("Notes"), QString()), home + QStringLiteral("/notes $1.txt"));
+    QCOMPARE(group.readEntry("Notes", QString()), home + QStringLiteral("/notes $1.txt"));
+    QCOMPARE(group.readPathEntry(QStringLiteral("Outside"), QString()), QStringLiteral("/srv/data"));
+    QCOMPARE(group.readPathEntry(QStringLiteral("Recent"), QStringList()),
+             (QStringList { home + QStringLiteral("/a,b"), home }));
+    QCOMPARE(group.readPathEntry(QStringLiteral("Tilde"), QString()), home + QStringLiteral("/docs"));
+    QCOMPARE(group.readPathEntry(QStringLiteral("Braced"), QString()), QStringLiteral("/opt/vytest/x"));
+    QCOMPARE(group.readEntry("Plain", QString()), QStringLiteral("/opt/vytest/y"));
+    QCOMPARE(group.readPathEntry(QStringLiteral("Missing"), QStringLiteral("/fallback")), QStringLiteral("/fallback"));
+    qunsetenv("VYTEST_FOLDER");
+}
+
+void TestVyConfig::cascadeReadsSystemThenUserWithGlobalsUnderneath()
+{
+    VyTestEnvironment::writeFile(systemConfigPath(QStringLiteral("cascaderc")),
+                                 "[G]\nOwn=system\nSystemOnly=system\nGlobal=system\n");
+    VyTestEnvironment::writeFile(userConfigPath(QStringLiteral("cascaderc")), "[G]\nOwn=user\n");
+    VyTestEnvironment::writeFile(systemConfigPath(QStringLiteral("vyglobals")),
+                                 "[G]\nGlobal=globals\nDeep=system globals\n");
+    VyTestEnvironment::writeFile(userConfigPath(QStringLiteral("vyglobals")),
+                                 "[G]\nGlobalOnly=globals\nDeep=user globals\n");
+
+    VyConfig config(QStringLiteral("cascaderc"));
+    VyConfigGroup group(&config, QStringLiteral("G"));
+    QCOMPARE(group.readEntry("Own", QString()), QStringLiteral("user"));
+    QCOMPARE(group.readEntry("SystemOnly", QString()), QStringLiteral("system"));
+    QCOMPARE(group.readEntry("Global", QString()), QStringLiteral("system"));
+    QCOMPARE(group.readEntry("GlobalOnly", QString()), QStringLiteral("globals"));
+    QCOMPARE(group.readEntry("Deep", QString()), QStringLiteral("user globals"));
+    QVERIFY(group.hasDefault(QStringLiteral("Own")));
+    QVERIFY(!config.group(QStringLiteral("G")).hasDefault(QStringLiteral("Missing")));
+
+    // Writes go to the user's copy; deleting the user's value shows the system default again.
+    const QByteArray systemBefore = contents(systemConfigPath(QStringLiteral("cascaderc")));
+    group.writeEntry("SystemOnly", "changed");
+    group.deleteEntry(QStringLiteral("Own"));
+    QCOMPARE(group.readEntry("Own", QString()), QStringLiteral("system"));
+    group.writeEntry("Shared", "everywhere", VyConfigBase::Normal | VyConfigBase::Global);
+    QVERIFY(config.sync());
+    QCOMPARE(contents(systemConfigPath(QStringLiteral("cascaderc"))), systemBefore);
+    QCOMPARE(contents(userConfigPath(QStringLiteral("cascaderc"))), QByteArray("[G]\nSystemOnly=changed\n"));
+    QVERIFY(contents(userConfigPath(QStringLiteral("vyglobals"))).contains("Shared=everywhere\n"));
+
+    VyConfig reread(QStringLiteral("cascaderc"));
+    QCOMPARE(reread.group(QStringLiteral("G")).readEntry("Own", QString()), QStringLiteral("system"));
+    QCOMPARE(reread.group(QStringLiteral("G")).readEntry("Shared", QString()), QStringLiteral("everywhere"));
+}
+
+void TestVyConfig::simpleConfigReadsOnlyItsFile()
+{
+    VyTestEnvironment::writeFile(systemConfigPath(QStringLiteral("simplerc")), "[G]\nSystem=1\n");
+    VyTestEnvironment::writeFile(userConfigPath(QStringLiteral("vyglobals")), "[G]\nGlobal=1\n");
+    VyTestEnvironment::writeFile(userConfigPath(QStringLiteral("simplerc")), "[G]\nUser=1\n");
+    VyConfig config(QStringLiteral("simplerc"), VyConfig::SimpleConfig);
+    QCOMPARE(config.name(), QStringLiteral("simplerc"));
+    QCOMPARE(config.filePath(), userConfigPath(QStringLiteral("simplerc")));
+    QCOMPARE(config.group(QStringLiteral("G")).keyList(), QStringList { QStringLiteral("User") });
+
+    VyConfig missing(QStringLiteral("absentrc"), VyConfig::CascadeConfig);
+    QVERIFY(missing.groupList().isEmpty());
+    QCOMPARE(missing.group(QStringLiteral("G")).readEntry("User", 5), 5);
+    QVERIFY(!QFile::exists(userConfigPath(QStringLiteral("absentrc"))));
+}
+
+void TestVyConfig::immutableMarksLockGroupsEntriesAndFiles()
+{
+    VyTestEnvironment::writeFile(systemConfigPath(QStringLiteral("lockedrc")),
+                                 "[Locked][$i]\nKey=system\n[Open]\nFixed[$i]=system\nFree=system\n");
+    VyTestEnvironment::writeFile(userConfigPath(QStringLiteral("lockedrc")),
+                                 "[Locked]\nKey=user\nOther=user\n[Open]\nFixed=user\nFree=user\n");
+    {
+        VyConfig config(QStringLiteral("lockedrc"));
+        VyConfigGroup locked = config.group(QStringLiteral("Locked"));
+        VyConfigGroup open = config.group(QStringLiteral("Open"));
+        QVERIFY(config.isGroupImmutable(QStringLiteral("Locked")));
+        QVERIFY(locked.isImmutable());
+        QVERIFY(!open.isImmutable());
+        QCOMPARE(locked.readEntry("Key", QString()), QStringLiteral("system"));
+        QVERIFY(!locked.hasKey(QStringLiteral("Other")));
+        QVERIFY(open.isEntryImmutable(QStringLiteral("Fixed")));
+        QCOMPARE(open.readEntry("Fixed", QString()), QStringLiteral("system"));
+        QCOMPARE(open.readEntry("Free", QString()), QStringLiteral("user"));
+
+        locked.writeEntry("Key", "changed");
+        open.writeEntry("Fixed", "changed");
+        config.deleteGroup(QStringLiteral("Locked"));
+        QCOMPARE(locked.readEntry("Key", QString()), QStringLiteral("system"));
+        QCOMPARE(open.readEntry("Fixed", QString()), QStringLiteral("system"));
+        QVERIFY(!config.isDirty());
+    }
+
+    const QString whole = userConfigPath(QStringLiteral("wholerc"));
+    VyTestEnvironment::writeFile(whole, "[$i]\n[G]\nKey=v\n");
+    VyConfig config(whole, VyConfig::SimpleConfig);
+    QVERIFY(config.isImmutable());
+    QVERIFY(!config.isWritable());
+    config.group(QStringLiteral("G")).writeEntry("Key", "changed");
+    QCOMPARE(config.group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("v"));
+}
+
+void TestVyConfig::localizedReadsFallBackFromRegionToLanguageToPlain_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("region variant") << QStringLiteral("de_CH") << QStringLiteral("Ozean (CH)");
+    QTest::newRow("language for another region") << QStringLiteral("de_DE") << QStringLiteral("Ozean");
+    QTest::newRow("language with codeset") << QStringLiteral("fr_FR.UTF-8") << QStringLiteral("Océan");
+    QTest::newRow("no translation") << QStringLiteral("it_IT") << QStringLiteral("Ocean");
+    QTest::newRow("C locale") << QStringLiteral("C") << QStringLiteral("Ocean");
+}
+
+void TestVyConfig::localizedReadsFallBackFromRegionToLanguageToPlain()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, expected);
+    const QString path = userConfigPath(QStringLiteral("localizedrc"));
+    VyTestEnvironment::writeFile(path,
+                                 "[General]\nName[de]=Ozean\nName=Ocean\nName[de_CH]=Ozean (CH)\n"
+                                 "Name[fr]=Oc\xc3\xa9"
+                                 "an\n");
+    VyConfig config(path, VyConfig::SimpleConfig);
+    config.setLocale(locale);
+    const VyConfigGroup group = config.group(QStringLiteral("General"));
+    QCOMPARE(group.readEntry("Name", QString()), expected);
+    QCOMPARE(group.readEntryUntranslated(QStringLiteral("Name")), QStringLiteral("Ocean"));
+    QCOMPARE(config.entryMap(QStringLiteral("General")).value(QStringLiteral("Name")), expected);
+    QCOMPARE(group.keyList(), QStringList { QStringLiteral("Name") });
+}
+
+void TestVyConfig::localizedWriteStoresTheLocaleVariant()
+{
+    const QByteArray written = rewritten("[General]\nName=Ocean\n", [](VyConfig &config) {
+        config.setLocale(QStringLiteral("de_DE"));
+        VyConfigGroup group = config.group(QStringLiteral("General"));
+        group.writeEntry("Name", "Ozean", VyConfigBase::Persistent | VyConfigBase::Localized);
+        QCOMPARE(group.readEntry("Name", QString()), QStringLiteral("Ozean"));
+        QCOMPARE(group.readEntryUntranslated(QStringLiteral("Name")), QStringLiteral("Ocean"));
+    });
+    QCOMPARE(written, QByteArray("[General]\nName=Ocean\nName[de_DE]=Ozean\n"));
+}
+
+void TestVyConfig::nestedGroupsReadListAndDelete()
+{
+    const QString path = userConfigPath(QStringLiteral("nestedrc"));
+    VyTestEnvironment::writeFile(path,
+                                 "[Outer]\nA=1\n[Outer][Inner]\nB=2\n[Outer][Inner][Deepest]\nC=3\n"
+                                 "[Lonely][Child]\nD=4\n[Empty]\n[Other]\nE=5\n");
+    VyConfig config(path, VyConfig::SimpleConfig);
+    QCOMPARE(config.groupList(),
+             (QStringList { QStringLiteral("Outer"), QStringLiteral("Lonely"), QStringLiteral("Other") }));
+    VyConfigGroup outer = config.group(QStringLiteral("Outer"));
+    VyConfigGroup inner = outer.group(QStringLiteral("Inner"));
+    QCOMPARE(inner.name(), QStringLiteral("Inner"));
+    QCOMPARE(inner.parent().name(), QStringLiteral("Outer"));
+    QCOMPARE(inner.readEntry("B", 0), 2);
+    QCOMPARE(inner.group(QStringLiteral("Deepest")).readEntry("C", 0), 3);
+    QCOMPARE(outer.groupList(), QStringList { QStringLiteral("Inner") });
+    QVERIFY(!outer.hasKey(QStringLiteral("B")));
+    QVERIFY(config.hasGroup(QStringLiteral("Lonely")));
+    QVERIFY(!config.hasGroup(QStringLiteral("Empty")));
+    QVERIFY(!config.group(QStringLiteral("Empty")).exists());
+
+    inner.writeEntry("New", "n");
+    outer.group(QStringLiteral("Fresh")).writeEntry("F", "f");
+    config.deleteGroup(QStringLiteral("Lonely"));
+    QVERIFY(!config.hasGroup(QStringLiteral("Lonely")));
+    QVERIFY(config.sync());
+    QCOMPARE(contents(path),
+             QByteArray("[Outer]\nA=1\n[Outer][Inner]\nB=2\nNew=n\n[Outer][Inner][Deepest]\nC=3\n"
+                        "[Empty]\n[Other]\nE=5\n\n[Outer][Fresh]\nF=f\n"));
+
+    outer.deleteGroup();
+    QVERIFY(!outer.exists());
+    QVERIFY(!inner.group(QStringLiteral("Deepest")).hasKey(QStringLiteral("C")));
+    QVERIFY(config.sync());
+    QCOMPARE(contents(path), QByteArray("[Empty]\n[Other]\nE=5\n\n"));
+}
+
+void TestVyConfig::colorSchemeFileReadsAndRewritesOneGroupOnly()
+{
+    const QByteArray original = contents(VyTestEnvironment::dataFile(QStringLiteral("config/ocean.colors")));
+    QVERIFY(!original.isEmpty());
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/color-schemes/Ocean.colors");
+    VyTestEnvironment::writeFile(path, original);
+
+    VySharedConfig::Ptr config = VySharedConfig::openConfig(path, VyConfig::SimpleConfig);
+    config->setLocale(QStringLiteral("de_DE"));
+    const VyConfigGroup view(config, QStringLiteral("Colors:View"));
+    QCOMPARE(view.readEntry("BackgroundNormal", QColor()), QColor(252, 252, 252));
+    QCOMPARE(view.readEntry("DecorationFocus", QColor()), QColor(0x3d, 0xae, 0xe9));
+    QCOMPARE(view.readEntry("ForegroundLink", QColor()), QColor(41, 128, 185, 200));
+    QCOMPARE(view.group(QStringLiteral("Inactive")).readEntry("BackgroundNormal", QColor()), QColor(245, 245, 245));
+    QCOMPARE(config->group(QStringLiteral("ColorEffects:Disabled")).readEntry("ContrastAmount", 0.0), 0.65);
+    QCOMPARE(config->group(QStringLiteral("General")).readEntry("Name", QString()), QStringLiteral("Ozean"));
+    QCOMPARE(config->groupList().size(), 5);
+
+    config->group(QStringLiteral("WM")).writeEntry("activeBackground", QColor(1, 2, 3));
+    QVERIFY(config->sync());
+    QByteArray expected = original;
+    expected.replace("activeBackground=71,80,87", "activeBackground=1,2,3");
+    QCOMPARE(contents(path), expected);
+}
+
+void TestVyConfig::rewriteKeepsEverythingItDoesNotChange_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value"); // null: delete the key
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray messy = "# comment on top\n\n[A]\n  Spaced   =  kept as is  \n; odd line\nKey=old\n\n\n"
+                             "[B]\r\nWin=dows\r\n";
+    QTest::newRow("changed key replaced in place")
+        << messy << "A"
+        << "Key"
+        << "new"
+        << QByteArray(
+               "# comment on top\n\n[A]\n  Spaced   =  kept as is  \n; odd line\nKey=new\n\n\n[B]\r\nWin=dows\r\n");
+    QTest::newRow("new key goes after the group's last line")
+        << messy << "A"
+        << "Added"
+        << "x"
+        << QByteArray("# comment on top\n\n[A]\n  Spaced   =  kept as is  \n; odd line\nKey=old\nAdded=x\n\n\n"
+                      "[B]\r\nWin=dows\r\n");
+    QTest::newRow("deleted key removed alone")
+        << messy << "A"
+        << "Key" << QString()
+        << QByteArray("# comment on top\n\n[A]\n  Spaced   =  kept as is  \n; odd line\n\n\n[B]\r\nWin=dows\r\n");
+    QTest::newRow("new group appended at the end") << messy << "C"
+                                                   << "K"
+                                                   << "v" << QByteArray(messy + "\n[C]\nK=v\n");
+    QTest::newRow("file without final newline") << QByteArray("[A]\nKey=old") << "A"
+                                                << "More"
+                                                << "m" << QByteArray("[A]\nKey=old\nMore=m\n");
+    QTest::newRow("top-level entry before the first group") << QByteArray("Top=1\n[A]\nKey=old\n") << ""
+                                                            << "Top"
+                                                            << "2" << QByteArray("Top=2\n[A]\nKey=old\n");
+    QTest::newRow("repeated group: first line replaced, later copies dropped")
+        << QByteArray("[A]\nKey=1\n[B]\nX=1\n[A]\nKey=2\nY=1\n") << "A"
+        << "Key"
+        << "3" << QByteArray("[A]\nKey=3\n[B]\nX=1\n[A]\nY=1\n");
+    QTest::newRow("deleting a key drops its translations") << QByteArray("[A]\nName=n\nName[de]=d\nOther=o\n") << "A"
+                                                           << "Name" << QString() << QByteArray("[A]\nOther=o\n");
+    QTest::newRow("a plain value drops the path flag") << QByteArray("[A]\nKey[$e]=$HOME/x\n") << "A"
+                                                       << "Key"
+                                                       << "plain" << QByteArray("[A]\nKey=plain\n");
+}
+
+void TestVyConfig::rewriteKeepsEverythingItDoesNotChange()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QString, group);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, expected);
+    const QByteArray written = rewritten(original, [&](VyConfig &config) {
+        VyConfigGroup target = config.group(group);
+        if (value.isNull()) {
+            QVERIFY(target.hasKey(key));
+            target.deleteEntry(key);
+            QVERIFY(!target.hasKey(key));
+        } else {
+            target.writeEntry(key, value);
+        }
+        QVERIFY(config.isDirty());
+    });
+    QCOMPARE(written, expected);
+}
+
+void TestVyConfig::malformedFilesReadAndRewriteWithoutLoss_data()
+{
+    QTest::addColumn<QByteArray>("malformed");
+
+    QByteArray garbage(4096, '\0');
+    for (int i = 0; i < garbage.size(); ++i) {
+        garbage[i] = char((i * 7919 + 13) % 256);
+    }
+    QTest::newRow("binary garbage") << garbage;
+    static const char nulBytes[] = "Key\0Nul=va\0lue\n\0\0\0\n[Gr\0up]\nX=\0\n";
+    QTest::newRow("NUL bytes") << QByteArray(nulBytes, sizeof(nulBytes) - 1);
+    QTest::newRow("unterminated header") << QByteArray("[Unterminated\nKey=value\n");
+    QTest::newRow("header with trailing text") << QByteArray("[A]junk\n[A][\n[]\n[$e]\n");
+    QTest::newRow("unterminated quotes") << QByteArray("Key=\"open quote\nOther='also\n");
+    QTest::newRow("invalid UTF-8") << QByteArray("Key=\xff\xfe\xc3(\n[\xe2\x28\xa1]\nK\xc0=v\n");
+    QTest::newRow("lines without equals") << QByteArray("just words\n=no key\n   =\n[$i] late\n");
+    QTest::newRow("brackets in keys") << QByteArray("A[=1\nB]=2\nC[x][y][z]=3\nD[]=4\nE[$x][de]=5\n");
+    QTest::newRow("10 MB of [") << QByteArray(10 * 1024 * 1024, '[');
+    QTest::newRow("10 MB of ]=") << QByteArray(10 * 1024 * 1024, ']') + "=x\n";
+    QTest::newRow("50 MB line") << "Huge=" + QByteArray(50 * 1024 * 1024, 'h') + "\n";
+}
+
+void TestVyConfig::malformedFilesReadAndRewriteWithoutLoss()
+{
+    QFETCH(QByteArray, malformed);
+    // The malformed part comes first, without a final newline, then a good group.
+    const QByteArray original = malformed + "\n[Good]\nKey=value\n";
+    const QString path = userConfigPath(QStringLiteral("malformedrc"));
+    VyTestEnvironment::writeFile(path, original);
+    {
+        VyConfig config(path, VyConfig::SimpleConfig);
+        QCOMPARE(config.group(QStringLiteral("Good")).readEntry("Key", QString()), QStringLiteral("value"));
+        config.groupList();
+        const QStringList keys = config.group(QString()).keyList();
+        for (const QString &key : keys) {
+            config.group(QString()).readEntry(key, QString());
+        }
+        config.group(QStringLiteral("Added")).writeEntry("New", "entry");
+        QVERIFY(config.sync());
+    }
+    const QByteArray written = contents(path);
+    QCOMPARE(written.size(), original.size() + int(sizeof("\n[Added]\nNew=entry\n")) - 1);
+    QVERIFY(written == original + "\n[Added]\nNew=entry\n");
+
+    if (QTest::currentDataTag() == QByteArray("50 MB line")) {
+        VyConfig config(path, VyConfig::SimpleConfig);
+        QCOMPARE(config.group(QString()).readEntry("Huge", QString()).size(), 50 * 1024 * 1024);
+    }
+}
+
+void TestVyConfig::malformedLinesAreReportedWithTheirNumber()
+{
+    const QString path = userConfigPath(QStringLiteral("reportedrc"));
+    VyTestEnvironment::writeFile(path, "[A]\nKey=v\nno equals here\n[Broken\n");
+    QLoggingCategory::setFilterRules(QStringLiteral("vykit.prefpanes.debug=true"));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Malformed line 3 kept in \"%1\"").arg(path)));
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Malformed line 4 kept in \"%1\"").arg(path)));
+    VyConfig config(path, VyConfig::SimpleConfig);
+    QLoggingCategory::setFilterRules(QString());
+    QCOMPARE(config.group(QStringLiteral("A")).readEntry("Key", QString()), QStringLiteral("v"));
+}
+
+void TestVyConfig::namesThatCannotBeStoredAreRefused()
+{
+    const QString path = userConfigPath(QStringLiteral("namesrc"));
+    VyConfig config(path, VyConfig::SimpleConfig);
+    VyConfigGroup group = config.group(QStringLiteral("G"));
+    const QRegularExpression refused(QStringLiteral("^Not writing the entry .* the name cannot be stored$"));
+    for (const char *key : { "a=b", "Name[de]", "", " padded", "#comment", "two\nlines" }) {
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        group.writeEntry(QString::fromUtf8(key), "v");
+    }
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    config.group(QStringLiteral("Bad]Group")).writeEntry("Key", "v");
+    QVERIFY(!config.isDirty());
+}
+
+void TestVyConfig::sharedHandlesOnOneFileSeeEachOthersWrites()
+{
+    VySharedConfig::Ptr first = VySharedConfig::openConfig(QStringLiteral("sharedrc"));
+    VySharedConfig::Ptr second = VySharedConfig::openConfig(QStringLiteral("sharedrc"));
+    VySharedConfig::Ptr absolute = VySharedConfig::openConfig(userConfigPath(QStringLiteral("sharedrc")));
+    VySharedConfig::Ptr otherFlags = VySharedConfig::openConfig(QStringLiteral("sharedrc"), VyConfig::SimpleConfig);
+    QCOMPARE(first.data(), second.data());
+    QCOMPARE(first.data(), absolute.data());
+    QVERIFY(first.data() != otherFlags.data());
+
+    VyConfigGroup(first, QStringLiteral("G")).writeEntry("Key", "from first");
+    QCOMPARE(VyConfigGroup(second, QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("from first"));
+    QVERIFY(!otherFlags->group(QStringLiteral("G")).hasKey(QStringLiteral("Key")));
+    QVERIFY(second->sync());
+    otherFlags->reparseConfiguration();
+    QCOMPARE(otherFlags->group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("from first"));
+}
+
+void TestVyConfig::releasingTheLastChangedHandleSyncs()
+{
+    const QString path = userConfigPath(QStringLiteral("releasedrc"));
+    {
+        VySharedConfig::Ptr config = VySharedConfig::openConfig(QStringLiteral("releasedrc"));
+        VySharedConfig::Ptr again = config;
+        VyConfigGroup(config, QStringLiteral("G")).writeEntry("Key", 1);
+        config.reset();
+        QVERIFY(!QFile::exists(path));
+    }
+    QCOMPARE(contents(path), QByteArray("[G]\nKey=1\n"));
+    {
+        VyConfig unshared(QStringLiteral("releasedrc"));
+        unshared.group(QStringLiteral("G")).writeEntry("Key", 2);
+    }
+    QCOMPARE(contents(path), QByteArray("[G]\nKey=2\n"));
+}
+
+void TestVyConfig::groupOfATemporaryHandleKeepsItAlive()
+{
+    VyConfigGroup group = VySharedConfig::openConfig(QStringLiteral("temporaryrc"))->group(QStringLiteral("G"));
+    group.writeEntry("Key", "kept");
+    VyConfigGroup nested = group.group(QStringLiteral("Inner"));
+    group = VyConfigGroup();
+    QCOMPARE(nested.parent().readEntry("Key", QString()), QStringLiteral("kept"));
+    QVERIFY(nested.sync());
+    QCOMPARE(contents(userConfigPath(QStringLiteral("temporaryrc"))), QByteArray("[G]\nKey=kept\n"));
+    QVERIFY(!VyConfigGroup().isValid());
+    QCOMPARE(VyConfigGroup().readEntry("Key", 3), 3);
+}
+
+void TestVyConfig::stateConfigLivesInTheStateFolder()
+{
+    const QString folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                           + QStringLiteral("/../state"));
+    QDir(folder).removeRecursively();
+    VySharedConfig::Ptr state = VySharedConfig::openStateConfig();
+    QCOMPARE(state->filePath(),
+             folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral("staterc"));
+    state->group(QStringLiteral("Window")).writeEntry("Size", QSize(800, 600));
+    QVERIFY(state->sync());
+    QCOMPARE(contents(state->filePath()), QByteArray("[Window]\nSize=800,600\n"));
+    QCOMPARE(VySharedConfig::openStateConfig(QStringLiteral("historyrc"))->filePath(),
+             folder + QStringLiteral("/historyrc"));
+    QDir(folder).removeRecursively();
+}
+
+void TestVyConfig::unsyncedChangesAreDroppedByReparse()
+{
+    const QString path = userConfigPath(QStringLiteral("reparserc"));
+    VyTestEnvironment::writeFile(path, "[G]\nKey=disk\n");
+    VyConfig config(path, VyConfig::SimpleConfig);
+    VyConfigGroup group = config.group(QStringLiteral("G"));
+    group.writeEntry("Key", "memory");
+    group.writeEntry("Transient", "only here", VyConfigBase::WriteConfigFlags());
+    QVERIFY(config.isDirty());
+    QCOMPARE(group.readEntry("Transient", QString()), QStringLiteral("only here"));
+    group.writeEntry("Key", "disk again");
+    group.writeEntry("Key", "memory");
+    config.markAsClean();
+    QVERIFY(!config.isDirty());
+    QCOMPARE(group.readEntry("Key", QString()), QStringLiteral("disk"));
+    QVERIFY(!group.hasKey(QStringLiteral("Transient")));
+    QVERIFY(config.sync());
+    QCOMPARE(contents(path), QByteArray("[G]\nKey=disk\n"));
+}
+
+void TestVyConfig::readsFromManyThreadsSeeConsistentValues()
+{
+    const QString path = userConfigPath(QStringLiteral("threadsrc"));
+    QByteArray file = "[Stable]\n";
+    for (int i = 0; i < 500; ++i) {
+        file += "Key" + QByteArray::number(i) + "=value " + QByteArray::number(i) + "\n";
+    }
+    VyTestEnvironment::writeFile(path, file);
+    VySharedConfig::Ptr config = VySharedConfig::openConfig(path, VyConfig::SimpleConfig);
+    std::atomic<int> wrong { 0 };
+    std::atomic<bool> writing { true };
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 6; ++t) {
+        readers.emplace_back([&] {
+            do {
+                const VyConfigGroup stable(config, QStringLiteral("Stable"));
+                for (int i = 0; i < 500; ++i) {
+                    if (stable.readEntry(QStringLiteral("Key%1").arg(i), QString())
+                        != QStringLiteral("value %1").arg(i)) {
+                        ++wrong;
+                    }
+                }
+                VyConfigGroup(config, QStringLiteral("Moving")).readEntry("Counter", 0);
+            } while (writing.load());
+        });
+    }
+    VyConfigGroup moving(config, QStringLiteral("Moving"));
+    for (int i = 0; i < 300; ++i) {
+        moving.writeEntry("Counter", i);
+        moving.group(QStringLiteral("Sub%1").arg(i % 7)).writeEntry("X", i);
+        if (i % 50 == 0) {
+            config->sync();
+        }
+    }
+    writing = false;
+    for (std::thread &reader : readers) {
+        reader.join();
+    }
+    QCOMPARE(wrong.load(), 0);
+    QCOMPARE(moving.readEntry("Counter", 0), 299);
+}
+
+void TestVyConfig::desktopFileReadsItsEntryGroup()
+{
+    const VyDesktopFile desktop(VyTestEnvironment::dataFile(QStringLiteral("config/sample.desktop")));
+    QCOMPARE(desktop.readDocPath(), QStringLiteral("sampleeditor/index.html"));
+    QCOMPARE(desktop.readIcon(), QStringLiteral("accessories-text-editor"));
+    QCOMPARE(desktop.desktopGroup().readEntry("Exec", QString()), QStringLiteral("sampleeditor %U"));
+    QCOMPARE(desktop.desktopGroup().readEntryUntranslated(QStringLiteral("Name")), QStringLiteral("Sample Editor"));
+
+    const VyDesktopFile missing(QStringLiteral("/nonexistent/none.desktop"));
+    QVERIFY(missing.readDocPath().isEmpty());
+    QVERIFY(missing.readName().isEmpty());
+}
+
+QTEST_MAIN(TestVyConfig)
+#include "tst_vyconfig.moc"

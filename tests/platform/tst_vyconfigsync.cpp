@@ -1,0 +1,264 @@
+#include <vyconfig.h>
+#include <vyconfiggroup.h>
+
+#include "vytestenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace
+{
+const QRegularExpression notWritten(QStringLiteral("^Could not write the configuration file \".*\" - "));
+
+QString writerProgram()
+{
+    return QStringLiteral(VY_TEST_BINARY_DIR "/configwriter");
+}
+
+QString folder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList temporaryFiles(const QString &path)
+{
+    const QFileInfo info(path);
+    return QDir(info.absolutePath())
+        .entryList({ info.fileName() + QStringLiteral(".vytmp-*") }, QDir::Files | QDir::Hidden);
+}
+
+/** True when nobody holds the lock of \a path. */
+bool lockIsFree(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        return true;
+    }
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return free;
+}
+
+/** Every "Rounds" key holds the same round: the file is one complete version. */
+int completeRound(const QString &path, int keys)
+{
+    VyConfig config(path, VyConfig::SimpleConfig);
+    const VyConfigGroup group(&config, QStringLiteral("Rounds"));
+    int round = -1;
+    for (int i = 0; i < keys; ++i) {
+        const QString value = group.readEntry(QStringLiteral("Key%1").arg(i), QString());
+        const int keyRound = value.section(QLatin1Char(' '), 0, 0).toInt();
+        if (value.isEmpty() || (round >= 0 && keyRound != round)) {
+            return -1;
+        }
+        round = keyRound;
+    }
+    return round;
+}
+} // namespace
+
+class TestVyConfigSync : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { m_environment.reset(new VyTestEnvironment); }
+    void cleanup() { m_environment.reset(); }
+
+    void competingProcessesLoseNoWrite();
+    void killedWriterLeavesACompleteFileAndNoStaleLock();
+    void orphanedTemporaryFilesAreRemovedOnSync();
+    void externalChangesAreMergedWithOurs();
+    void failedSyncKeepsTheOldFileAndReportsIt_data();
+    void failedSyncKeepsTheOldFileAndReportsIt();
+    void fullDiskKeepsTheOldFileAndReportsIt();
+
+private:
+    QScopedPointer<VyTestEnvironment> m_environment;
+};
+
+void TestVyConfigSync::competingProcessesLoseNoWrite()
+{
+    const QString path = folder() + QStringLiteral("/competingrc");
+    VyTestEnvironment::writeFile(path, "# shared by twenty writers\n[Writers]\nExisting=kept\n");
+    const int processes = 20;
+    const int keys = 50;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int p = 0; p < processes; ++p) {
+        writers.emplace_back(new QProcess);
+        writers.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writers.back()->start(writerProgram(),
+                              { QStringLiteral("write"), path, QStringLiteral("P%1_").arg(p), QString::number(keys) });
+    }
+    for (const auto &writer : writers) {
+        QVERIFY(writer->waitForFinished(120000));
+        QCOMPARE(writer->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writer->exitCode(), 0);
+    }
+    VyConfig config(path, VyConfig::SimpleConfig);
+    const VyConfigGroup group(&config, QStringLiteral("Writers"));
+    QStringList lost;
+    for (int p = 0; p < processes; ++p) {
+        for (int i = 0; i < keys; ++i) {
+            const QString key = QStringLiteral("P%1_%2").arg(p).arg(i);
+            if (group.readEntry(key, QString()) != QStringLiteral("value %1").arg(i)) {
+                lost.append(key);
+            }
+        }
+    }
+    QCOMPARE(lost, QStringList());
+    QCOMPARE(group.keyList().size(), processes * keys + 1);
+    QVERIFY(contents(path).startsWith("# shared by twenty writers\n[Writers]\nExisting=kept\n"));
+    QCOMPARE(temporaryFiles(path), QStringList());
+}
+
+void TestVyConfigSync::killedWriterLeavesACompleteFileAndNoStaleLock()
+{
+    const QString path = folder() + QStringLiteral("/killedrc");
+    const int keys = 300;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QProcess writer;
+        writer.start(writerProgram(), { QStringLiteral("loop"), path, QString::number(keys) });
+        // Let it finish a few rounds (a different number each time), then kill it mid-flight.
+        int rounds = 0;
+        while (rounds < 1 + attempt % 4) {
+            QVERIFY2(writer.waitForReadyRead(30000), "the writer made no progress");
+            rounds += writer.readAll().count('\n');
+        }
+        ::kill(pid_t(writer.processId()), SIGKILL);
+        QVERIFY(writer.waitForFinished(30000));
+
+        QVERIFY2(completeRound(path, keys) > 0, qPrintable(QStringLiteral("damaged after kill %1").arg(attempt)));
+        VyConfig config(path, VyConfig::SimpleConfig);
+        VyConfigGroup(&config, QStringLiteral("After")).writeEntry("Attempt", attempt);
+        QVERIFY(config.sync());
+        QCOMPARE(temporaryFiles(path), QStringList());
+        QVERIFY(lockIsFree(path));
+        QVERIFY(completeRound(path, keys) > 0);
+    }
+}
+
+void TestVyConfigSync::orphanedTemporaryFilesAreRemovedOnSync()
+{
+    const QString path = folder() + QStringLiteral("/orphanrc");
+    VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
+    VyTestEnvironment::writeFile(path + QStringLiteral(".vytmp-Ab12Cd"), "[G]\nKey=half");
+    VyTestEnvironment::writeFile(path + QStringLiteral(".vytmp-other-name"), "not ours");
+    VyTestEnvironment::writeFile(path + QStringLiteral(".backup"), "not ours");
+    VyConfig config(path, VyConfig::SimpleConfig);
+    config.group(QStringLiteral("G")).writeEntry("Key", "new");
+    QVERIFY(config.sync());
+    QCOMPARE(contents(path), QByteArray("[G]\nKey=new\n"));
+    QCOMPARE(temporaryFiles(path), QStringList { QStringLiteral("orphanrc.vytmp-other-name") });
+    QVERIFY(QFile::exists(path + QStringLiteral(".backup")));
+}
+
+void TestVyConfigSync::externalChangesAreMergedWithOurs()
+{
+    const QString path = folder() + QStringLiteral("/mergedrc");
+    VyTestEnvironment::writeFile(path, "[G]\nMine=1\nTheirs=1\nGone=1\n");
+    VyConfig mine(path, VyConfig::SimpleConfig);
+    VyConfig theirs(path, VyConfig::SimpleConfig);
+    mine.group(QStringLiteral("G")).writeEntry("Mine", 2);
+    mine.group(QStringLiteral("G")).deleteEntry(QStringLiteral("Gone"));
+    theirs.group(QStringLiteral("G")).writeEntry("Theirs", 2);
+    theirs.group(QStringLiteral("New")).writeEntry("Key", "theirs");
+    QVERIFY(theirs.sync());
+    QVERIFY(mine.sync());
+    QCOMPARE(contents(path), QByteArray("[G]\nMine=2\nTheirs=2\n\n[New]\nKey=theirs\n"));
+    // After merging, reads see the other writer's changes too.
+    QCOMPARE(mine.group(QStringLiteral("G")).readEntry("Theirs", 0), 2);
+    QCOMPARE(mine.group(QStringLiteral("New")).readEntry("Key", QString()), QStringLiteral("theirs"));
+}
+
+void TestVyConfigSync::failedSyncKeepsTheOldFileAndReportsIt_data()
+{
+    QTest::addColumn<QString>("obstacle");
+
+    QTest::newRow("folder is a regular file") << QStringLiteral("blocker/app.rc");
+    QTest::newRow("lock file is a folder") << QStringLiteral("app.rc.lock");
+    QTest::newRow("configuration file is a folder") << QStringLiteral("app.rc");
+}
+
+void TestVyConfigSync::failedSyncKeepsTheOldFileAndReportsIt()
+{
+    QFETCH(QString, obstacle);
+    const QString base = folder() + QStringLiteral("/failing");
+    QDir().mkpath(base);
+    QString path = base + QStringLiteral("/app.rc");
+    const QByteArray old = "# old content\n[G]\nKey=old\n";
+    if (obstacle == QLatin1String("blocker/app.rc")) {
+        VyTestEnvironment::writeFile(base + QStringLiteral("/blocker"), old);
+        path = base + QLatin1Char('/') + obstacle;
+    } else if (obstacle == QLatin1String("app.rc.lock")) {
+        VyTestEnvironment::writeFile(path, old);
+        QDir().mkpath(base + QLatin1Char('/') + obstacle);
+    } else {
+        QDir().mkpath(path + QStringLiteral("/inside"));
+    }
+    const QString oldFile = obstacle == QLatin1String("blocker/app.rc") ? base + QStringLiteral("/blocker") : path;
+
+    if (obstacle == QLatin1String("app.rc")) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Could not read the configuration file")));
+    }
+    VyConfig config(path, VyConfig::SimpleConfig);
+    QVERIFY(!config.isWritable());
+    config.group(QStringLiteral("G")).writeEntry("Key", "new");
+    QTest::ignoreMessage(QtWarningMsg, notWritten);
+    QVERIFY(!config.sync());
+    QVERIFY(config.isDirty());
+    if (QFileInfo(oldFile).isFile()) {
+        QCOMPARE(contents(oldFile), old);
+    }
+    QCOMPARE(temporaryFiles(path), QStringList());
+
+    // Once the obstacle is gone, the kept change is written.
+    QVERIFY(QFileInfo(base + QLatin1Char('/') + obstacle.section(QLatin1Char('/'), 0, 0)).isDir()
+                ? QDir(base + QLatin1Char('/') + obstacle.section(QLatin1Char('/'), 0, 0)).removeRecursively()
+                : QFile::remove(base + QStringLiteral("/blocker")));
+    QVERIFY(config.isWritable());
+    QVERIFY(config.sync());
+    QCOMPARE(config.group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("new"));
+    QVERIFY(contents(path).contains("Key=new\n"));
+}
+
+void TestVyConfigSync::fullDiskKeepsTheOldFileAndReportsIt()
+{
+    const QString path = folder() + QStringLiteral("/fullrc");
+    QByteArray old = "# old content\n[G]\n";
+    for (int i = 0; i < 100; ++i) {
+        old += "Key" + QByteArray::number(i) + "=value\n";
+    }
+    VyTestEnvironment::writeFile(path, old);
+    QProcess writer;
+    writer.start(writerProgram(),
+                 { QStringLiteral("limited"), path, QStringLiteral("65536"), QStringLiteral("200000") });
+    QVERIFY(writer.waitForFinished(60000));
+    QCOMPARE(writer.exitCode(), 0);
+    QCOMPARE(writer.readAllStandardOutput(), QByteArray("failed\n"));
+    const QByteArray warnings = writer.readAllStandardError();
+    QVERIFY2(warnings.contains("Could not write the configuration file \"" + QFile::encodeName(path) + "\" - write: "),
+             warnings.constData());
+    QCOMPARE(contents(path), old);
+    QCOMPARE(temporaryFiles(path), QStringList());
+    QVERIFY(lockIsFree(path));
+}
+
+QTEST_GUILESS_MAIN(TestVyConfigSync)
+#include "tst_vyconfigsync.moc"
