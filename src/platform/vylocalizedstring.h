@@ -26,7 +26,11 @@ public:
 
     bool isEmpty() const;
 
-    /** The text with the next placeholder filled by \a a, right-aligned in \a fieldWidth. */
+    /**
+     * A copy whose next argument is \a a: the n-th subs() fills "%n" of the translation.
+     * \a a is right-aligned in \a fieldWidth characters (left-aligned when negative),
+     * padded with \a fillChar; numbers are written in C locale in \a base or \a format.
+     */
     VyLocalizedString subs(const QString &a, int fieldWidth = 0, QChar fillChar = QLatin1Char(' ')) const;
     VyLocalizedString subs(int a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
     VyLocalizedString subs(uint a, int fieldWidth = 0, int base = 10, QChar fillChar = QLatin1Char(' ')) const;
@@ -35,10 +39,18 @@ public:
     VyLocalizedString subs(double a, int fieldWidth = 0, char format = 'g', int precision = -1,
                            QChar fillChar = QLatin1Char(' ')) const;
 
-    /** The translation, with the arguments substituted. */
+    /**
+     * The translation (the source text when the catalog has none), with the arguments
+     * substituted. The library's own domain "vyprefpanes5" is bound to its catalogs on the
+     * first call: those of the build tree when this library runs from there, else the
+     * installed ones.
+     */
     QString toString() const;
 
-    /** \a label without its accelerator marker: "&File" -> "File", "&&" -> "&", "文件(&F)" -> "文件". */
+    /**
+     * \a label without its accelerator markers: "&File" -> "File", "&&" -> "&",
+     * "文件(&F)" -> "文件". An "&" before a blank or at the end marks nothing and stays.
+     */
     static QString removeAcceleratorMarker(const QString &label);
     /** The application's own gettext domain (empty until set). */
     static QByteArray applicationDomain();
@@ -57,7 +69,7 @@ private:
     QSharedDataPointer<VyLocalizedStringPrivate> d;
 };
 
-/** \a text translated in \a domain. */
+/** \a text translated in \a domain (null or empty: the application's domain, see applicationDomain()). */
 VYPLATFORM_EXPORT VyLocalizedString vyi18nd(const char *domain, const char *text);
 /** \a text translated in \a domain with the translation context \a context. */
 VYPLATFORM_EXPORT VyLocalizedString vyi18ndc(const char *domain, const char *context, const char *text);
