@@ -139,6 +139,7 @@ public:
     static QPalette createApplicationPalette(const QExplicitlySharedDataPointer<VySharedConfig> &config);
 
 private:
+    explicit VyColorScheme(VyColorSchemePrivate *record);
     QExplicitlySharedDataPointer<VyColorSchemePrivate> d;
 };
 

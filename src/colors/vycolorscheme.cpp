@@ -7,6 +7,9 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <optional>
 
 namespace
 {
@@ -87,6 +90,98 @@ const QLatin1String inactiveEffectsGroup("ColorEffects:Inactive");
 
 using ConfigPtr = QExplicitlySharedDataPointer<VySharedConfig>;
 
+// What a scheme configuration stores for one group: the ten set colors, then the two
+// decorations; invalid where a key is missing or unreadable.
+using StoredColors = std::array<QColor, setKeyCount + VyColorScheme::NDecorationRoles>;
+
+QColor orDefault(const QColor &stored, const QColor &fallback)
+{
+    return stored.isValid() ? stored : fallback;
+}
+
+// Reads each entry of a configuration once for all the schemes built from it in one call
+// (an application palette builds thirteen). Lives on the stack of that call.
+class SchemeReader
+{
+public:
+    explicit SchemeReader(ConfigPtr config)
+        : m_config(std::move(config))
+    { }
+
+    qreal contrast()
+    {
+        if (!m_contrast) {
+            m_contrast = VyColorScheme::contrastF(m_config);
+        }
+        return *m_contrast;
+    }
+
+    const ColorEffects &effects(QPalette::ColorGroup state)
+    {
+        std::optional<ColorEffects> &effects = m_effects[state == QPalette::Disabled ? 0 : 1];
+        if (!effects) {
+            effects.emplace(state, m_config);
+        }
+        return *effects;
+    }
+
+    // Inactive selections show window colors unless "ColorEffects:Inactive" says otherwise.
+    bool changeSelectionColor()
+    {
+        if (!m_changeSelection) {
+            const VyConfigGroup inactiveEffects(m_config, QString(inactiveEffectsGroup));
+            const bool enabled = inactiveEffects.readEntry(QStringLiteral("Enable"), true);
+            m_changeSelection = inactiveEffects.readEntry(QStringLiteral("ChangeSelectionColor"), enabled);
+        }
+        return *m_changeSelection;
+    }
+
+    // The group's colors; for \a inactive, those of its nested "Inactive" group if that exists.
+    const StoredColors &colors(QLatin1String group, bool inactive)
+    {
+        for (const CachedGroup &cached : m_groups) {
+            if (cached.name == group && cached.inactive == inactive) {
+                return cached.colors;
+            }
+        }
+        const VyConfigGroup outer(m_config, QString(group));
+        const VyConfigGroup nested(&outer, QStringLiteral("Inactive"));
+        if (inactive && !nested.exists()) {
+            return colors(group, false);
+        }
+        CachedGroup cached { group, inactive, readColors(inactive ? nested : outer) };
+        m_groups.push_back(std::move(cached));
+        return m_groups.back().colors;
+    }
+
+private:
+    static StoredColors readColors(const VyConfigGroup &group)
+    {
+        StoredColors colors;
+        for (int i = 0; i < setKeyCount; ++i) {
+            colors[i] = group.readEntry(QString(setKeys[i]), QColor());
+        }
+        for (int i = 0; i < VyColorScheme::NDecorationRoles; ++i) {
+            colors[setKeyCount + i] = group.readEntry(QString(decorationKeys[i]), QColor());
+        }
+        return colors;
+    }
+
+    struct CachedGroup
+    {
+        QLatin1String name;
+        bool inactive;
+        StoredColors colors;
+    };
+
+    ConfigPtr m_config;
+    std::optional<qreal> m_contrast;
+    std::optional<ColorEffects> m_effects[2];
+    std::optional<bool> m_changeSelection;
+    // A handful of groups at most: a list beats a hash. A deque keeps references stable.
+    std::deque<CachedGroup> m_groups;
+};
+
 // What a set and a state read: the group, its defaults and an optional tint.
 struct SetSource
 {
@@ -102,17 +197,14 @@ void copyDefaults(const SetDefaults &defaults, QColor (&colors)[setKeyCount])
                    [](const Rgb &rgb) { return rgb.toColor(); });
 }
 
-void readSetColors(const VyConfigGroup &group, QColor (&colors)[setKeyCount])
+// Stored colors where there are any, the source's defaults elsewhere.
+void applyStored(SetSource &source, const StoredColors &stored)
 {
     for (int i = 0; i < setKeyCount; ++i) {
-        colors[i] = group.readEntry(QString(setKeys[i]), colors[i]);
+        source.colors[i] = orDefault(stored[i], source.colors[i]);
     }
-}
-
-void readDecorations(const VyConfigGroup &group, QColor (&decorations)[VyColorScheme::NDecorationRoles])
-{
     for (int i = 0; i < VyColorScheme::NDecorationRoles; ++i) {
-        decorations[i] = group.readEntry(QString(decorationKeys[i]), decorations[i]);
+        source.decorations[i] = orDefault(stored[setKeyCount + i], source.decorations[i]);
     }
 }
 
@@ -122,38 +214,36 @@ void useSet(SetSource &source, VyColorScheme::ColorSet set, const SetDefaults &d
     copyDefaults(defaults, source.colors);
 }
 
-void buildScheme(VyColorSchemePrivate &d, QPalette::ColorGroup state, VyColorScheme::ColorSet set,
-                 const ConfigPtr &config);
+// Schemes used only inside this file for a few roles may skip the six derived backgrounds.
+enum class DerivedBackgrounds { Computed, Skipped };
+
+void buildScheme(VyColorSchemePrivate &d, QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &reader,
+                 DerivedBackgrounds derived);
 
 // Selected items of an inactive window may show the window colors tinted toward the selection.
-void useSelectionSet(SetSource &source, QPalette::ColorGroup state, const ConfigPtr &config)
+void useSelectionSet(SetSource &source, QPalette::ColorGroup state, SchemeReader &reader)
 {
-    const VyConfigGroup inactiveEffects(config, QString(inactiveEffectsGroup));
-    const bool inactiveEnabled = inactiveEffects.readEntry(QStringLiteral("Enable"), true);
-    const bool changeSelection = inactiveEffects.readEntry(QStringLiteral("ChangeSelectionColor"), inactiveEnabled);
-    if (state == QPalette::Active || (state == QPalette::Inactive && !changeSelection)) {
+    if (state == QPalette::Active || (state == QPalette::Inactive && !reader.changeSelectionColor())) {
         useSet(source, VyColorScheme::Selection, selectionDefaults);
         return;
     }
     useSet(source, VyColorScheme::Window, windowDefaults);
     if (state == QPalette::Inactive) {
         VyColorSchemePrivate activeSelection;
-        buildScheme(activeSelection, QPalette::Active, VyColorScheme::Selection, config);
+        buildScheme(activeSelection, QPalette::Active, VyColorScheme::Selection, reader, DerivedBackgrounds::Skipped);
         source.tint = activeSelection.background[VyColorScheme::BackgroundNormal];
     }
 }
 
 // Headers without a group of their own show the window colors.
-void useHeaderSet(SetSource &source, const ConfigPtr &config)
+void useHeaderSet(SetSource &source, SchemeReader &reader)
 {
-    const VyConfigGroup window(config, QString(colorSetGroups[VyColorScheme::Window]));
     copyDefaults(headerDefaults, source.colors);
-    readSetColors(window, source.colors);
-    readDecorations(window, source.decorations);
+    applyStored(source, reader.colors(colorSetGroups[VyColorScheme::Window], false));
     source.group = colorSetGroups[VyColorScheme::Header];
 }
 
-SetSource sourceOf(QPalette::ColorGroup state, VyColorScheme::ColorSet set, const ConfigPtr &config)
+SetSource sourceOf(QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &reader)
 {
     SetSource source;
     std::transform(std::begin(decorationDefaults), std::end(decorationDefaults), std::begin(source.decorations),
@@ -169,7 +259,7 @@ SetSource sourceOf(QPalette::ColorGroup state, VyColorScheme::ColorSet set, cons
         useSet(source, set, buttonDefaults);
         break;
     case VyColorScheme::Selection:
-        useSelectionSet(source, state, config);
+        useSelectionSet(source, state, reader);
         break;
     case VyColorScheme::Tooltip:
         useSet(source, set, tooltipDefaults);
@@ -178,7 +268,7 @@ SetSource sourceOf(QPalette::ColorGroup state, VyColorScheme::ColorSet set, cons
         useSet(source, set, complementaryDefaults);
         break;
     case VyColorScheme::Header:
-        useHeaderSet(source, config);
+        useHeaderSet(source, reader);
         break;
     case VyColorScheme::NColorSets:
         qCWarning(VYPREFPANES_LOG)
@@ -204,9 +294,8 @@ void applyTint(VyColorSchemePrivate &d, const QBrush &tint)
 }
 
 // Text and decorations are altered against the normal background before it changes itself.
-void applyStateEffects(VyColorSchemePrivate &d, QPalette::ColorGroup state, const ConfigPtr &config)
+void applyStateEffects(VyColorSchemePrivate &d, const ColorEffects &effects)
 {
-    const ColorEffects effects(state, config);
     const QBrush background = d.background[VyColorScheme::BackgroundNormal];
     for (QBrush &foreground : d.foreground) {
         foreground = effects.brush(foreground, background);
@@ -239,17 +328,12 @@ void computeDerivedBackgrounds(VyColorSchemePrivate &d)
     }
 }
 
-void buildScheme(VyColorSchemePrivate &d, QPalette::ColorGroup state, VyColorScheme::ColorSet set,
-                 const ConfigPtr &config)
+void buildScheme(VyColorSchemePrivate &d, QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &reader,
+                 DerivedBackgrounds derived)
 {
-    SetSource source = sourceOf(state, set, config);
-    const VyConfigGroup outer(config, QString(source.group));
-    const VyConfigGroup nested(&outer, QStringLiteral("Inactive"));
-    const VyConfigGroup &group = (state == QPalette::Inactive && nested.exists()) ? nested : outer;
-
-    d.contrast = VyColorScheme::contrastF(config);
-    readSetColors(group, source.colors);
-    readDecorations(group, source.decorations);
+    SetSource source = sourceOf(state, set, reader);
+    applyStored(source, reader.colors(source.group, state == QPalette::Inactive));
+    d.contrast = reader.contrast();
 
     for (int role = 0; role < VyColorScheme::NForegroundRoles; ++role) {
         d.foreground[role] = QBrush(source.colors[firstForegroundKey + role]);
@@ -262,9 +346,25 @@ void buildScheme(VyColorSchemePrivate &d, QPalette::ColorGroup state, VyColorSch
 
     applyTint(d, source.tint);
     if (state != QPalette::Active) {
-        applyStateEffects(d, state, config);
+        applyStateEffects(d, reader.effects(state));
     }
-    computeDerivedBackgrounds(d);
+    if (derived == DerivedBackgrounds::Computed) {
+        computeDerivedBackgrounds(d);
+    }
+}
+
+// A new record; the caller hands it to a VyColorScheme, which owns it.
+VyColorSchemePrivate *buildRecord(QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &reader,
+                                  DerivedBackgrounds derived = DerivedBackgrounds::Computed)
+{
+    auto *d = new VyColorSchemePrivate;
+    buildScheme(*d, state, set, reader, derived);
+    return d;
+}
+
+VyColorSchemePrivate *buildRecord(QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &&reader)
+{
+    return buildRecord(state, set, reader);
 }
 
 template<typename Role>
@@ -365,10 +465,12 @@ QBrush ColorEffects::brush(const QBrush &foreground, const QBrush &background) c
 
 VyColorScheme::VyColorScheme(QPalette::ColorGroup state, ColorSet set,
                              QExplicitlySharedDataPointer<VySharedConfig> config)
-    : d(new VyColorSchemePrivate)
-{
-    buildScheme(*d, state, set, config ? config : defaultColorSchemeConfig());
-}
+    : VyColorScheme(buildRecord(state, set, SchemeReader(config ? config : defaultColorSchemeConfig())))
+{ }
+
+VyColorScheme::VyColorScheme(VyColorSchemePrivate *record)
+    : d(record)
+{ }
 
 VyColorScheme::VyColorScheme(const VyColorScheme &other) = default;
 VyColorScheme &VyColorScheme::operator=(const VyColorScheme &other) = default;
@@ -472,16 +574,18 @@ QColor VyColorScheme::shade(const QColor &color, ShadeRole role, qreal contrast,
 void VyColorScheme::adjustBackground(QPalette &palette, BackgroundRole role, QPalette::ColorRole color, ColorSet set,
                                      QExplicitlySharedDataPointer<VySharedConfig> config)
 {
+    SchemeReader reader(config ? config : defaultColorSchemeConfig());
     for (QPalette::ColorGroup state : paletteStates) {
-        palette.setBrush(state, color, VyColorScheme(state, set, config).background(role));
+        palette.setBrush(state, color, VyColorScheme(buildRecord(state, set, reader)).background(role));
     }
 }
 
 void VyColorScheme::adjustForeground(QPalette &palette, ForegroundRole role, QPalette::ColorRole color, ColorSet set,
                                      QExplicitlySharedDataPointer<VySharedConfig> config)
 {
+    SchemeReader reader(config ? config : defaultColorSchemeConfig());
     for (QPalette::ColorGroup state : paletteStates) {
-        palette.setBrush(state, color, VyColorScheme(state, set, config).foreground(role));
+        palette.setBrush(state, color, VyColorScheme(buildRecord(state, set, reader)).foreground(role));
     }
 }
 
@@ -496,12 +600,15 @@ bool VyColorScheme::isColorSetSupported(const QExplicitlySharedDataPointer<VySha
 QPalette VyColorScheme::createApplicationPalette(const QExplicitlySharedDataPointer<VySharedConfig> &config)
 {
     QPalette palette;
-    const VyColorScheme tooltip(QPalette::Active, Tooltip, config);
+    SchemeReader reader(config ? config : defaultColorSchemeConfig());
+    // These schemes never leave this function, and no derived background enters the palette.
+    const auto skip = DerivedBackgrounds::Skipped;
+    const VyColorScheme tooltip(buildRecord(QPalette::Active, Tooltip, reader, skip));
     for (QPalette::ColorGroup state : paletteStates) {
-        const VyColorScheme view(state, View, config);
-        const VyColorScheme window(state, Window, config);
-        const VyColorScheme button(state, Button, config);
-        const VyColorScheme selection(state, Selection, config);
+        const VyColorScheme view(buildRecord(state, View, reader, skip));
+        const VyColorScheme window(buildRecord(state, Window, reader, skip));
+        const VyColorScheme button(buildRecord(state, Button, reader, skip));
+        const VyColorScheme selection(buildRecord(state, Selection, reader, skip));
 
         palette.setBrush(state, QPalette::WindowText, window.foreground());
         palette.setBrush(state, QPalette::Window, window.background());

@@ -1,6 +1,7 @@
 #include "vycolorutils.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -20,14 +21,50 @@ qreal clampUnit(qreal value)
     return std::clamp(finiteOrZero(value), 0.0, 1.0);
 }
 
-qreal toLinear(qreal channel)
+// The sRGB transfer curves, sampled once into tables: pow() per channel would dominate the
+// cost of building a palette. Linear interpolation between 4096 samples stays far below the
+// 16-bit resolution of QColor (the encoding curve is sampled over sqrt(x), where it is smooth).
+constexpr int curveSamples = 4096;
+
+qreal exactToLinear(qreal channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-qreal toEncoded(qreal channel)
+qreal exactToEncoded(qreal channel)
 {
     return channel <= 0.0031308 ? 12.92 * channel : 1.055 * std::pow(channel, 1.0 / 2.4) - 0.055;
+}
+
+using Curve = std::array<qreal, curveSamples + 1>;
+
+template<typename Sample>
+Curve sampledCurve(Sample sample)
+{
+    Curve curve;
+    for (int i = 0; i <= curveSamples; ++i) {
+        curve[i] = sample(qreal(i) / curveSamples);
+    }
+    return curve;
+}
+
+qreal interpolated(const Curve &curve, qreal position)
+{
+    const qreal scaled = std::clamp(position, 0.0, 1.0) * curveSamples;
+    const int index = std::min(static_cast<int>(scaled), curveSamples - 1);
+    return curve[index] + (curve[index + 1] - curve[index]) * (scaled - index);
+}
+
+qreal toLinear(qreal channel)
+{
+    static const Curve curve = sampledCurve(exactToLinear);
+    return interpolated(curve, channel);
+}
+
+qreal toEncoded(qreal channel)
+{
+    static const Curve curve = sampledCurve([](qreal root) { return exactToEncoded(root * root); });
+    return interpolated(curve, std::sqrt(std::max(channel, 0.0)));
 }
 
 qreal weighted(qreal red, qreal green, qreal blue)
@@ -48,16 +85,38 @@ struct LinearRgb
     qreal alpha;
 };
 
+// The 16-bit channels QColor keeps, as 0..1 (one call instead of one per channel).
+struct EncodedRgb
+{
+    qreal red;
+    qreal green;
+    qreal blue;
+    qreal alpha;
+};
+
+EncodedRgb encodedOf(const QColor &color)
+{
+    const QRgba64 rgb = validOrBlack(color).rgba64();
+    constexpr qreal scale = 1.0 / 65535.0;
+    return { rgb.red() * scale, rgb.green() * scale, rgb.blue() * scale, rgb.alpha() * scale };
+}
+
+QColor colorOf(const EncodedRgb &rgb)
+{
+    const auto channel = [](qreal value) { return static_cast<quint16>(std::lround(clampUnit(value) * 65535.0)); };
+    return QColor::fromRgba64(channel(rgb.red), channel(rgb.green), channel(rgb.blue), channel(rgb.alpha));
+}
+
 LinearRgb linearOf(const QColor &color)
 {
-    const QColor rgb = validOrBlack(color).toRgb();
-    return { toLinear(rgb.redF()), toLinear(rgb.greenF()), toLinear(rgb.blueF()), rgb.alphaF() };
+    const EncodedRgb rgb = encodedOf(color);
+    return { toLinear(rgb.red), toLinear(rgb.green), toLinear(rgb.blue), rgb.alpha };
 }
 
 QColor colorOf(const LinearRgb &rgb)
 {
-    return QColor::fromRgbF(toEncoded(clampUnit(rgb.red)), toEncoded(clampUnit(rgb.green)),
-                            toEncoded(clampUnit(rgb.blue)), clampUnit(rgb.alpha));
+    return colorOf(EncodedRgb { toEncoded(clampUnit(rgb.red)), toEncoded(clampUnit(rgb.green)),
+                                toEncoded(clampUnit(rgb.blue)), rgb.alpha });
 }
 
 // Hue (0 to 1, a turn of the RGB hexagon), chroma (max - min channel) and luma, in linear light.
@@ -157,11 +216,10 @@ QColor VyColorUtils::mix(const QColor &c1, const QColor &c2, qreal bias)
     if (amount >= 1.0) {
         return validOrBlack(c2);
     }
-    const QColor from = validOrBlack(c1).toRgb();
-    const QColor to = validOrBlack(c2).toRgb();
-    return QColor::fromRgbF(
-        interpolate(from.redF(), to.redF(), amount), interpolate(from.greenF(), to.greenF(), amount),
-        interpolate(from.blueF(), to.blueF(), amount), interpolate(from.alphaF(), to.alphaF(), amount));
+    const EncodedRgb from = encodedOf(c1);
+    const EncodedRgb to = encodedOf(c2);
+    return colorOf(EncodedRgb { interpolate(from.red, to.red, amount), interpolate(from.green, to.green, amount),
+                                interpolate(from.blue, to.blue, amount), interpolate(from.alpha, to.alpha, amount) });
 }
 
 QColor VyColorUtils::tint(const QColor &base, const QColor &color, qreal amount)
