@@ -152,9 +152,10 @@ void VyConfigPrivate::apply(const QString &group, const VyConfigChange &change)
         if (change.locale.isNull()) {
             target.removeKey(change.key);
             const auto below = lower.groups.constFind(group);
-            if (below != lower.groups.cend() && below->entries.contains(change.key)) {
-                target.entries.insert(change.key, below->entries.value(change.key));
-                target.keys.append(change.key);
+            const VyConfigEntry *defaultEntry =
+                below == lower.groups.cend() ? nullptr : below->entries.find(change.key);
+            if (defaultEntry) {
+                target.entries.insert(change.key) = *defaultEntry;
                 if (below->translations.contains(change.key)) {
                     target.translations.insert(change.key, below->translations.value(change.key));
                 }
@@ -166,8 +167,8 @@ void VyConfigPrivate::apply(const QString &group, const VyConfigChange &change)
                                                [&](const VyConfigTranslation &t) { return t.locale == change.locale; }),
                                 variants->end());
             }
-            const auto entry = target.entries.constFind(change.key);
-            if (entry != target.entries.cend() && !(entry->flags & VyConfigEntry::HasValue)
+            const VyConfigEntry *entry = target.entries.find(change.key);
+            if (entry && !(entry->flags & VyConfigEntry::HasValue)
                 && (variants == target.translations.end() || variants->isEmpty())) {
                 target.removeKey(change.key);
             }
@@ -175,15 +176,11 @@ void VyConfigPrivate::apply(const QString &group, const VyConfigChange &change)
         data.resolveTranslation(target, change.key, candidates);
         return;
     }
-    auto entry = target.entries.find(change.key);
-    if (entry == target.entries.end()) {
-        entry = target.entries.insert(change.key, VyConfigEntry());
-        target.keys.append(change.key);
-    }
+    VyConfigEntry *entry = &target.entries.insert(change.key);
     if (change.locale.isNull()) {
         entry->value = change.value;
-        entry->flags = (entry->flags & VyConfigEntry::HasDefault) | VyConfigEntry::HasValue
-            | (change.expand ? VyConfigEntry::Expand : 0);
+        entry->flags = (entry->flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized))
+            | VyConfigEntry::HasValue | (change.expand ? VyConfigEntry::Expand : 0);
         entry->layer = quint8(userLayer());
     } else {
         QVector<VyConfigTranslation> &variants = target.translations[change.key];
@@ -218,12 +215,12 @@ bool VyConfigPrivate::lookup(const QString &group, const QString &key, bool loca
     if (groupData == data.groups.cend()) {
         return false;
     }
-    const auto entry = groupData->entries.constFind(key);
-    if (entry == groupData->entries.cend()) {
+    const VyConfigEntry *entry = groupData->entries.find(key);
+    if (!entry) {
         return false;
     }
-    if (localized && !entry->localized.isNull()) {
-        *value = entry->localized;
+    if (localized && (entry->flags & VyConfigEntry::HasLocalized)) {
+        *value = groupData->localized.value(key);
     } else if (entry->flags & VyConfigEntry::HasValue) {
         *value = entry->value;
     } else {
@@ -258,7 +255,8 @@ bool VyConfigPrivate::isEntryImmutable(const QString &group, const QString &key)
         return true;
     }
     const auto groupData = data.groups.constFind(group);
-    return groupData != data.groups.cend() && (groupData->entries.value(key).flags & VyConfigEntry::Immutable);
+    const VyConfigEntry *entry = groupData == data.groups.cend() ? nullptr : groupData->entries.find(key);
+    return entry && (entry->flags & VyConfigEntry::Immutable);
 }
 
 bool VyConfigPrivate::isWriteAllowed(const QString &group, const QString &key) const
@@ -288,14 +286,13 @@ void VyConfigPrivate::write(const QString &group, const QString &key, const QStr
         transientChanges.record(group, change);
     } else {
         VyConfigTarget &target = (flags & VyConfigBase::Global) && !globals.path.isEmpty() ? globals : main;
+        // Writing back what the user's file already holds changes nothing.
         const auto groupData = data.groups.constFind(group);
-        if (change.locale.isNull() && target.journal.isEmpty() && groupData != data.groups.cend()) {
-            const VyConfigEntry entry = groupData->entries.value(key);
-            const bool same = (entry.flags & VyConfigEntry::HasValue) && entry.layer == userLayer()
-                && entry.value == stored && bool(entry.flags & VyConfigEntry::Expand) == expand;
-            if (same && &target == &main) {
-                return;
-            }
+        const VyConfigEntry *entry = groupData == data.groups.cend() ? nullptr : groupData->entries.find(key);
+        if (entry && change.locale.isNull() && target.journal.isEmpty() && &target == &main
+            && (entry->flags & VyConfigEntry::HasValue) && entry->layer == userLayer() && entry->value == stored
+            && bool(entry->flags & VyConfigEntry::Expand) == expand) {
+            return;
         }
         target.journal.record(group, change);
     }

@@ -28,6 +28,82 @@ QString utf8(const char *begin, const char *end)
     return QString::fromUtf8(begin, int(end - begin));
 }
 
+/**
+ * Hands out one shared QString per distinct ASCII key of a parse: groups of one file
+ * mostly repeat the same keys, and each copy would cost an allocation.
+ */
+class KeyInterner
+{
+public:
+    QString key(const char *begin, const char *end)
+    {
+        const int size = int(end - begin);
+        uint hash = 2166136261u;
+        for (const char *p = begin; p < end; ++p) {
+            if (uchar(*p) >= 0x80) {
+                return utf8(begin, end);
+            }
+            hash = (hash ^ uchar(*p)) * 16777619u;
+        }
+        if (m_slots.size() < 2 * (m_used + 1)) {
+            grow();
+        }
+        const size_t mask = m_slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            Slot &slot = m_slots[i];
+            if (slot.key.isNull()) {
+                slot.key = utf8(begin, end);
+                slot.hash = hash;
+                ++m_used;
+                return slot.key;
+            }
+            if (slot.hash == hash && equalsAscii(slot.key, begin, size)) {
+                return slot.key;
+            }
+        }
+    }
+
+private:
+    struct Slot
+    {
+        QString key;
+        uint hash = 0;
+    };
+
+    static bool equalsAscii(const QString &key, const char *bytes, int size)
+    {
+        if (key.size() != size) {
+            return false;
+        }
+        const QChar *chars = key.constData();
+        for (int i = 0; i < size; ++i) {
+            if (chars[i].unicode() != uchar(bytes[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(64, m_slots.size() * 2));
+        old.swap(m_slots);
+        const size_t mask = m_slots.size() - 1;
+        for (Slot &slot : old) {
+            if (!slot.key.isNull()) {
+                size_t i = slot.hash & mask;
+                while (!m_slots[i].key.isNull()) {
+                    i = (i + 1) & mask;
+                }
+                m_slots[i] = std::move(slot);
+            }
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_used = 0;
+};
+
 /** Walks the lines of a buffer; a line's range excludes its newline. */
 class LineCursor
 {
@@ -131,7 +207,7 @@ void parseHeader(const char *begin, const char *end, ParsedLine &line)
     line.kind = LineKind::Header;
 }
 
-void parseEntry(const char *begin, const char *end, ParsedLine &line)
+void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterner *interner)
 {
     line.kind = LineKind::Malformed;
     const char *equals = static_cast<const char *>(std::memchr(begin, '=', size_t(end - begin)));
@@ -164,7 +240,7 @@ void parseEntry(const char *begin, const char *end, ParsedLine &line)
     if (keyEnd == keyBegin) {
         return;
     }
-    line.key = utf8(keyBegin, keyEnd);
+    line.key = interner ? interner->key(keyBegin, keyEnd) : utf8(keyBegin, keyEnd);
     if (localeBegin) {
         line.locale = utf8(localeBegin, localeEnd);
     }
@@ -174,7 +250,7 @@ void parseEntry(const char *begin, const char *end, ParsedLine &line)
     line.kind = LineKind::Entry;
 }
 
-void parseLine(const char *begin, const char *end, ParsedLine &line)
+void parseLine(const char *begin, const char *end, ParsedLine &line, KeyInterner *interner = nullptr)
 {
     line = ParsedLine();
     trim(begin, end);
@@ -183,7 +259,7 @@ void parseLine(const char *begin, const char *end, ParsedLine &line)
     } else if (*begin == '[') {
         parseHeader(begin, end, line);
     } else {
-        parseEntry(begin, end, line);
+        parseEntry(begin, end, line, interner);
     }
 }
 
@@ -194,17 +270,17 @@ void reportMalformed(const QString &origin, int number)
 
 void storeEntry(VyConfigGroupData &group, const ParsedLine &line, int layer, bool isDefault)
 {
-    auto it = group.entries.find(line.key);
-    if (it == group.entries.end()) {
-        it = group.entries.insert(line.key, VyConfigEntry());
-        group.keys.append(it.key());
-    } else if ((it->flags & VyConfigEntry::Immutable) && it->layer < layer) {
+    VyConfigEntry *entry = group.entries.find(line.key);
+    if (!entry) {
+        entry = &group.entries.insert(line.key);
+    } else if ((entry->flags & VyConfigEntry::Immutable) && entry->layer < layer) {
         return;
     }
     const QString value = utf8(line.valueBegin, line.valueEnd);
     if (line.locale.isNull()) {
-        it->value = value;
-        it->flags = (it->flags & VyConfigEntry::HasDefault) | VyConfigEntry::HasValue;
+        entry->value = value;
+        entry->flags =
+            (entry->flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue;
     } else {
         QVector<VyConfigTranslation> &variants = group.translations[line.key];
         auto variant = std::find_if(variants.begin(), variants.end(),
@@ -217,15 +293,15 @@ void storeEntry(VyConfigGroupData &group, const ParsedLine &line, int layer, boo
         }
     }
     if (line.immutable) {
-        it->flags |= VyConfigEntry::Immutable;
+        entry->flags |= VyConfigEntry::Immutable;
     }
     if (line.expand) {
-        it->flags |= VyConfigEntry::Expand;
+        entry->flags |= VyConfigEntry::Expand;
     }
     if (isDefault) {
-        it->flags |= VyConfigEntry::HasDefault;
+        entry->flags |= VyConfigEntry::HasDefault;
     }
-    it->layer = quint8(layer);
+    entry->layer = quint8(layer);
 }
 
 /** A run of lines from one header (or the start of the file) up to the next header. */
@@ -339,12 +415,89 @@ void rewriteSection(const QByteArray &bytes, const Section &section, const VyCon
 }
 } // namespace
 
+const VyConfigEntry *VyConfigEntryTable::find(const QString &key) const
+{
+    if (m_index.empty()) {
+        return nullptr;
+    }
+    const int slot = slotOf(key, qHash(key));
+    return m_index[size_t(slot)] < 0 ? nullptr : &m_items[size_t(m_index[size_t(slot)])].entry;
+}
+
+VyConfigEntry *VyConfigEntryTable::find(const QString &key)
+{
+    return const_cast<VyConfigEntry *>(static_cast<const VyConfigEntryTable *>(this)->find(key));
+}
+
+VyConfigEntry &VyConfigEntryTable::insert(const QString &key)
+{
+    const uint hash = qHash(key);
+    if (!m_index.empty()) {
+        const int slot = slotOf(key, hash);
+        if (m_index[size_t(slot)] >= 0) {
+            return m_items[size_t(m_index[size_t(slot)])].entry;
+        }
+    }
+    if (m_index.size() < 2 * (m_items.size() + 1)) {
+        rebuildIndex(std::max<size_t>(8, m_index.size() * 2));
+    }
+    m_index[size_t(slotOf(key, hash))] = int(m_items.size());
+    m_items.push_back(Item { key, VyConfigEntry(), hash });
+    return m_items.back().entry;
+}
+
+void VyConfigEntryTable::remove(const QString &key)
+{
+    const auto item = std::find_if(m_items.begin(), m_items.end(), [&](const Item &i) { return i.key == key; });
+    if (item != m_items.end()) {
+        m_items.erase(item);
+        rebuildIndex(m_index.size());
+    }
+}
+
+QStringList VyConfigEntryTable::keys() const
+{
+    QStringList keys;
+    keys.reserve(int(m_items.size()));
+    for (const Item &item : m_items) {
+        keys.append(item.key);
+    }
+    return keys;
+}
+
+int VyConfigEntryTable::slotOf(const QString &key, uint hash) const
+{
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const int position = m_index[i];
+        if (position < 0) {
+            return int(i);
+        }
+        const Item &item = m_items[size_t(position)];
+        if (item.hash == hash && item.key == key) {
+            return int(i);
+        }
+    }
+}
+
+void VyConfigEntryTable::rebuildIndex(size_t size)
+{
+    m_index.assign(size, -1);
+    const size_t mask = size - 1;
+    for (size_t position = 0; position < m_items.size(); ++position) {
+        size_t i = m_items[position].hash & mask;
+        while (m_index[i] >= 0) {
+            i = (i + 1) & mask;
+        }
+        m_index[i] = int(position);
+    }
+}
+
 void VyConfigGroupData::removeKey(const QString &key)
 {
-    if (entries.remove(key)) {
-        keys.removeOne(key);
-    }
+    entries.remove(key);
     translations.remove(key);
+    localized.remove(key);
 }
 
 VyConfigGroupData &VyConfigData::groupForWrite(const QString &path)
@@ -372,14 +525,16 @@ QStringList VyConfigData::childGroups(const QString &path) const
     QStringList names;
     const int start = path.isEmpty() ? 0 : path.size() + 1;
     for (const QString &candidate : groupOrder) {
-        if (candidate.size() < start || candidate.isEmpty() || (start > 0 && !vyConfigPathWithin(candidate, path))
-            || candidate.size() == path.size()) {
+        if (candidate.size() <= start || (start > 0 && !vyConfigPathWithin(candidate, path))) {
+            continue;
+        }
+        const auto group = groups.constFind(candidate);
+        if (group == groups.cend() || group->entries.isEmpty()) {
             continue;
         }
         const int separator = candidate.indexOf(vyConfigGroupSeparator(), start);
-        const QString prefix = separator < 0 ? candidate : candidate.left(separator);
-        const QString name = prefix.mid(start);
-        if (!names.contains(name) && groupExists(prefix)) {
+        const QString name = candidate.mid(start, separator < 0 ? -1 : separator - start);
+        if (!names.contains(name)) {
             names.append(name);
         }
     }
@@ -388,16 +543,18 @@ QStringList VyConfigData::childGroups(const QString &path) const
 
 void VyConfigData::resolveTranslation(VyConfigGroupData &group, const QString &key, const QStringList &candidates)
 {
-    auto entry = group.entries.find(key);
-    if (entry == group.entries.end()) {
+    VyConfigEntry *entry = group.entries.find(key);
+    group.localized.remove(key);
+    if (!entry) {
         return;
     }
-    entry->localized = QString();
+    entry->flags &= ~VyConfigEntry::HasLocalized;
     const QVector<VyConfigTranslation> variants = group.translations.value(key);
     for (const QString &candidate : candidates) {
         for (const VyConfigTranslation &variant : variants) {
             if (variant.locale == candidate) {
-                entry->localized = variant.value;
+                group.localized.insert(key, variant.value);
+                entry->flags |= VyConfigEntry::HasLocalized;
                 return;
             }
         }
@@ -483,10 +640,11 @@ void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool 
     bool fileImmutable = false;
     QVector<QString> immutableGroups;
     VyConfigGroupData *group = nullptr;
+    KeyInterner interner;
     LineCursor cursor(bytes);
     ParsedLine line;
     while (cursor.next()) {
-        parseLine(cursor.begin(), cursor.end(), line);
+        parseLine(cursor.begin(), cursor.end(), line, &interner);
         switch (line.kind) {
         case LineKind::Ignorable:
             break;

@@ -14,6 +14,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <vector>
+
 /** Joins the parts of a nested group name ("Outer" + "Inner") into one path. */
 constexpr QChar vyConfigGroupSeparator()
 {
@@ -28,9 +30,9 @@ struct VyConfigEntry
         Immutable = 0x02, ///< "Key[$i]": files above this one cannot change it
         Expand = 0x04, ///< "Key[$e]": a path whose variables are expanded on read
         HasDefault = 0x08, ///< a file below the user's copy has the key
+        HasLocalized = 0x10, ///< a translation for the locale is in the group's localized table
     };
     QString value;
-    QString localized; ///< the best translation for the locale; null when none
     quint8 flags = 0;
     quint8 layer = 0; ///< the file the value came from, 0 = the lowest
 };
@@ -42,13 +44,45 @@ struct VyConfigTranslation
     quint8 layer = 0;
 };
 
+/**
+ * The entries of one group in file order, with an open-addressing index on top: one
+ * allocation per value instead of one node per entry, and lookups without allocation.
+ */
+class VyConfigEntryTable
+{
+public:
+    const VyConfigEntry *find(const QString &key) const;
+    VyConfigEntry *find(const QString &key);
+    /** The entry of \a key, appended at the end when new. */
+    VyConfigEntry &insert(const QString &key);
+    void remove(const QString &key);
+    bool isEmpty() const { return m_items.empty(); }
+    bool contains(const QString &key) const { return find(key) != nullptr; }
+    /** The keys in file order. */
+    QStringList keys() const;
+
+private:
+    struct Item
+    {
+        QString key;
+        VyConfigEntry entry;
+        uint hash = 0;
+    };
+
+    int slotOf(const QString &key, uint hash) const;
+    void rebuildIndex(size_t size);
+
+    std::vector<Item> m_items;
+    std::vector<int> m_index; ///< positions in m_items, -1 for a free slot; size a power of two
+};
+
 struct VyConfigGroupData
 {
     static constexpr int notImmutable = 0xffff;
 
-    QHash<QString, VyConfigEntry> entries;
-    QVector<QString> keys; ///< file order
+    VyConfigEntryTable entries;
     QHash<QString, QVector<VyConfigTranslation>> translations;
+    QHash<QString, QString> localized; ///< the best translation of each key for the locale
     int immutableLayer = notImmutable; ///< the lowest file marking the group "[$i]"
 
     void removeKey(const QString &key);

@@ -171,7 +171,7 @@ QStringList VyConfigGroup::keyList() const
     const VyConfigPrivate *p = d->config->d_func();
     QReadLocker locker(&p->lock);
     const auto group = p->data.groups.constFind(d->path);
-    return group == p->data.groups.cend() ? QStringList() : QStringList(group->keys.toList());
+    return group == p->data.groups.cend() ? QStringList() : group->entries.keys();
 }
 
 QMap<QString, QString> VyConfigGroup::entryMap() const

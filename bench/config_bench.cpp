@@ -1,0 +1,311 @@
+// The configuration store against QSettings (IniFormat) on the same generated files.
+//
+//   config_bench [benchmark options]            everything but the slow QSettings run
+//   config_bench --with-slow [options]          also 20 QSettings processes (about 90 s)
+//
+// Counters: "allocs" = heap allocations per lookup, "heap_KiB" = heap growth while a
+// parsed 20,000-entry file is held, "lost" = keys missing after the concurrent writers.
+
+#include <vyconfig.h>
+#include <vyconfiggroup.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstring>
+#include <malloc.h>
+#include <memory>
+#include <sys/time.h>
+#include <vector>
+
+extern "C" void *__libc_malloc(size_t size);
+
+namespace
+{
+std::atomic<long> g_allocations { 0 };
+} // namespace
+
+// Counts every heap allocation of the process (Qt's containers allocate with malloc).
+extern "C" void *malloc(size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+
+namespace
+{
+const int groupCount = 200;
+const int keysPerGroup = 100; // 20,000 entries
+
+QString groupName(int g)
+{
+    return QStringLiteral("Group%1").arg(g);
+}
+
+QString keyName(int k)
+{
+    return QStringLiteral("SomeSettingKey%1").arg(k);
+}
+
+struct Files
+{
+    QTemporaryDir dir;
+    QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+
+    Files()
+    {
+        // No comment line: QSettings reports '#' lines as a format error and then refuses to sync.
+        QByteArray text;
+        for (int g = 0; g < groupCount; ++g) {
+            text += "[" + groupName(g).toUtf8() + "]\n";
+            for (int k = 0; k < keysPerGroup; ++k) {
+                text += keyName(k).toUtf8() + "=value number " + QByteArray::number(g * keysPerGroup + k) + "\n";
+            }
+            text += "\n";
+        }
+        for (const char *name : { "ours.rc", "qsettings.ini", "ours-sync.rc", "qsettings-sync.ini" }) {
+            QFile file(path(name));
+            file.open(QIODevice::WriteOnly);
+            file.write(text);
+        }
+    }
+};
+
+Files &files()
+{
+    static Files instance;
+    return instance;
+}
+
+/** Moves the file's modification time so caches (QSettings keeps one per file) must reparse. */
+void touch(const QString &path)
+{
+    static long tick = 0;
+    const timeval times[2] = { { 1000000 + ++tick, 0 }, { 1000000 + tick, 0 } };
+    utimes(QFile::encodeName(path).constData(), times);
+}
+
+long heapInUse()
+{
+    return long(mallinfo2().uordblks);
+}
+
+void BM_OpenParseReadAll_Ours(benchmark::State &state)
+{
+    const QString path = files().path("ours.rc");
+    const long before = heapInUse();
+    auto held = std::make_unique<VyConfig>(path, VyConfig::SimpleConfig);
+    state.counters["heap_KiB"] = double(heapInUse() - before) / 1024.0;
+    held.reset();
+    for (auto _ : state) {
+        VyConfig config(path, VyConfig::SimpleConfig);
+        qsizetype total = 0;
+        const QStringList groups = config.groupList();
+        for (const QString &name : groups) {
+            const VyConfigGroup group = config.group(name);
+            const QStringList keys = group.keyList();
+            for (const QString &key : keys) {
+                total += group.readEntry(key, QString()).size();
+            }
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_OpenParseReadAll_Ours)->Unit(benchmark::kMillisecond);
+
+void BM_OpenParseReadAll_QSettings(benchmark::State &state)
+{
+    const QString path = files().path("qsettings.ini");
+    const long before = heapInUse();
+    {
+        auto held = std::make_unique<QSettings>(path, QSettings::IniFormat);
+        held->childGroups();
+        state.counters["heap_KiB"] = double(heapInUse() - before) / 1024.0;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        touch(path);
+        state.ResumeTiming();
+        QSettings settings(path, QSettings::IniFormat);
+        qsizetype total = 0;
+        const QStringList groups = settings.childGroups();
+        for (const QString &name : groups) {
+            settings.beginGroup(name);
+            const QStringList keys = settings.childKeys();
+            for (const QString &key : keys) {
+                total += settings.value(key).toString().size();
+            }
+            settings.endGroup();
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_OpenParseReadAll_QSettings)->Unit(benchmark::kMillisecond);
+
+void BM_OneLookup_Ours(benchmark::State &state)
+{
+    VyConfig config(files().path("ours.rc"), VyConfig::SimpleConfig);
+    const VyConfigGroup group = config.group(groupName(123));
+    const QString key = keyName(45);
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(group.readEntry(key, QString()));
+    }
+    state.counters["allocs"] =
+        benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OneLookup_Ours);
+
+void BM_OneLookup_QSettings(benchmark::State &state)
+{
+    QSettings settings(files().path("qsettings.ini"), QSettings::IniFormat);
+    const QString key = groupName(123) + QLatin1Char('/') + keyName(45);
+    settings.value(key);
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(settings.value(key));
+    }
+    state.counters["allocs"] =
+        benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_OneLookup_QSettings);
+
+void BM_ChangeOneKeyAndSync_Ours(benchmark::State &state)
+{
+    VyConfig config(files().path("ours-sync.rc"), VyConfig::SimpleConfig);
+    VyConfigGroup group = config.group(groupName(77));
+    int round = 0;
+    for (auto _ : state) {
+        group.writeEntry(keyName(7), ++round);
+        if (!config.sync()) {
+            state.SkipWithError("sync failed");
+        }
+    }
+}
+BENCHMARK(BM_ChangeOneKeyAndSync_Ours)->Unit(benchmark::kMillisecond);
+
+void BM_ChangeOneKeyAndSync_QSettings(benchmark::State &state)
+{
+    QSettings settings(files().path("qsettings-sync.ini"), QSettings::IniFormat);
+    const QString key = groupName(77) + QLatin1Char('/') + keyName(7);
+    int round = 0;
+    for (auto _ : state) {
+        settings.setValue(key, ++round);
+        settings.sync();
+        if (settings.status() != QSettings::NoError) {
+            state.SkipWithError("sync failed");
+        }
+    }
+}
+BENCHMARK(BM_ChangeOneKeyAndSync_QSettings)->Unit(benchmark::kMillisecond);
+
+const int writerProcesses = 20;
+const int writesPerProcess = 50;
+
+/** Child mode: 50 distinct keys, a sync after each write. */
+int runWriter(const QString &kind, const QString &path, const QString &prefix)
+{
+    if (kind == QLatin1String("ours")) {
+        VyConfig config(path, VyConfig::SimpleConfig);
+        VyConfigGroup group = config.group(QStringLiteral("Writers"));
+        for (int i = 0; i < writesPerProcess; ++i) {
+            group.writeEntry(prefix + QString::number(i), i);
+            if (!config.sync()) {
+                return 1;
+            }
+        }
+        return 0;
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    for (int i = 0; i < writesPerProcess; ++i) {
+        settings.setValue(QStringLiteral("Writers/") + prefix + QString::number(i), i);
+        settings.sync();
+    }
+    return settings.status() == QSettings::NoError ? 0 : 1;
+}
+
+int countWritten(const QString &kind, const QString &path)
+{
+    if (kind == QLatin1String("ours")) {
+        VyConfig config(path, VyConfig::SimpleConfig);
+        return config.group(QStringLiteral("Writers")).keyList().size();
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Writers"));
+    return settings.childKeys().size();
+}
+
+void concurrentWriters(benchmark::State &state, const QString &kind)
+{
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        const QString path =
+            dir.filePath(kind == QLatin1String("ours") ? QStringLiteral("shared.rc") : QStringLiteral("shared.ini"));
+        QElapsedTimer timer;
+        timer.start();
+        std::vector<std::unique_ptr<QProcess>> writers;
+        for (int p = 0; p < writerProcesses; ++p) {
+            writers.emplace_back(new QProcess);
+            writers.back()->start(QCoreApplication::applicationFilePath(),
+                                  { QStringLiteral("--writer"), kind, path, QStringLiteral("P%1_").arg(p) });
+        }
+        bool failed = false;
+        for (const auto &writer : writers) {
+            failed |= !writer->waitForFinished(600000) || writer->exitCode() != 0;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        state.counters["lost"] = writerProcesses * writesPerProcess - countWritten(kind, path);
+        if (failed) {
+            state.SkipWithError("a writer failed");
+        }
+    }
+}
+
+void BM_TwentyProcessesFiftyWrites_Ours(benchmark::State &state)
+{
+    concurrentWriters(state, QStringLiteral("ours"));
+}
+BENCHMARK(BM_TwentyProcessesFiftyWrites_Ours)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_TwentyProcessesFiftyWrites_QSettings(benchmark::State &state)
+{
+    concurrentWriters(state, QStringLiteral("qsettings"));
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 5 && std::strcmp(argv[1], "--writer") == 0) {
+        QCoreApplication app(argc, argv);
+        return runWriter(app.arguments().at(2), app.arguments().at(3), app.arguments().at(4));
+    }
+    std::vector<char *> args;
+    bool withSlow = false;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--with-slow") == 0) {
+            withSlow = true;
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    int count = int(args.size());
+    QCoreApplication app(count, args.data());
+    if (withSlow) {
+        benchmark::RegisterBenchmark("BM_TwentyProcessesFiftyWrites_QSettings", BM_TwentyProcessesFiftyWrites_QSettings)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&count, args.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
