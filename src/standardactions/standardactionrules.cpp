@@ -1,6 +1,7 @@
 #include "standardactionrules_p.h"
 
 #include <QAction>
+#include <QIcon>
 
 namespace VyStandardAction
 {
@@ -15,9 +16,10 @@ QString actionIconName(const StandardActionInfo &row, const QString &iconName)
     return iconName;
 }
 
-QAction *createActionObject(const StandardActionInfo &row, QObject *parent)
+QAction *createActionObject(const StandardActionInfo &row, QObject *parent, QIcon &icon)
 {
     Q_UNUSED(row)
+    Q_UNUSED(icon)
     return new QAction(parent);
 }
 

@@ -11,6 +11,7 @@
 #include "vystandardaction_p.h"
 
 class QAction;
+class QIcon;
 class QObject;
 class QWidget;
 
@@ -23,8 +24,11 @@ namespace VyStandardAction
 QString actionText(const StandardActionInfo &row);
 /** The icon name to load for \a row, given the catalogue's \a iconName (may be empty). */
 QString actionIconName(const StandardActionInfo &row, const QString &iconName);
-/** A new action object for \a row, child of \a parent, with its kind's own settings made. */
-QAction *createActionObject(const StandardActionInfo &row, QObject *parent);
+/**
+ * A new action object for \a row, child of \a parent, with its kind's own settings made.
+ * A kind may replace \a icon (the one loaded from the icon name); the factory sets it later.
+ */
+QAction *createActionObject(const StandardActionInfo &row, QObject *parent, QIcon &icon);
 /** Gives the FullScreen \a action the \a window it switches. */
 void setFullScreenWindow(QAction *action, QWidget *window);
 } // namespace VyStandardAction

@@ -90,9 +90,9 @@ QAction *_k_createInternal(StandardAction id, QObject *parent)
         return nullptr;
     }
     const QString text = actionText(*row);
-    const QIcon icon = themedIcon(actionIconName(*row, QLatin1String(row->iconName)));
+    QIcon icon = themedIcon(actionIconName(*row, QLatin1String(row->iconName)));
 
-    QAction *action = createActionObject(*row, parent);
+    QAction *action = createActionObject(*row, parent, icon);
     action->setText(text);
     action->setMenuRole(menuRole(id));
     const QString toolTip = translated(row->toolTip);

@@ -1,3 +1,5 @@
+#include "vyactioncollection.h"
+
 #include <vystandardaction.h>
 #include <vystandardshortcut.h>
 #include <vytestenvironment.h>
@@ -17,15 +19,6 @@ using AutomaticCreator = QAction *(*)(QObject *);
 using KeyList = QList<QKeySequence>;
 
 Q_DECLARE_METATYPE(AutomaticCreator)
-
-// Stands for the action collection of the application framework, known to the library by name only.
-class VyActionCollection : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE void addAction(const QString &name, QAction *action) { added.append({ name, action }); }
-    QList<QPair<QString, QAction *>> added;
-};
 
 class TestVyAutomaticAction : public QObject
 {

@@ -1,3 +1,5 @@
+#include "vyactioncollection.h"
+
 #include <vyacceleratormanager.h>
 #include <vystandardaction.h>
 #include <vystandardshortcut.h>
@@ -19,15 +21,6 @@ using KeyList = QList<QKeySequence>;
 
 Q_DECLARE_METATYPE(CreatorFunction)
 Q_DECLARE_METATYPE(QAction::MenuRole)
-
-// Stands for the action collection of the application framework, known to the library by name only.
-class VyActionCollection : public QObject
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE void addAction(const QString &name, QAction *action) { added.append({ name, action }); }
-    QList<QPair<QString, QAction *>> added;
-};
 
 class DerivedActionCollection : public VyActionCollection
 {
@@ -112,21 +105,26 @@ void TestVyStandardAction::firstCreationHandsStandardTextsToAcceleratorManagerOn
 
 void TestVyStandardAction::actionIdsWalkTheCatalogueInRowOrder()
 {
-    QList<StandardAction> expected;
+    // By number, so that a shifted enumerator is caught as well as a misplaced row.
+    QList<int> expected;
     const auto appendRange = [&expected](int first, int last) {
         for (int value = first; value <= last; ++value) {
-            expected.append(StandardAction(value));
+            expected.append(value);
         }
     };
     appendRange(1, 16);
-    expected << PasteText << Clear;
+    expected << 64 << 63;
     appendRange(17, 49);
-    expected << FullScreen;
+    expected << 62;
     appendRange(50, 53);
-    expected << ConfigureNotifications << Help << HelpContents << WhatsThis << TipOfDay << ReportBug
-             << SwitchApplicationLanguage << AboutApp << AboutVyra;
+    expected << 61 << 54 << 55 << 56 << 60 << 57 << 65 << 58 << 59;
     appendRange(66, 70);
-    QCOMPARE(actionIds(), expected);
+    QList<int> values;
+    const QList<StandardAction> ids = actionIds();
+    for (StandardAction id : ids) {
+        values.append(int(id));
+    }
+    QCOMPARE(values, expected);
 }
 
 void TestVyStandardAction::stdNamesSkipMissingLabelsAndEmptyPlaceholders()
