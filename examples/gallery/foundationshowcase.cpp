@@ -55,7 +55,7 @@ void showFoundation(ShowcaseRecorder &recorder)
                  new QLabel(QString::number(countRun()), central));
     form->addRow(QStringLiteral("\"Quit application\" in German:"),
                  new QLabel(translatedInto("de", "Quit application"), central));
-    form->addRow(QStringLiteral("\"&Open...\" without its accelerator:"),
+    form->addRow(QStringLiteral("\"&&Open...\" without its accelerator:"),
                  new QLabel(VyLocalizedString::removeAcceleratorMarker(vyi18nd("vyprefpanes5", "&Open...").toString()),
                             central));
     window->setCentralWidget(central);
