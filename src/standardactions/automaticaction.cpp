@@ -65,8 +65,7 @@ QAction *createAutomaticAction(StandardAction id, const char *slot, QObject *par
     if (!toolTip.isEmpty()) {
         action->setToolTip(toolTip);
     }
-    addToCollection(parent, action);
-    return action;
+    return addToCollection(parent, action);
 }
 } // namespace
 

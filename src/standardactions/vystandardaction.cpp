@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QMetaObject>
+#include <QPointer>
 #include <QVariant>
 
 #include <cstring>
@@ -74,12 +75,16 @@ void followShortcutChanges(QAction *action, VyStandardShortcut::StandardShortcut
                      });
 }
 
-void addToCollection(QObject *parent, QAction *action)
+QAction *addToCollection(QObject *parent, QAction *action)
 {
-    if (parent && parent->inherits("VyActionCollection")) {
-        QMetaObject::invokeMethod(parent, "addAction", Qt::AutoConnection, Q_ARG(QString, action->objectName()),
-                                  Q_ARG(QAction *, action));
+    if (!parent || !parent->inherits("VyActionCollection")) {
+        return action;
     }
+    // The collection is the application's: it may as well delete what it is given.
+    const QPointer<QAction> handedOver(action);
+    QMetaObject::invokeMethod(parent, "addAction", Qt::AutoConnection, Q_ARG(QString, action->objectName()),
+                              Q_ARG(QAction *, action));
+    return handedOver;
 }
 
 QAction *_k_createInternal(StandardAction id, QObject *parent)
@@ -108,8 +113,7 @@ QAction *_k_createInternal(StandardAction id, QObject *parent)
     followShortcutChanges(action, row->shortcut);
 
     action->setObjectName(QLatin1String(row->objectName));
-    addToCollection(parent, action);
-    return action;
+    return addToCollection(parent, action);
 }
 
 QAction *create(StandardAction id, const QObject *receiver, const char *slot, QObject *parent)

@@ -41,6 +41,9 @@ QString translated(const char *text);
 void setDefaultShortcuts(QAction *action, const QList<QKeySequence> &shortcuts);
 /** Replaces the shortcuts of \a action whenever the watcher announces new ones for \a id. */
 void followShortcutChanges(QAction *action, VyStandardShortcut::StandardShortcut id);
-/** Hands \a action to \a parent's addAction() if \a parent inherits "VyActionCollection". */
-void addToCollection(QObject *parent, QAction *action);
+/**
+ * Hands \a action to \a parent's addAction() if \a parent inherits "VyActionCollection".
+ * Returns \a action, or null when the collection destroyed it meanwhile.
+ */
+QAction *addToCollection(QObject *parent, QAction *action);
 } // namespace VyStandardAction

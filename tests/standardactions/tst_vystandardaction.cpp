@@ -55,6 +55,7 @@ private Q_SLOTS:
     void watcherConnectionEndsWithTheAction();
     void collectionGetsTheAction_data();
     void collectionGetsTheAction();
+    void actionDeletedByTheCollectionIsNotReturned();
     void receiverSlotIsConnected_data();
     void receiverSlotIsConnected();
 
@@ -385,6 +386,16 @@ void TestVyStandardAction::collectionGetsTheAction()
                                                       { QStringLiteral("edit_find_next"), second },
                                                       { QStringLiteral("edit_cut"), automatic } };
     QCOMPARE(collection->added, expected);
+}
+
+void TestVyStandardAction::actionDeletedByTheCollectionIsNotReturned()
+{
+    VyActionCollection collection;
+    collection.refuseActions = true;
+    TriggerCounter receiver;
+    QCOMPARE(create(Save, &receiver, SLOT(onTriggered()), &collection), nullptr);
+    QCOMPARE(cut(&collection), nullptr);
+    QVERIFY(collection.children().isEmpty());
 }
 
 void TestVyStandardAction::receiverSlotIsConnected_data()
