@@ -49,12 +49,19 @@ public:
     void setLocale(const QString &locale);
     QString locale() const;
 
+    /**
+     * Writes this handle's changes under an exclusive lock on "<file>.lock", merged into
+     * the file as it is on disk (other processes' changes are kept and become visible).
+     * Waits at most 5 s for another writer. On failure (lock, folder, full disk) the old
+     * file stays byte-identical, the changes stay pending, false is returned and a warning
+     * is logged.
+     */
     bool sync() override;
     /** True when there are changes not yet written. */
     bool isDirty() const;
     /** Drops unwritten changes and reads the files again. */
     void reparseConfiguration();
-    /** Whether sync() can write the file (tries to create a temporary file beside it). */
+    /** Whether sync() can write the file: opens its lock and creates a temporary file beside it. */
     bool isWritable() const;
     /** Drops the changes made since the last sync(). */
     void markAsClean();

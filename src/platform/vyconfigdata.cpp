@@ -194,7 +194,8 @@ void parseHeader(const char *begin, const char *end, ParsedLine &line)
             }
             return;
         }
-        if (close == partBegin) {
+        // Empty names, and names holding the nesting separator, could not be written back.
+        if (close == partBegin || std::memchr(partBegin, 0x1d, size_t(close - partBegin))) {
             return;
         }
         if (hasPart) {
@@ -236,6 +237,7 @@ void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterne
             break;
         }
         keyEnd = open;
+        trim(keyBegin, keyEnd);
     }
     if (keyEnd == keyBegin) {
         return;

@@ -23,6 +23,8 @@ public:
     /**
      * The application's state file ("<applicationName>staterc" in the user's state folder,
      * or \a fileName there): window sizes, histories and other data that are no settings.
+     * The state folder is $XDG_STATE_HOME, else ~/.local/state; in QStandardPaths' test
+     * mode it is the "state" folder beside the test data folder.
      */
     static Ptr openStateConfig(const QString &fileName = QString());
 

@@ -360,7 +360,7 @@ void TestVyConfig::localizedReadsFallBackFromRegionToLanguageToPlain()
     QFETCH(QString, expected);
     const QString path = userConfigPath(QStringLiteral("localizedrc"));
     VyTestEnvironment::writeFile(path,
-                                 "[General]\nName[de]=Ozean\nName=Ocean\nName[de_CH]=Ozean (CH)\n"
+                                 "[General]\nName[de]=Ozean\nName=Ocean\nName [de_CH] = Ozean (CH)\n"
                                  "Name[fr]=Oc\xc3\xa9"
                                  "an\n");
     VyConfig config(path, VyConfig::SimpleConfig);
@@ -531,6 +531,8 @@ void TestVyConfig::malformedFilesReadAndRewriteWithoutLoss_data()
     QTest::newRow("invalid UTF-8") << QByteArray("Key=\xff\xfe\xc3(\n[\xe2\x28\xa1]\nK\xc0=v\n");
     QTest::newRow("lines without equals") << QByteArray("just words\n=no key\n   =\n[$i] late\n");
     QTest::newRow("brackets in keys") << QByteArray("A[=1\nB]=2\nC[x][y][z]=3\nD[]=4\nE[$x][de]=5\n");
+    QTest::newRow("nesting separator in a group name") << QByteArray("[A\x1d\x1d"
+                                                                     "B]\nKey=v\n");
     QTest::newRow("10 MB of [") << QByteArray(10 * 1024 * 1024, '[');
     QTest::newRow("10 MB of ]=") << QByteArray(10 * 1024 * 1024, ']') + "=x\n";
     QTest::newRow("50 MB line") << "Huge=" + QByteArray(50 * 1024 * 1024, 'h') + "\n";

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void failedSyncKeepsTheOldFileAndReportsIt_data();
     void failedSyncKeepsTheOldFileAndReportsIt();
     void fullDiskKeepsTheOldFileAndReportsIt();
+    void lockHeldTooLongFailsTheSyncAndKeepsTheChange();
 
 private:
     QScopedPointer<VyTestEnvironment> m_environment;
@@ -258,6 +259,27 @@ void TestVyConfigSync::fullDiskKeepsTheOldFileAndReportsIt()
     QCOMPARE(contents(path), old);
     QCOMPARE(temporaryFiles(path), QStringList());
     QVERIFY(lockIsFree(path));
+}
+
+void TestVyConfigSync::lockHeldTooLongFailsTheSyncAndKeepsTheChange()
+{
+    const QString path = folder() + QStringLiteral("/busyrc");
+    VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
+    VyConfig config(path, VyConfig::SimpleConfig);
+    config.group(QStringLiteral("G")).writeEntry("Key", "new");
+
+    // Another writer that never lets go (an open file description of its own).
+    const int holder =
+        ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(holder >= 0);
+    QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("timed out waiting for the lock")));
+    QVERIFY(!config.sync());
+    QCOMPARE(contents(path), QByteArray("[G]\nKey=old\n"));
+    ::close(holder);
+
+    QVERIFY(config.sync());
+    QCOMPARE(contents(path), QByteArray("[G]\nKey=new\n"));
 }
 
 QTEST_GUILESS_MAIN(TestVyConfigSync)
