@@ -50,13 +50,20 @@ QString libraryFolder()
     return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
 }
 
-// The build tree's catalogs when the running library is the one the build produced,
-// else the installed catalogs.
+// The build tree's catalogs when the running library is the one the build produced;
+// else the catalogs installed beside the library's prefix, or at the configured place.
 QByteArray libraryLocaleDir()
 {
+    const QString folder = libraryFolder();
     const QString buildFolder = QFileInfo(QStringLiteral(VY_BUILD_LIBDIR)).canonicalFilePath();
-    if (!buildFolder.isEmpty() && libraryFolder() == buildFolder) {
+    if (!buildFolder.isEmpty() && folder == buildFolder) {
         return QByteArrayLiteral(VY_BUILD_LOCALEDIR);
+    }
+    if (!folder.isEmpty()) {
+        const QDir installed(folder + QLatin1Char('/') + QLatin1String(VY_LOCALEDIR_FROM_LIBDIR));
+        if (installed.exists()) {
+            return QFile::encodeName(installed.canonicalPath());
+        }
     }
     return QByteArrayLiteral(VY_INSTALL_LOCALEDIR);
 }

@@ -26,8 +26,14 @@ endif()
 run_step(${CMAKE_COMMAND} -S "${CONSUMER_SOURCE}" -B "${CONSUMER_BUILD}" -G "${GENERATOR}"
     -DCMAKE_PREFIX_PATH=${PREFIX} -DCMAKE_CXX_COMPILER=${CXX} "-DCMAKE_CXX_FLAGS=${flags}")
 run_step(${CMAKE_COMMAND} --build "${CONSUMER_BUILD}")
+# The installed catalogs are found from the moved prefix: German is asked for and given.
+set(ENV{LANG} C.UTF-8)
+set(ENV{LANGUAGE} de)
 run_step("${CONSUMER_BUILD}/consumer")
 message(STATUS "${step_output}")
+if(NOT step_output MATCHES " 42 Standard")
+    message(FATAL_ERROR "The consumer did not run translated from the installed package: ${step_output}")
+endif()
 
 # pkg-config sees the same package from the relocated prefix.
 find_program(PKG_CONFIG pkg-config REQUIRED)
