@@ -31,7 +31,7 @@ public:
     /**
      * A dialog registered as \a name (or "SettingsDialog-<address>" when empty), whose
      * pages are bound to \a config unless added with a skeleton of their own.
-     * The skeleton is not owned and must outlive the dialog.
+     * The skeleton is not owned; once it is destroyed, its settings are no longer loaded or saved.
      */
     VyConfigDialog(QWidget *parent, const QString &name, VyCoreConfigSkeleton *config);
     ~VyConfigDialog() override;

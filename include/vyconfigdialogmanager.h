@@ -21,7 +21,8 @@ class VyConfigDialogManagerPrivate;
  * A widget whose object name is "vycfg_" followed by a setting name shows and edits that
  * setting. The manager is a child of the container widget it parses at construction, so
  * the container owns it. It neither owns the skeleton nor the widgets; a bound widget
- * destroyed while the manager lives is simply forgotten.
+ * destroyed while the manager lives is simply forgotten, and once the skeleton is
+ * destroyed its settings count as gone (nothing is loaded or saved any more).
  *
  * A widget's value is read and written through property() and setProperty(): the widget's
  * "vycfg_property" dynamic property, the process-wide propertyMap() by exact class name

@@ -34,15 +34,17 @@ public:
 
     void setValueFromVariant(const QVariant &value) override
     {
-        if (!value.canConvert<T>()) {
+        T converted;
+        if (!fromVariant(value, &converted)) {
             warnUnconvertible(value);
             return;
         }
-        setValue(qvariant_cast<T>(value));
+        setValue(converted);
     }
     bool equalsValue(const QVariant &value) const override
     {
-        return value.canConvert<T>() && mReference == qvariant_cast<T>(value);
+        T converted;
+        return fromVariant(value, &converted) && mReference == converted;
     }
     QVariant valueAsVariant() const override { return QVariant::fromValue(mReference); }
 
@@ -81,6 +83,19 @@ public:
     bool isSaveNeeded() const override { return !(mReference == mLoadedValue); }
 
 protected:
+    /**
+     * Converts \a value into \a result; false when it does not convert. Unlike canConvert(),
+     * this looks at the content: text that is no number does not become 0.
+     */
+    static bool fromVariant(const QVariant &value, T *result)
+    {
+        QVariant converted = value;
+        if (!converted.convert(qMetaTypeId<T>())) {
+            return false;
+        }
+        *result = qvariant_cast<T>(converted);
+        return true;
+    }
     QVariant defaultAsVariant() const override { return QVariant::fromValue(mDefault); }
     /** \a value brought within the item's bounds; items without bounds return it unchanged. */
     virtual T bounded(const T &value) const { return value; }

@@ -11,6 +11,15 @@ class VyCoreConfigSkeletonPrivate
 public:
     ~VyCoreConfigSkeletonPrivate() { qDeleteAll(items); }
 
+    /** Reads \a item from the configuration; while the defaults are shown, it shows its default. */
+    void readItem(VyConfigSkeletonItem *item)
+    {
+        item->readConfig(config.data());
+        if (useDefaults) {
+            item->switchToDefault(true);
+        }
+    }
+
     VySharedConfig::Ptr config;
     QString currentGroup = QStringLiteral("General");
     QList<VyConfigSkeletonItem *> items;
@@ -59,7 +68,7 @@ QString VyCoreConfigSkeleton::currentGroup() const
 void VyCoreConfigSkeleton::addItem(VyConfigSkeletonItem *item, const QString &name)
 {
     Q_D(VyCoreConfigSkeleton);
-    if (!item) {
+    if (!item || d->items.contains(item)) {
         return;
     }
     const QString itemName = name.isEmpty() ? item->key() : name;
@@ -69,10 +78,7 @@ void VyCoreConfigSkeleton::addItem(VyConfigSkeletonItem *item, const QString &na
     item->setName(itemName);
     d->items.append(item);
     d->itemsByName.insert(itemName, item);
-    item->readConfig(d->config.data());
-    if (d->useDefaults) {
-        item->switchToDefault(true);
-    }
+    d->readItem(item);
 }
 
 bool VyCoreConfigSkeleton::removeItem(const QString &name)
@@ -170,7 +176,7 @@ void VyCoreConfigSkeleton::read()
 {
     Q_D(VyCoreConfigSkeleton);
     for (VyConfigSkeletonItem *item : qAsConst(d->items)) {
-        item->readConfig(d->config.data());
+        d->readItem(item);
     }
     usrRead();
 }

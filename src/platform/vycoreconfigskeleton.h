@@ -45,7 +45,8 @@ public:
     QString currentGroup() const;
 
     /**
-     * Adds \a item, takes ownership of it and reads its value. Its name is \a name, or its
+     * Adds \a item, takes ownership of it and reads its value (an item already held is
+     * left as it is). Its name is \a name, or its
      * key when \a name is empty; an item added under a name already taken replaces the
      * older one in findItem() (both stay owned, a warning is logged).
      */
@@ -82,7 +83,7 @@ public:
 
     /** Re-reads the configuration from disk (dropping unsaved changes) and every item from it. */
     void load();
-    /** Reads every item from the configuration as it is in memory. */
+    /** Reads every item from the configuration as it is in memory (kept aside while the defaults are shown). */
     void read();
     /**
      * Writes the items whose value changed, syncs the configuration and emits configChanged().

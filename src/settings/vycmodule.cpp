@@ -206,27 +206,21 @@ VyAboutData VyCModule::componentData() const
 void VyCModule::load()
 {
     Q_D(VyCModule);
-    for (VyConfigDialogManager *manager : qAsConst(d->managers)) {
-        manager->updateWidgets();
-    }
+    d->forEachManager([](VyConfigDialogManager *manager) { manager->updateWidgets(); });
     widgetChanged();
 }
 
 void VyCModule::save()
 {
     Q_D(VyCModule);
-    for (VyConfigDialogManager *manager : qAsConst(d->managers)) {
-        manager->updateSettings();
-    }
+    d->forEachManager([](VyConfigDialogManager *manager) { manager->updateSettings(); });
     Q_EMIT changed(false);
 }
 
 void VyCModule::defaults()
 {
     Q_D(VyCModule);
-    for (VyConfigDialogManager *manager : qAsConst(d->managers)) {
-        manager->updateWidgetsDefault();
-    }
+    d->forEachManager([](VyConfigDialogManager *manager) { manager->updateWidgetsDefault(); });
 }
 
 void VyCModule::setDefaultsIndicatorsVisible(bool show)
@@ -236,9 +230,7 @@ void VyCModule::setDefaultsIndicatorsVisible(bool show)
         return;
     }
     d->defaultsIndicatorsVisible = show;
-    for (VyConfigDialogManager *manager : qAsConst(d->managers)) {
-        manager->setDefaultsIndicatorsVisible(show);
-    }
+    d->forEachManager([show](VyConfigDialogManager *manager) { manager->setDefaultsIndicatorsVisible(show); });
     Q_EMIT defaultsIndicatorsVisibleChanged(show);
 }
 

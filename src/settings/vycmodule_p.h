@@ -2,14 +2,31 @@
 #pragma once
 
 #include <vycmodule.h>
+#include <vyconfigdialogmanager.h>
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 class VyCModulePrivate
 {
 public:
     virtual ~VyCModulePrivate();
+
+    /**
+     * Runs \a call on every manager in list order. The list is taken first: a manager
+     * destroyed meanwhile (its widget deleted by a slot of the application) is skipped.
+     */
+    template<typename Call>
+    void forEachManager(Call call) const
+    {
+        const QList<QPointer<VyConfigDialogManager>> snapshot(managers.cbegin(), managers.cend());
+        for (const QPointer<VyConfigDialogManager> &manager : snapshot) {
+            if (manager) {
+                call(manager.data());
+            }
+        }
+    }
 
     VyCModule *q_ptr = nullptr;
     VyCModule::Buttons buttons = VyCModule::Help | VyCModule::Default | VyCModule::Apply;

@@ -292,8 +292,12 @@ void VyConfigDialog::showEvent(QShowEvent *event)
     if (!d->shownOnce) {
         updateWidgets();
         d->mainManager->updateWidgets();
-        for (VyConfigDialogManager *manager : d->pageManagerList()) {
-            manager->updateWidgets();
+        // A copy of guarded pointers: slots of the application may remove pages meanwhile.
+        const QList<VyConfigDialogPrivate::PageManager> pages = d->pageManagers;
+        for (const VyConfigDialogPrivate::PageManager &page : pages) {
+            if (page.manager) {
+                page.manager->updateWidgets();
+            }
         }
         d->refreshApplyButton();
         d->refreshDefaultsButton();

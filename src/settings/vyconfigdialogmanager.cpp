@@ -56,6 +56,9 @@ int userPropertyIndex(const QMetaObject *mo)
 // Reads a dynamic property that must hold a byte array; warns with \a label otherwise.
 QByteArray byteArrayProperty(const QWidget *widget, const char *name, const char *label)
 {
+    if (!widget) {
+        return QByteArray();
+    }
     const QVariant value = widget->property(name);
     if (!value.isValid()) {
         return QByteArray();
@@ -90,6 +93,13 @@ VyConfigDialogManagerPrivate::VyConfigDialogManagerPrivate(VyConfigDialogManager
     , skeleton(conf)
     , container(container)
 { }
+
+QByteArray VyConfigDialogManagerPrivate::valuePropertyName(const QWidget *widget) const
+{
+    Q_Q(const VyConfigDialogManager);
+    const QByteArray custom = q->getCustomProperty(widget);
+    return custom.isEmpty() ? q->getUserProperty(widget) : custom;
+}
 
 bool VyConfigDialogManagerPrivate::isRadioGroupBox(const QWidget *widget) const
 {
@@ -137,10 +147,7 @@ void VyConfigDialogManagerPrivate::connectChangeSignal(QWidget *widget)
     if (!changeSignal.isEmpty()) {
         QObject::connect(widget, changeSignal.constData(), q, SLOT(onWidgetModified()));
     } else {
-        QByteArray propertyName = q->getCustomProperty(widget);
-        if (propertyName.isEmpty()) {
-            propertyName = q->getUserProperty(widget);
-        }
+        const QByteArray propertyName = valuePropertyName(widget);
         if (propertyName.isEmpty()) {
             qCWarning(VYPREFPANES_LOG) << "Don't know how to monitor widget" << widget->metaObject()->className()
                                        << "for changes!";
@@ -162,9 +169,9 @@ void VyConfigDialogManagerPrivate::connectChangeSignal(QWidget *widget)
 
 void VyConfigDialogManagerPrivate::forgetWidget(QObject *widget)
 {
-    // QPointer has already been cleared when destroyed() is emitted.
+    // A widget emits destroyed() before its QPointers are cleared: match the address too.
     for (auto it = boundWidgets.begin(); it != boundWidgets.end();) {
-        it = it->isNull() ? boundWidgets.erase(it) : std::next(it);
+        it = it->isNull() || it->data() == widget ? boundWidgets.erase(it) : std::next(it);
     }
     radioGroupBoxes.remove(widget);
 }
@@ -324,6 +331,9 @@ QByteArray VyConfigDialogManager::getCustomPropertyChangedSignal(const QWidget *
 
 QByteArray VyConfigDialogManager::getUserProperty(const QWidget *widget) const
 {
+    if (!widget) {
+        return QByteArray();
+    }
     const QMetaObject *mo = widget->metaObject();
     const QString className = QLatin1String(mo->className());
     QHash<QString, QByteArray> &table = propertyTable();
@@ -345,6 +355,9 @@ QByteArray VyConfigDialogManager::getUserProperty(const QWidget *widget) const
 
 QByteArray VyConfigDialogManager::getUserPropertyChangedSignal(const QWidget *widget) const
 {
+    if (!widget) {
+        return QByteArray();
+    }
     const QMetaObject *mo = widget->metaObject();
     const QHash<QString, QByteArray> &table = changedTable();
     auto entry = table.constFind(QLatin1String(mo->className()));
@@ -357,16 +370,16 @@ QByteArray VyConfigDialogManager::getUserPropertyChangedSignal(const QWidget *wi
 QVariant VyConfigDialogManager::property(QWidget *widget) const
 {
     Q_D(const VyConfigDialogManager);
+    if (!widget) {
+        return QVariant();
+    }
     if (d->isRadioGroupBox(widget)) {
         const QList<QAbstractButton *> buttons = buttonsOf(widget);
         const auto checked = std::find_if(buttons.cbegin(), buttons.cend(),
                                           [](const QAbstractButton *button) { return button->isChecked(); });
         return checked == buttons.cend() ? -1 : int(std::distance(buttons.cbegin(), checked));
     }
-    QByteArray name = getCustomProperty(widget);
-    if (name.isEmpty()) {
-        name = getUserProperty(widget);
-    }
+    const QByteArray name = d->valuePropertyName(widget);
     if (!name.isEmpty()) {
         return widget->property(name.constData());
     }
@@ -380,6 +393,9 @@ QVariant VyConfigDialogManager::property(QWidget *widget) const
 void VyConfigDialogManager::setProperty(QWidget *widget, const QVariant &value)
 {
     Q_D(VyConfigDialogManager);
+    if (!widget) {
+        return;
+    }
     if (d->isRadioGroupBox(widget)) {
         const QList<QAbstractButton *> buttons = buttonsOf(widget);
         const int index = value.toInt();
@@ -388,10 +404,7 @@ void VyConfigDialogManager::setProperty(QWidget *widget, const QVariant &value)
         }
         return;
     }
-    QByteArray name = getCustomProperty(widget);
-    if (name.isEmpty()) {
-        name = getUserProperty(widget);
-    }
+    const QByteArray name = d->valuePropertyName(widget);
     if (!name.isEmpty()) {
         widget->setProperty(name.constData(), value);
         return;

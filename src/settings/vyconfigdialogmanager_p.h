@@ -2,6 +2,7 @@
 #pragma once
 
 #include <vyconfigdialogmanager.h>
+#include <vycoreconfigskeleton.h>
 
 #include <QHash>
 #include <QPointer>
@@ -19,13 +20,16 @@ public:
     void widgetModified(QObject *source);
     void refreshDefaultIndicator(const QString &setting, QWidget *widget);
     void refreshAllDefaultIndicators();
+    /** The widget's "vycfg_property", else the USER property of its class. */
+    QByteArray valuePropertyName(const QWidget *widget) const;
     bool isRadioGroupBox(const QWidget *widget) const;
     VyConfigSkeletonItem *findItem(const QString &setting) const;
     /** The setting of a bound entry, with the "has disappeared!" warning when it is gone. */
     VyConfigSkeletonItem *boundItem(const QString &setting) const;
 
     VyConfigDialogManager *const q_ptr;
-    VyCoreConfigSkeleton *const skeleton;
+    // Owned by the application, which may destroy it first: its settings then count as gone.
+    const QPointer<VyCoreConfigSkeleton> skeleton;
     const QPointer<QWidget> container;
     QHash<QString, QPointer<QWidget>> boundWidgets;
     QHash<QString, QPointer<QWidget>> buddyLabels;

@@ -273,18 +273,24 @@ void tst_VyConfigSkeleton::variantAccessConvertsOrIgnores_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QVariant>("expected");
+    QTest::addColumn<QVariant>("rejected"); // a value the item cannot hold
 
-    QTest::newRow("bool") << "ShowGrid" << QVariant(false) << QVariant(false);
-    QTest::newRow("int") << "Width" << QVariant(6) << QVariant(6);
-    QTest::newRow("int from text") << "Width" << QVariant(QStringLiteral("8")) << QVariant(8);
-    QTest::newRow("unsigned from int") << "Count" << QVariant(12) << QVariant(12u);
-    QTest::newRow("double") << "Zoom" << QVariant(2.5) << QVariant(2.5);
-    QTest::newRow("string") << "Title" << QVariant(QStringLiteral("Plan")) << QVariant(QStringLiteral("Plan"));
+    const QVariant sizePolicy = QVariant::fromValue(QSizePolicy());
+    QTest::newRow("bool") << "ShowGrid" << QVariant(false) << QVariant(false) << sizePolicy;
+    QTest::newRow("int") << "Width" << QVariant(6) << QVariant(6) << sizePolicy;
+    QTest::newRow("int from text") << "Width" << QVariant(QStringLiteral("8")) << QVariant(8)
+                                   << QVariant(QStringLiteral("wide"));
+    QTest::newRow("unsigned from int") << "Count" << QVariant(12) << QVariant(12u) << QVariant(QStringLiteral("many"));
+    QTest::newRow("double") << "Zoom" << QVariant(2.5) << QVariant(2.5) << QVariant(QStringLiteral("1,5"));
+    QTest::newRow("string") << "Title" << QVariant(QStringLiteral("Plan")) << QVariant(QStringLiteral("Plan"))
+                            << sizePolicy;
     QTest::newRow("string list") << "Recent" << QVariant(QStringList { QStringLiteral("x"), QString() })
-                                 << QVariant(QStringList { QStringLiteral("x"), QString() });
-    QTest::newRow("color") << "Accent" << QVariant(QColor(Qt::red)) << QVariant(QColor(Qt::red));
+                                 << QVariant(QStringList { QStringLiteral("x"), QString() }) << sizePolicy;
+    QTest::newRow("color") << "Accent" << QVariant(QColor(Qt::red)) << QVariant(QColor(Qt::red))
+                           << QVariant(QStringLiteral("no color"));
     QTest::newRow("date-time") << "LastRun" << QVariant(QDateTime(QDate(2020, 1, 2), QTime(3, 4), Qt::UTC))
-                               << QVariant(QDateTime(QDate(2020, 1, 2), QTime(3, 4), Qt::UTC));
+                               << QVariant(QDateTime(QDate(2020, 1, 2), QTime(3, 4), Qt::UTC))
+                               << QVariant(QStringLiteral("yesterday"));
 }
 
 void tst_VyConfigSkeleton::variantAccessConvertsOrIgnores()
@@ -292,6 +298,7 @@ void tst_VyConfigSkeleton::variantAccessConvertsOrIgnores()
     QFETCH(QString, name);
     QFETCH(QVariant, value);
     QFETCH(QVariant, expected);
+    QFETCH(QVariant, rejected);
 
     Settings settings;
     VyConfigSkeletonItem *item = settings.skeleton.findItem(name);
@@ -302,12 +309,13 @@ void tst_VyConfigSkeleton::variantAccessConvertsOrIgnores()
     QCOMPARE(item->valueAsVariant(), expected);
     QVERIFY(item->getDefault() != expected);
 
-    // A value of a type the item cannot hold leaves it as it is.
-    QTest::ignoreMessage(
-        QtWarningMsg,
-        qPrintable(QStringLiteral("Ignoring a value of type QSizePolicy for the setting \"%1\"").arg(name)));
-    item->setValueFromVariant(QVariant::fromValue(QSizePolicy()));
+    // A value the item cannot hold leaves it as it is, and equals nothing.
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Ignoring a value of type %1 for the setting \"%2\"")
+                                        .arg(QLatin1String(rejected.typeName()), name)));
+    item->setValueFromVariant(rejected);
     QCOMPARE(item->valueAsVariant(), expected);
+    QVERIFY(!item->equalsValue(rejected));
 }
 
 void tst_VyConfigSkeleton::switchToDefaultsReturnsPreviousStateAndRestoresValues()
@@ -347,6 +355,11 @@ void tst_VyConfigSkeleton::itemsAreFoundByNameOnly()
     QVERIFY(!settings.skeleton.findItem(QStringLiteral("TitleKey")));
     QVERIFY(!settings.skeleton.findItem(QStringLiteral("Missing")));
 
+    // An item added again stays a single item, deleted once.
+    settings.skeleton.addItem(title, QStringLiteral("Again"));
+    QCOMPARE(settings.skeleton.items().size(), 11);
+    QVERIFY(!settings.skeleton.findItem(QStringLiteral("Again")));
+
     QVERIFY(settings.skeleton.removeItem(QStringLiteral("Title")));
     QVERIFY(!settings.skeleton.findItem(QStringLiteral("Title")));
     QVERIFY(!settings.skeleton.removeItem(QStringLiteral("Title")));
@@ -361,6 +374,14 @@ void tst_VyConfigSkeleton::loadDropsUnsavedChangesAndRereadsTheFile()
     settings.skeleton.load();
     QCOMPARE(settings.width, 2);
     QVERIFY(!settings.skeleton.isSaveNeeded());
+
+    // Loaded while the defaults are shown: the fresh value is what comes back afterwards.
+    settings.skeleton.switchToDefaults(true);
+    QVERIFY(VyTestEnvironment::writeFile(configPath(), "[View]\nWidth=7\n"));
+    settings.skeleton.load();
+    QCOMPARE(settings.width, 4);
+    settings.skeleton.switchToDefaults(false);
+    QCOMPARE(settings.width, 7);
 }
 
 QTEST_MAIN(tst_VyConfigSkeleton)

@@ -6,6 +6,7 @@
 #include <vyconfigdialogmanager.h>
 #include <vyconfiggroup.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void indicatorSwitchEmitsOnChangeOnlyAndSkipsLaterManagers();
     void textSettersSignalEveryTime();
     void managersLeaveWithTheirWidgetsAndDieWithTheModule();
+    void managerDestroyedDuringLoadIsSkipped();
     void aboutDataIsOwnedAndReplaced();
 
 private:
@@ -273,6 +275,23 @@ void tst_VyCModule::managersLeaveWithTheirWidgetsAndDieWithTheModule()
     QCOMPARE(module->configs(), QList<VyConfigDialogManager *> { outsideManager });
     module.reset();
     QVERIFY(outside.findChildren<VyConfigDialogManager *>().isEmpty());
+}
+
+void tst_VyCModule::managerDestroyedDuringLoadIsSkipped()
+{
+    DialogTestSettings firstSettings("[General]\nWidth=5\n");
+    DialogTestSettings secondSettings(QByteArray(), QStringLiteral("secondmodulerc"));
+    RecordingModule module;
+    QSpinBox *spin = module.addWidthPage(firstSettings.skeleton.get());
+    QPointer<QWidget> secondPage = module.addWidthPage(secondSettings.skeleton.get())->parentWidget();
+    // The application drops the second page as soon as the first one shows a new width.
+    connect(spin, qOverload<int>(&QSpinBox::valueChanged), &module, [&secondPage] { delete secondPage.data(); });
+
+    firstSettings.width = 9;
+    module.load();
+    QVERIFY(!secondPage);
+    QCOMPARE(spin->value(), 9);
+    QCOMPARE(module.configs().size(), 1);
 }
 
 void tst_VyCModule::aboutDataIsOwnedAndReplaced()

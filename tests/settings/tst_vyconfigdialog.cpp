@@ -94,11 +94,13 @@ private Q_SLOTS:
     void okSavesAndCancelRestoresStoredValues();
     void restoreDefaultsShowsDefaultsWithoutWriting();
     void hooksRunOnButtonsAndDecideButtonStates();
+    void applyRunsHookThenButtonsThenManagers();
     void buttonUpdateReachedAgainFromWidgetModifiedReturnsAtOnce();
     void tallPageGetsVerticalScrollBarOnly();
     void pageWithOwnSkeletonIsBoundAndForgottenWhenRemoved();
     void pagesAddedAfterShowUpdateRestoreDefaults();
     void deletedPageDoesNotBreakButtons();
+    void pageDeletedWhileFirstShowLoadsIsSkipped();
     void helpButtonOpensStoredHelpPlace();
 
 private:
@@ -308,6 +310,28 @@ void tst_VyConfigDialog::hooksRunOnButtonsAndDecideButtonStates()
                             QStringLiteral("updateWidgets") }));
 }
 
+void tst_VyConfigDialog::applyRunsHookThenButtonsThenManagers()
+{
+    DialogTestSettings settings;
+    HookedDialog dialog(nullptr, QStringLiteral("apply-order"), settings.skeleton.get());
+    QWidget *page = widthAndTitlePage();
+    dialog.addPage(page, QStringLiteral("General"));
+    dialog.show();
+    QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("vycfg_Title")), QStringLiteral("!"));
+    connect(&dialog, &VyConfigDialog::widgetModified, &dialog, [&] {
+        dialog.calls << QStringLiteral("buttons, title saved: %1").arg(settings.title == QLatin1String("Untitled!"));
+    });
+    connect(&dialog, &VyConfigDialog::settingsChanged, &dialog,
+            [&](const QString &name) { dialog.calls << QStringLiteral("settingsChanged(%1)").arg(name); });
+
+    dialog.calls.clear();
+    click(dialog, QDialogButtonBox::Apply);
+    QCOMPARE(
+        dialog.calls,
+        (QStringList { QStringLiteral("updateSettings"), QStringLiteral("buttons, title saved: 0"),
+                       QStringLiteral("buttons, title saved: 1"), QStringLiteral("settingsChanged(apply-order)") }));
+}
+
 void tst_VyConfigDialog::buttonUpdateReachedAgainFromWidgetModifiedReturnsAtOnce()
 {
     DialogTestSettings settings;
@@ -415,6 +439,27 @@ void tst_VyConfigDialog::deletedPageDoesNotBreakButtons()
     delete page;
     click(dialog, QDialogButtonBox::RestoreDefaults);
     click(dialog, QDialogButtonBox::Apply);
+    QVERIFY(!button(dialog, QDialogButtonBox::Apply)->isEnabled());
+}
+
+void tst_VyConfigDialog::pageDeletedWhileFirstShowLoadsIsSkipped()
+{
+    DialogTestSettings settings;
+    DialogTestSettings firstSettings(QByteArray(), QStringLiteral("firstpagerc"));
+    DialogTestSettings secondSettings(QByteArray(), QStringLiteral("secondpagerc"));
+    VyConfigDialog dialog(nullptr, QStringLiteral("page-deleted-at-show"), settings.skeleton.get());
+    QWidget *first = widthAndTitlePage();
+    dialog.addPage(first, firstSettings.skeleton.get(), QStringLiteral("First"));
+    QPointer<QWidget> second = widthAndTitlePage();
+    dialog.addPage(second, secondSettings.skeleton.get(), QStringLiteral("Second"));
+    // The application drops the second page as soon as the first one shows a new title.
+    auto *edit = first->findChild<QLineEdit *>(QStringLiteral("vycfg_Title"));
+    connect(edit, &QLineEdit::textChanged, &dialog, [&second] { delete second.data(); });
+
+    firstSettings.title = QStringLiteral("Renamed");
+    dialog.show();
+    QVERIFY(!second);
+    QCOMPARE(edit->text(), QStringLiteral("Renamed"));
     QVERIFY(!button(dialog, QDialogButtonBox::Apply)->isEnabled());
 }
 

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <memory>
+
 // A combo box whose value is a property of its own rather than its current text or index.
 class ColorNameCombo : public QComboBox
 {
@@ -47,6 +49,21 @@ public:
 namespace
 {
 const char s_highlight[] = "_vyra_highlight_neutral";
+
+/** Records every message written while it lives, in place of the test's own output. */
+struct MessageLog
+{
+    MessageLog() { s_previous = qInstallMessageHandler(&record); }
+    ~MessageLog()
+    {
+        qInstallMessageHandler(s_previous);
+        s_lines.clear();
+    }
+    static void record(QtMsgType, const QMessageLogContext &, const QString &text) { s_lines << text; }
+
+    static inline QStringList s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 QGroupBox *addRadioGroupBox(QWidget *parent, const QString &name, int buttons)
 {
@@ -141,6 +158,7 @@ private Q_SLOTS:
     void managerWithoutWidgetsIsDefaultAndUnchanged();
     void secondParseConnectsEditsTwice();
     void destroyedBoundWidgetsAreForgotten();
+    void destroyedSkeletonCountsAsGoneSettings();
 
 private:
     VyTestEnvironment m_environment;
@@ -296,6 +314,12 @@ void tst_VyConfigDialogManager::misuseIsReportedWithExactWarnings()
     spin.setProperty("vycfg_propertyNotify", QPoint(1, 2));
     QTest::ignoreMessage(QtWarningMsg, "vycfg_propertyNotify on QSpinBox is not of type ByteArray");
     QCOMPARE(manager.getCustomPropertyChangedSignal(&spin), QByteArray());
+
+    // No widget at all: nothing to read or write.
+    QCOMPARE(manager.property(static_cast<QWidget *>(nullptr)), QVariant());
+    manager.setProperty(static_cast<QWidget *>(nullptr), 3);
+    QCOMPARE(manager.getUserProperty(nullptr), QByteArray());
+    QCOMPARE(manager.getUserPropertyChangedSignal(nullptr), QByteArray());
 
     QWidget plain;
     QTest::ignoreMessage(QtWarningMsg, "QWidget widget not handled!");
@@ -618,6 +642,34 @@ void tst_VyConfigDialogManager::destroyedBoundWidgetsAreForgotten()
     auto *plainBox = new QGroupBox(&later);
     plainBox->setCheckable(true);
     QCOMPARE(manager.property(plainBox), QVariant(true));
+
+    // The entries of the destroyed widgets are gone: their settings are not looked up again.
+    QVERIFY(settings.skeleton->removeItem(QStringLiteral("Width")));
+    QVERIFY(settings.skeleton->removeItem(QStringLiteral("Mode")));
+    MessageLog log;
+    QVERIFY(!manager.hasChanged());
+    QVERIFY(manager.isDefault());
+    QCOMPARE(MessageLog::s_lines, QStringList());
+}
+
+void tst_VyConfigDialogManager::destroyedSkeletonCountsAsGoneSettings()
+{
+    auto settings = std::make_unique<DialogTestSettings>("[General]\nWidth=4\n");
+    QWidget container;
+    QSpinBox *spin = addSpinBox(&container, QStringLiteral("vycfg_Width"));
+    VyConfigDialogManager manager(&container, settings->skeleton.get());
+    settings.reset();
+
+    for (int call = 0; call < 4; ++call) {
+        QTest::ignoreMessage(QtWarningMsg, "The setting \"Width\" has disappeared!");
+    }
+    QVERIFY(!manager.hasChanged());
+    QVERIFY(manager.isDefault());
+    manager.updateWidgets();
+    manager.updateSettings();
+    manager.updateWidgetsDefault();
+    manager.setDefaultsIndicatorsVisible(true);
+    QCOMPARE(spin->value(), 4);
 }
 
 QTEST_MAIN(tst_VyConfigDialogManager)
