@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <deque>
 #include <optional>
 
 namespace
@@ -22,24 +21,34 @@ struct Rgb
     QColor toColor() const { return QColor(red, green, blue); }
 };
 
-// The ten colors a set group holds, in the order the keys are read.
-constexpr int setKeyCount = 10;
+// The entries of a set group, in the order they are read: ten set keys, then the decorations.
+enum Key {
+    BackgroundNormalKey,
+    BackgroundAlternateKey,
+    ForegroundNormalKey, // ... the eight foregrounds in ForegroundRole order
+    ForegroundLinkKey = ForegroundNormalKey + VyColorScheme::ForegroundLink,
+    ForegroundVisitedKey = ForegroundNormalKey + VyColorScheme::ForegroundVisited,
+    DecorationFocusKey = ForegroundNormalKey + VyColorScheme::NForegroundRoles, // ... then DecorationHover
+    KeyCount = DecorationFocusKey + VyColorScheme::NDecorationRoles
+};
+constexpr int setKeyCount = DecorationFocusKey;
+
+const QString keyNames[KeyCount] = {
+    QStringLiteral("BackgroundNormal"),   QStringLiteral("BackgroundAlternate"), QStringLiteral("ForegroundNormal"),
+    QStringLiteral("ForegroundInactive"), QStringLiteral("ForegroundActive"),    QStringLiteral("ForegroundLink"),
+    QStringLiteral("ForegroundVisited"),  QStringLiteral("ForegroundNegative"),  QStringLiteral("ForegroundNeutral"),
+    QStringLiteral("ForegroundPositive"), QStringLiteral("DecorationFocus"),     QStringLiteral("DecorationHover"),
+};
+
+// Which keys a build computes: all of them for a VyColorScheme value, a few for a palette.
+using KeyMask = quint16;
+constexpr KeyMask keyBit(int key)
+{
+    return KeyMask(1u << key);
+}
+constexpr KeyMask allKeys = KeyMask((1u << KeyCount) - 1);
+
 using SetDefaults = Rgb[setKeyCount];
-
-const QLatin1String setKeys[setKeyCount] = {
-    QLatin1String("BackgroundNormal"),   QLatin1String("BackgroundAlternate"), QLatin1String("ForegroundNormal"),
-    QLatin1String("ForegroundInactive"), QLatin1String("ForegroundActive"),    QLatin1String("ForegroundLink"),
-    QLatin1String("ForegroundVisited"),  QLatin1String("ForegroundNegative"),  QLatin1String("ForegroundNeutral"),
-    QLatin1String("ForegroundPositive"),
-};
-constexpr int backgroundNormalKey = 0;
-constexpr int backgroundAlternateKey = 1;
-constexpr int firstForegroundKey = 2;
-
-const QLatin1String decorationKeys[VyColorScheme::NDecorationRoles] = {
-    QLatin1String("DecorationFocus"),
-    QLatin1String("DecorationHover"),
-};
 
 constexpr SetDefaults viewDefaults = { { 255, 255, 255 }, { 247, 247, 247 }, { 35, 38, 41 },   { 112, 125, 138 },
                                        { 61, 174, 233 },  { 41, 128, 185 },  { 155, 89, 182 }, { 218, 68, 83 },
@@ -65,11 +74,15 @@ constexpr SetDefaults headerDefaults = { { 222, 224, 226 }, { 239, 240, 241 }, {
                                          { 246, 116, 0 },   { 39, 174, 96 } };
 constexpr Rgb decorationDefaults[VyColorScheme::NDecorationRoles] = { { 61, 174, 233 }, { 147, 206, 233 } };
 
-// Group names indexed by ColorSet.
-const QLatin1String colorSetGroups[VyColorScheme::NColorSets] = {
-    QLatin1String("Colors:View"),      QLatin1String("Colors:Window"),  QLatin1String("Colors:Button"),
-    QLatin1String("Colors:Selection"), QLatin1String("Colors:Tooltip"), QLatin1String("Colors:Complementary"),
-    QLatin1String("Colors:Header"),
+// Group names and default columns indexed by ColorSet.
+const QString colorSetGroups[VyColorScheme::NColorSets] = {
+    QStringLiteral("Colors:View"),      QStringLiteral("Colors:Window"),  QStringLiteral("Colors:Button"),
+    QStringLiteral("Colors:Selection"), QStringLiteral("Colors:Tooltip"), QStringLiteral("Colors:Complementary"),
+    QStringLiteral("Colors:Header"),
+};
+const SetDefaults *const setDefaults[VyColorScheme::NColorSets] = {
+    &viewDefaults,    &windowDefaults,        &buttonDefaults, &selectionDefaults,
+    &tooltipDefaults, &complementaryDefaults, &headerDefaults,
 };
 
 struct EffectDefaults
@@ -90,17 +103,17 @@ const QLatin1String inactiveEffectsGroup("ColorEffects:Inactive");
 
 using ConfigPtr = QExplicitlySharedDataPointer<VySharedConfig>;
 
-// What a scheme configuration stores for one group: the ten set colors, then the two
-// decorations; invalid where a key is missing or unreadable.
-using StoredColors = std::array<QColor, setKeyCount + VyColorScheme::NDecorationRoles>;
+// The colors of one set in one state in key order, as a build computes them.
+using SchemeColors = std::array<QColor, KeyCount>;
 
-QColor orDefault(const QColor &stored, const QColor &fallback)
+bool hasStateEffects(QPalette::ColorGroup state)
 {
-    return stored.isValid() ? stored : fallback;
+    return state == QPalette::Disabled || state == QPalette::Inactive;
 }
 
-// Reads each entry of a configuration once for all the schemes built from it in one call
-// (an application palette builds thirteen). Lives on the stack of that call.
+// Reads each entry of a configuration at most once for all the schemes built from it in
+// one call (an application palette builds thirteen), and only the entries a build needs.
+// Lives on the stack of that call.
 class SchemeReader
 {
 public:
@@ -116,6 +129,7 @@ public:
         return *m_contrast;
     }
 
+    // The effects of the disabled or the inactive state.
     const ColorEffects &effects(QPalette::ColorGroup state)
     {
         std::optional<ColorEffects> &effects = m_effects[state == QPalette::Disabled ? 0 : 1];
@@ -136,229 +150,183 @@ public:
         return *m_changeSelection;
     }
 
-    // The group's colors; for \a inactive, those of its nested "Inactive" group if that exists.
-    const StoredColors &colors(QLatin1String group, bool inactive)
+    // The color \a key stores in the group of \a set (for \a inactive, in its nested "Inactive"
+    // group if that exists); invalid where the key is missing or unreadable.
+    const QColor &stored(VyColorScheme::ColorSet set, bool inactive, int key)
     {
-        for (const CachedGroup &cached : m_groups) {
-            if (cached.name == group && cached.inactive == inactive) {
-                return cached.colors;
-            }
+        CachedGroup &group = cachedGroup(set, inactive);
+        if (!(group.read & keyBit(key))) {
+            group.colors[key] = group.group.readEntry(keyNames[key], QColor());
+            group.read |= keyBit(key);
         }
-        const VyConfigGroup outer(m_config, QString(group));
-        const VyConfigGroup nested(&outer, QStringLiteral("Inactive"));
-        if (inactive && !nested.exists()) {
-            return colors(group, false);
-        }
-        CachedGroup cached { group, inactive, readColors(inactive ? nested : outer) };
-        m_groups.push_back(std::move(cached));
-        return m_groups.back().colors;
+        return group.colors[key];
     }
 
 private:
-    static StoredColors readColors(const VyConfigGroup &group)
-    {
-        StoredColors colors;
-        for (int i = 0; i < setKeyCount; ++i) {
-            colors[i] = group.readEntry(QString(setKeys[i]), QColor());
-        }
-        for (int i = 0; i < VyColorScheme::NDecorationRoles; ++i) {
-            colors[setKeyCount + i] = group.readEntry(QString(decorationKeys[i]), QColor());
-        }
-        return colors;
-    }
-
     struct CachedGroup
     {
-        QLatin1String name;
-        bool inactive;
-        StoredColors colors;
+        explicit CachedGroup(const VyConfigGroup &configGroup)
+            : group(configGroup)
+        { }
+
+        VyConfigGroup group;
+        SchemeColors colors;
+        KeyMask read = 0;
     };
+
+    CachedGroup &cachedGroup(VyColorScheme::ColorSet set, bool inactive)
+    {
+        CachedGroup *&resolved = m_resolved[set][inactive];
+        if (resolved) {
+            return *resolved;
+        }
+        std::optional<CachedGroup> &slot = m_groups[set][inactive];
+        if (!inactive) {
+            resolved = &slot.emplace(VyConfigGroup(m_config, colorSetGroups[set]));
+            return *resolved;
+        }
+        const VyConfigGroup nested(&cachedGroup(set, false).group, QStringLiteral("Inactive"));
+        resolved = nested.exists() ? &slot.emplace(nested) : &cachedGroup(set, false);
+        return *resolved;
+    }
 
     ConfigPtr m_config;
     std::optional<qreal> m_contrast;
     std::optional<ColorEffects> m_effects[2];
     std::optional<bool> m_changeSelection;
-    // A handful of groups at most: a list beats a hash. A deque keeps references stable.
-    std::deque<CachedGroup> m_groups;
+    // Indexed by set and by "inactive": the group read, and where that resolved to.
+    std::optional<CachedGroup> m_groups[VyColorScheme::NColorSets][2];
+    CachedGroup *m_resolved[VyColorScheme::NColorSets][2] = {};
 };
 
-// What a set and a state read: the group, its defaults and an optional tint.
+// Where a set in a state reads its colors: a group, its defaults, and an optional tint.
 struct SetSource
 {
-    QLatin1String group;
-    QColor colors[setKeyCount];
-    QColor decorations[VyColorScheme::NDecorationRoles];
-    QBrush tint;
+    VyColorScheme::ColorSet group = VyColorScheme::View;
+    const SetDefaults *defaults = &viewDefaults;
+    // Headers take their defaults from the window group first.
+    bool windowFallback = false;
+    std::optional<QColor> tint;
 };
 
-void copyDefaults(const SetDefaults &defaults, QColor (&colors)[setKeyCount])
-{
-    std::transform(std::begin(defaults), std::end(defaults), std::begin(colors),
-                   [](const Rgb &rgb) { return rgb.toColor(); });
-}
-
-// Stored colors where there are any, the source's defaults elsewhere.
-void applyStored(SetSource &source, const StoredColors &stored)
-{
-    for (int i = 0; i < setKeyCount; ++i) {
-        source.colors[i] = orDefault(stored[i], source.colors[i]);
-    }
-    for (int i = 0; i < VyColorScheme::NDecorationRoles; ++i) {
-        source.decorations[i] = orDefault(stored[setKeyCount + i], source.decorations[i]);
-    }
-}
-
-void useSet(SetSource &source, VyColorScheme::ColorSet set, const SetDefaults &defaults)
-{
-    source.group = colorSetGroups[set];
-    copyDefaults(defaults, source.colors);
-}
-
-// Schemes used only inside this file for a few roles may skip the six derived backgrounds.
-enum class DerivedBackgrounds { Computed, Skipped };
-
-void buildScheme(VyColorSchemePrivate &d, QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &reader,
-                 DerivedBackgrounds derived);
+SchemeColors buildColors(QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &reader, KeyMask keys);
 
 // Selected items of an inactive window may show the window colors tinted toward the selection.
-void useSelectionSet(SetSource &source, QPalette::ColorGroup state, SchemeReader &reader)
+SetSource selectionSource(QPalette::ColorGroup state, SchemeReader &reader)
 {
+    SetSource source;
     if (state == QPalette::Active || (state == QPalette::Inactive && !reader.changeSelectionColor())) {
-        useSet(source, VyColorScheme::Selection, selectionDefaults);
-        return;
+        source.group = VyColorScheme::Selection;
+        source.defaults = &selectionDefaults;
+        return source;
     }
-    useSet(source, VyColorScheme::Window, windowDefaults);
+    source.group = VyColorScheme::Window;
+    source.defaults = &windowDefaults;
     if (state == QPalette::Inactive) {
-        VyColorSchemePrivate activeSelection;
-        buildScheme(activeSelection, QPalette::Active, VyColorScheme::Selection, reader, DerivedBackgrounds::Skipped);
-        source.tint = activeSelection.background[VyColorScheme::BackgroundNormal];
+        const SchemeColors activeSelection =
+            buildColors(QPalette::Active, VyColorScheme::Selection, reader, keyBit(BackgroundNormalKey));
+        source.tint = activeSelection[BackgroundNormalKey];
     }
-}
-
-// Headers without a group of their own show the window colors.
-void useHeaderSet(SetSource &source, SchemeReader &reader)
-{
-    copyDefaults(headerDefaults, source.colors);
-    applyStored(source, reader.colors(colorSetGroups[VyColorScheme::Window], false));
-    source.group = colorSetGroups[VyColorScheme::Header];
+    return source;
 }
 
 SetSource sourceOf(QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &reader)
 {
     SetSource source;
-    std::transform(std::begin(decorationDefaults), std::end(decorationDefaults), std::begin(source.decorations),
-                   [](const Rgb &rgb) { return rgb.toColor(); });
     switch (set) {
-    case VyColorScheme::View:
-        useSet(source, set, viewDefaults);
-        break;
-    case VyColorScheme::Window:
-        useSet(source, set, windowDefaults);
-        break;
-    case VyColorScheme::Button:
-        useSet(source, set, buttonDefaults);
-        break;
     case VyColorScheme::Selection:
-        useSelectionSet(source, state, reader);
-        break;
-    case VyColorScheme::Tooltip:
-        useSet(source, set, tooltipDefaults);
-        break;
-    case VyColorScheme::Complementary:
-        useSet(source, set, complementaryDefaults);
-        break;
+        return selectionSource(state, reader);
     case VyColorScheme::Header:
-        useHeaderSet(source, reader);
+        source.windowFallback = true;
         break;
     case VyColorScheme::NColorSets:
         qCWarning(VYPREFPANES_LOG)
             << "ColorSet::NColorSets is not a valid color set value to pass to VyColorScheme::VyColorScheme";
-        useSet(source, VyColorScheme::View, viewDefaults);
-        break;
+        return source;
     default:
-        qCWarning(VYPREFPANES_LOG) << "VyColorScheme: invalid color set" << int(set) << "- using View";
-        useSet(source, VyColorScheme::View, viewDefaults);
+        if (set < 0 || set > VyColorScheme::NColorSets) {
+            qCWarning(VYPREFPANES_LOG) << "VyColorScheme: invalid color set" << int(set) << "- using View";
+            return source;
+        }
         break;
     }
+    source.group = set;
+    source.defaults = setDefaults[set];
     return source;
 }
 
-void applyTint(VyColorSchemePrivate &d, const QBrush &tint)
+// The built-in default of \a key; for headers, what the window group stores comes first.
+QColor defaultColor(const SetSource &source, int key, SchemeReader &reader)
 {
-    if (tint == QBrush()) {
-        return;
+    if (source.windowFallback) {
+        const QColor &window = reader.stored(VyColorScheme::Window, false, key);
+        if (window.isValid()) {
+            return window;
+        }
     }
-    for (int role : { VyColorScheme::BackgroundNormal, VyColorScheme::BackgroundAlternate }) {
-        d.background[role] = QBrush(VyColorUtils::tint(d.background[role].color(), tint.color(), 0.4));
-    }
+    const Rgb &rgb = key < setKeyCount ? (*source.defaults)[key] : decorationDefaults[key - setKeyCount];
+    return rgb.toColor();
 }
 
-// Text and decorations are altered against the normal background before it changes itself.
-void applyStateEffects(VyColorSchemePrivate &d, const ColorEffects &effects)
+// The colors of \a keys (the normal background always) of \a set in \a state; the others stay invalid.
+SchemeColors buildColors(QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &reader, KeyMask keys)
 {
-    const QBrush background = d.background[VyColorScheme::BackgroundNormal];
-    for (QBrush &foreground : d.foreground) {
-        foreground = effects.brush(foreground, background);
+    // Text effects and tints are computed against the normal background.
+    keys |= keyBit(BackgroundNormalKey);
+    const SetSource source = sourceOf(state, set, reader);
+    const bool inactive = state == QPalette::Inactive;
+    SchemeColors colors;
+    for (int key = 0; key < KeyCount; ++key) {
+        if (keys & keyBit(key)) {
+            const QColor &stored = reader.stored(source.group, inactive, key);
+            colors[key] = stored.isValid() ? stored : defaultColor(source, key, reader);
+        }
     }
-    for (QBrush &decoration : d.decoration) {
-        decoration = effects.brush(decoration, background);
+    if (source.tint) {
+        for (int key : { BackgroundNormalKey, BackgroundAlternateKey }) {
+            if (keys & keyBit(key)) {
+                colors[key] = VyColorUtils::tint(colors[key], *source.tint, 0.4);
+            }
+        }
     }
-    for (int role : { VyColorScheme::BackgroundNormal, VyColorScheme::BackgroundAlternate }) {
-        d.background[role] = effects.brush(d.background[role]);
+    if (hasStateEffects(state)) {
+        // Text and decorations are altered against the normal background before it changes itself.
+        const ColorEffects &effects = reader.effects(state);
+        const QColor background = colors[BackgroundNormalKey];
+        for (int key = ForegroundNormalKey; key < KeyCount; ++key) {
+            if (keys & keyBit(key)) {
+                colors[key] = effects.color(colors[key], background);
+            }
+        }
+        for (int key : { BackgroundNormalKey, BackgroundAlternateKey }) {
+            if (keys & keyBit(key)) {
+                colors[key] = effects.color(colors[key]);
+            }
+        }
     }
+    return colors;
 }
 
-void computeDerivedBackgrounds(VyColorSchemePrivate &d)
+// A complete record; the caller hands it to a VyColorScheme, which owns it.
+VyColorSchemePrivate *buildRecord(QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &reader)
 {
-    const QColor normal = d.background[VyColorScheme::BackgroundNormal].color();
-    const struct
-    {
-        VyColorScheme::BackgroundRole background;
-        VyColorScheme::ForegroundRole foreground;
-    } derived[] = {
-        { VyColorScheme::BackgroundActive, VyColorScheme::ForegroundActive },
-        { VyColorScheme::BackgroundLink, VyColorScheme::ForegroundLink },
-        { VyColorScheme::BackgroundVisited, VyColorScheme::ForegroundVisited },
-        { VyColorScheme::BackgroundNegative, VyColorScheme::ForegroundNegative },
-        { VyColorScheme::BackgroundNeutral, VyColorScheme::ForegroundNeutral },
-        { VyColorScheme::BackgroundPositive, VyColorScheme::ForegroundPositive },
-    };
-    for (const auto &pair : derived) {
-        d.background[pair.background] = QBrush(VyColorUtils::tint(normal, d.foreground[pair.foreground].color(), 0.3));
-    }
-}
-
-void buildScheme(VyColorSchemePrivate &d, QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &reader,
-                 DerivedBackgrounds derived)
-{
-    SetSource source = sourceOf(state, set, reader);
-    applyStored(source, reader.colors(source.group, state == QPalette::Inactive));
-    d.contrast = reader.contrast();
-
-    for (int role = 0; role < VyColorScheme::NForegroundRoles; ++role) {
-        d.foreground[role] = QBrush(source.colors[firstForegroundKey + role]);
-    }
-    d.background[VyColorScheme::BackgroundNormal] = QBrush(source.colors[backgroundNormalKey]);
-    d.background[VyColorScheme::BackgroundAlternate] = QBrush(source.colors[backgroundAlternateKey]);
-    for (int role = 0; role < VyColorScheme::NDecorationRoles; ++role) {
-        d.decoration[role] = QBrush(source.decorations[role]);
-    }
-
-    applyTint(d, source.tint);
-    if (state != QPalette::Active) {
-        applyStateEffects(d, reader.effects(state));
-    }
-    if (derived == DerivedBackgrounds::Computed) {
-        computeDerivedBackgrounds(d);
-    }
-}
-
-// A new record; the caller hands it to a VyColorScheme, which owns it.
-VyColorSchemePrivate *buildRecord(QPalette::ColorGroup state, VyColorScheme::ColorSet set, SchemeReader &reader,
-                                  DerivedBackgrounds derived = DerivedBackgrounds::Computed)
-{
+    const SchemeColors colors = buildColors(state, set, reader, allKeys);
     auto *d = new VyColorSchemePrivate;
-    buildScheme(*d, state, set, reader, derived);
+    d->contrast = reader.contrast();
+    for (int role = 0; role < VyColorScheme::NForegroundRoles; ++role) {
+        d->foreground[role] = QBrush(colors[ForegroundNormalKey + role]);
+    }
+    for (int role = 0; role < VyColorScheme::NDecorationRoles; ++role) {
+        d->decoration[role] = QBrush(colors[DecorationFocusKey + role]);
+    }
+    const QColor normal = colors[BackgroundNormalKey];
+    d->background[VyColorScheme::BackgroundNormal] = QBrush(normal);
+    d->background[VyColorScheme::BackgroundAlternate] = QBrush(colors[BackgroundAlternateKey]);
+    // BackgroundActive..BackgroundPositive: the normal background tinted toward
+    // ForegroundActive..ForegroundPositive.
+    for (int role = VyColorScheme::BackgroundActive; role < VyColorScheme::NBackgroundRoles; ++role) {
+        d->background[role] = QBrush(VyColorUtils::tint(normal, colors[ForegroundNormalKey + role], 0.3));
+    }
     return d;
 }
 
@@ -374,6 +342,11 @@ int checkedRole(Role role, int count)
 }
 
 const QPalette::ColorGroup paletteStates[] = { QPalette::Active, QPalette::Inactive, QPalette::Disabled };
+
+// What an application palette shows of a set: the normal colors, and links of views.
+constexpr KeyMask paletteKeys = keyBit(BackgroundNormalKey) | keyBit(ForegroundNormalKey);
+constexpr KeyMask viewPaletteKeys =
+    paletteKeys | keyBit(BackgroundAlternateKey) | keyBit(ForegroundLinkKey) | keyBit(ForegroundVisitedKey);
 } // namespace
 
 QExplicitlySharedDataPointer<VySharedConfig> defaultColorSchemeConfig()
@@ -417,7 +390,17 @@ ColorEffects::ColorEffects(QPalette::ColorGroup state, const QExplicitlySharedDa
 
 QBrush ColorEffects::brush(const QBrush &background) const
 {
-    QColor color = background.color();
+    return QBrush(color(background.color()));
+}
+
+QBrush ColorEffects::brush(const QBrush &foreground, const QBrush &background) const
+{
+    return QBrush(color(foreground.color(), background.color()));
+}
+
+QColor ColorEffects::color(const QColor &background) const
+{
+    QColor color = background;
     switch (m_intensityEffect) {
     case IntensityShade:
         color = VyColorUtils::shade(color, m_intensityAmount, 0.0);
@@ -444,23 +427,19 @@ QBrush ColorEffects::brush(const QBrush &background) const
     default:
         break;
     }
-    return QBrush(color);
+    return color;
 }
 
-QBrush ColorEffects::brush(const QBrush &foreground, const QBrush &background) const
+QColor ColorEffects::color(const QColor &foreground, const QColor &background) const
 {
-    QColor color = foreground.color();
     switch (m_contrastEffect) {
     case ContrastFade:
-        color = VyColorUtils::mix(color, background.color(), m_contrastAmount);
-        break;
+        return color(VyColorUtils::mix(foreground, background, m_contrastAmount));
     case ContrastTint:
-        color = VyColorUtils::tint(color, background.color(), m_contrastAmount);
-        break;
+        return color(VyColorUtils::tint(foreground, background, m_contrastAmount));
     default:
-        break;
+        return color(foreground);
     }
-    return brush(QBrush(color));
 }
 
 VyColorScheme::VyColorScheme(QPalette::ColorGroup state, ColorSet set,
@@ -601,33 +580,36 @@ QPalette VyColorScheme::createApplicationPalette(const QExplicitlySharedDataPoin
 {
     QPalette palette;
     SchemeReader reader(config ? config : defaultColorSchemeConfig());
-    // These schemes never leave this function, and no derived background enters the palette.
-    const auto skip = DerivedBackgrounds::Skipped;
-    const VyColorScheme tooltip(buildRecord(QPalette::Active, Tooltip, reader, skip));
+    // Only the roles the palette shows are computed; tooltips look the same in every state.
+    const SchemeColors tooltip = buildColors(QPalette::Active, Tooltip, reader, paletteKeys);
+    const QBrush tooltipBase(tooltip[BackgroundNormalKey]);
+    const QBrush tooltipText(tooltip[ForegroundNormalKey]);
+    const qreal contrast = reader.contrast();
     for (QPalette::ColorGroup state : paletteStates) {
-        const VyColorScheme view(buildRecord(state, View, reader, skip));
-        const VyColorScheme window(buildRecord(state, Window, reader, skip));
-        const VyColorScheme button(buildRecord(state, Button, reader, skip));
-        const VyColorScheme selection(buildRecord(state, Selection, reader, skip));
+        const SchemeColors view = buildColors(state, View, reader, viewPaletteKeys);
+        const SchemeColors window = buildColors(state, Window, reader, paletteKeys);
+        const SchemeColors button = buildColors(state, Button, reader, paletteKeys);
+        const SchemeColors selection = buildColors(state, Selection, reader, paletteKeys);
+        const QColor &windowBackground = window[BackgroundNormalKey];
 
-        palette.setBrush(state, QPalette::WindowText, window.foreground());
-        palette.setBrush(state, QPalette::Window, window.background());
-        palette.setBrush(state, QPalette::Base, view.background());
-        palette.setBrush(state, QPalette::Text, view.foreground());
-        palette.setBrush(state, QPalette::Button, button.background());
-        palette.setBrush(state, QPalette::ButtonText, button.foreground());
-        palette.setBrush(state, QPalette::Highlight, selection.background());
-        palette.setBrush(state, QPalette::HighlightedText, selection.foreground());
-        palette.setBrush(state, QPalette::ToolTipBase, tooltip.background());
-        palette.setBrush(state, QPalette::ToolTipText, tooltip.foreground());
-        palette.setBrush(state, QPalette::Light, QBrush(window.shade(ShadeLight)));
-        palette.setBrush(state, QPalette::Midlight, QBrush(window.shade(ShadeMidlight)));
-        palette.setBrush(state, QPalette::Mid, QBrush(window.shade(ShadeMid)));
-        palette.setBrush(state, QPalette::Dark, QBrush(window.shade(ShadeDark)));
-        palette.setBrush(state, QPalette::Shadow, QBrush(window.shade(ShadeShadow)));
-        palette.setBrush(state, QPalette::AlternateBase, view.background(BackgroundAlternate));
-        palette.setBrush(state, QPalette::Link, view.foreground(ForegroundLink));
-        palette.setBrush(state, QPalette::LinkVisited, view.foreground(ForegroundVisited));
+        palette.setColor(state, QPalette::WindowText, window[ForegroundNormalKey]);
+        palette.setColor(state, QPalette::Window, windowBackground);
+        palette.setColor(state, QPalette::Base, view[BackgroundNormalKey]);
+        palette.setColor(state, QPalette::Text, view[ForegroundNormalKey]);
+        palette.setColor(state, QPalette::Button, button[BackgroundNormalKey]);
+        palette.setColor(state, QPalette::ButtonText, button[ForegroundNormalKey]);
+        palette.setColor(state, QPalette::Highlight, selection[BackgroundNormalKey]);
+        palette.setColor(state, QPalette::HighlightedText, selection[ForegroundNormalKey]);
+        palette.setBrush(state, QPalette::ToolTipBase, tooltipBase);
+        palette.setBrush(state, QPalette::ToolTipText, tooltipText);
+        palette.setColor(state, QPalette::Light, shade(windowBackground, ShadeLight, contrast, 0.0));
+        palette.setColor(state, QPalette::Midlight, shade(windowBackground, ShadeMidlight, contrast, 0.0));
+        palette.setColor(state, QPalette::Mid, shade(windowBackground, ShadeMid, contrast, 0.0));
+        palette.setColor(state, QPalette::Dark, shade(windowBackground, ShadeDark, contrast, 0.0));
+        palette.setColor(state, QPalette::Shadow, shade(windowBackground, ShadeShadow, contrast, 0.0));
+        palette.setColor(state, QPalette::AlternateBase, view[BackgroundAlternateKey]);
+        palette.setColor(state, QPalette::Link, view[ForegroundLinkKey]);
+        palette.setColor(state, QPalette::LinkVisited, view[ForegroundVisitedKey]);
     }
     return palette;
 }

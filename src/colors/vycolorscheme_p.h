@@ -30,10 +30,14 @@ public:
     /** Reads the effects of \a state; the active state has none. */
     ColorEffects(QPalette::ColorGroup state, const QExplicitlySharedDataPointer<VySharedConfig> &config);
 
-    /** \a background with the intensity and color effects: a solid brush. */
+    /** \a background with the intensity and color effects: a solid brush of its color. */
     QBrush brush(const QBrush &background) const;
     /** \a foreground with the contrast effect against \a background, then the other two. */
     QBrush brush(const QBrush &foreground, const QBrush &background) const;
+    /** The color form of brush(background). */
+    QColor color(const QColor &background) const;
+    /** The color form of brush(foreground, background). */
+    QColor color(const QColor &foreground, const QColor &background) const;
 
     enum IntensityEffect { IntensityNone, IntensityShade, IntensityDarken, IntensityLighten };
     enum ColorEffect { ColorNone, ColorDesaturate, ColorFade, ColorTint };
