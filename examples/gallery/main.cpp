@@ -17,6 +17,7 @@ int main(int argc, char **argv)
     const bool interactive = hasDisplay() && qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("offscreen");
     if (!interactive) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        previousHandler = qInstallMessageHandler(dropOffscreenPluginNoise);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vygallery"));
