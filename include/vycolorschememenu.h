@@ -15,7 +15,7 @@ namespace VyColorSchemeMenu
  * A "Color Scheme" menu action with one checkable entry per row of \a manager's model,
  * the active scheme checked (else the default entry). Picking an entry activates it
  * through \a manager; the connection ends with the manager. Preview icons are painted
- * when the menu is first shown. \a parent owns the result.
+ * when the menu is first shown. \a parent owns the result. Without a manager: null and a warning.
  */
 VYPREFPANES_EXPORT VyActionMenu *createMenu(VyColorSchemeManager *manager, QObject *parent);
 } // namespace VyColorSchemeMenu

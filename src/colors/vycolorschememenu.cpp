@@ -3,6 +3,7 @@
 #include <vyactionmenu.h>
 #include <vycolorschememanager.h>
 #include <vylocalizedstring.h>
+#include <vylogging.h>
 
 #include <QAbstractItemModel>
 #include <QActionGroup>
@@ -23,6 +24,10 @@ void activateFromAction(VyColorSchemeManager *manager, const QAction *action)
 
 VyActionMenu *VyColorSchemeMenu::createMenu(VyColorSchemeManager *manager, QObject *parent)
 {
+    if (!manager) {
+        qCWarning(VYPREFPANES_LOG) << "VyColorSchemeMenu::createMenu: no color scheme manager";
+        return nullptr;
+    }
     auto *menu = new VyActionMenu(QIcon::fromTheme(QStringLiteral("preferences-desktop-color")),
                                   vyi18nd("vyprefpanes5", "Color Scheme").toString(), parent);
     auto *group = new QActionGroup(menu);

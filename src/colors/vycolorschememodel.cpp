@@ -17,7 +17,6 @@ QPixmap paintPreview(int side, const VyColorScheme (&schemes)[4])
 {
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::black);
-    QPainter painter(&pixmap);
     const int half = side / 2;
     // Window, Button, View, Selection: top left, top right, bottom left, bottom right.
     const QRect squares[4] = {
@@ -26,9 +25,12 @@ QPixmap paintPreview(int side, const VyColorScheme (&schemes)[4])
         QRect(QPoint(1, half), QPoint(half - 1, 2 * half - 2)),
         QRect(QPoint(half, half), QPoint(2 * half - 2, 2 * half - 2)),
     };
+    // The painter ends before the pixmap is handed on.
+    QPainter painter(&pixmap);
     for (int i = 0; i < 4; ++i) {
         painter.fillRect(squares[i], schemes[i].background(VyColorScheme::BackgroundNormal));
     }
+    painter.end();
     return pixmap;
 }
 

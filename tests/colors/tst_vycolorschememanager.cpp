@@ -122,6 +122,7 @@ private Q_SLOTS:
     void selectionMenuOverloadsCheckTextAndIcon_data();
     void selectionMenuOverloadsCheckTextAndIcon();
     void menuActionOwnsItsSubmenuButNotItsApplication();
+    void menuWithoutManagerIsRefused();
 
 private:
     VyTestEnvironment m_environment;
@@ -472,6 +473,14 @@ void TestVyColorSchemeManager::menuActionOwnsItsSubmenuButNotItsApplication()
     submenu = menu->menu();
     delete menu;
     QVERIFY(submenu.isNull());
+}
+
+void TestVyColorSchemeManager::menuWithoutManagerIsRefused()
+{
+    QObject owner;
+    QTest::ignoreMessage(QtWarningMsg, "VyColorSchemeMenu::createMenu: no color scheme manager");
+    QCOMPARE(VyColorSchemeMenu::createMenu(nullptr, &owner), nullptr);
+    QVERIFY(owner.children().isEmpty());
 }
 
 QTEST_MAIN(TestVyColorSchemeManager)
