@@ -201,28 +201,39 @@ void TestVyColorScheme::emptyConfigurationGivesDefaultsWithStateEffects()
 void TestVyColorScheme::headerFallsBackToWindowGroup_data()
 {
     QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<int>("state");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("focus");
+    const int active = QPalette::Active;
     QTest::newRow("neither group: the header defaults")
-        << QByteArray() << QColor(222, 224, 226) << QColor(61, 174, 233);
+        << QByteArray() << active << QColor(222, 224, 226) << QColor(61, 174, 233);
     QTest::newRow("window group only: the window colors")
-        << QByteArray("[Colors:Window]\nBackgroundNormal=10,20,30\nDecorationFocus=1,2,3\n") << QColor(10, 20, 30)
-        << QColor(1, 2, 3);
+        << QByteArray("[Colors:Window]\nBackgroundNormal=10,20,30\nDecorationFocus=1,2,3\n") << active
+        << QColor(10, 20, 30) << QColor(1, 2, 3);
     QTest::newRow("both groups: the header colors")
         << QByteArray("[Colors:Window]\nBackgroundNormal=10,20,30\nDecorationFocus=1,2,3\n"
                       "[Colors:Header]\nBackgroundNormal=40,50,60\nDecorationFocus=4,5,6\n")
-        << QColor(40, 50, 60) << QColor(4, 5, 6);
+        << active << QColor(40, 50, 60) << QColor(4, 5, 6);
     QTest::newRow("header group without the key: the window color")
-        << QByteArray("[Colors:Window]\nBackgroundNormal=10,20,30\n[Colors:Header]\nForegroundNormal=1,1,1\n")
+        << QByteArray("[Colors:Window]\nBackgroundNormal=10,20,30\n[Colors:Header]\nForegroundNormal=1,1,1\n") << active
         << QColor(10, 20, 30) << QColor(61, 174, 233);
+    // Inactive effects are off by default, so the colors read show unchanged.
+    QTest::newRow("inactive: the outer window group, not its nested one")
+        << QByteArray("[Colors:Window]\nBackgroundNormal=10,20,30\n"
+                      "[Colors:Window][Inactive]\nBackgroundNormal=70,80,90\nDecorationFocus=7,8,9\n")
+        << int(QPalette::Inactive) << QColor(10, 20, 30) << QColor(61, 174, 233);
+    QTest::newRow("inactive: the header's nested group")
+        << QByteArray("[Colors:Header]\nBackgroundNormal=40,50,60\n[Colors:Header][Inactive]\nDecorationFocus=4,5,6\n")
+        << int(QPalette::Inactive) << QColor(222, 224, 226) << QColor(4, 5, 6);
 }
 
 void TestVyColorScheme::headerFallsBackToWindowGroup()
 {
     QFETCH(QByteArray, contents);
+    QFETCH(int, state);
     QFETCH(QColor, background);
     QFETCH(QColor, focus);
-    const VyColorScheme header(QPalette::Active, VyColorScheme::Header, schemeConfig(contents));
+    const VyColorScheme header(static_cast<QPalette::ColorGroup>(state), VyColorScheme::Header, schemeConfig(contents));
     QCOMPARE(header.background().color().rgba(), background.rgba());
     QCOMPARE(header.decoration(VyColorScheme::DecorationFocus).color().rgba(), focus.rgba());
 }
