@@ -36,20 +36,22 @@ VyAboutData fromApplicationObject()
                        QCoreApplication::applicationVersion());
 }
 
-// The application-wide names are static: they may be set before the application object exists.
-void applyToApplication(const VyAboutData &aboutData)
+// The application-wide names are static: they may be set before the application object
+// exists. Only fields that were given count: the display name's fallback to the component
+// name must not replace a display name the application chose.
+void applyToApplication(const VyAboutDataPrivate &data)
 {
-    if (!aboutData.componentName().isEmpty()) {
-        QCoreApplication::setApplicationName(aboutData.componentName());
+    if (!data.componentName.isEmpty()) {
+        QCoreApplication::setApplicationName(data.componentName);
     }
-    if (!aboutData.version().isEmpty()) {
-        QCoreApplication::setApplicationVersion(aboutData.version());
+    if (!data.version.isEmpty()) {
+        QCoreApplication::setApplicationVersion(data.version);
     }
-    if (!aboutData.displayName().isEmpty()) {
-        QGuiApplication::setApplicationDisplayName(aboutData.displayName());
+    if (!data.displayName.isEmpty()) {
+        QGuiApplication::setApplicationDisplayName(data.displayName);
     }
-    if (!aboutData.desktopFileName().isEmpty()) {
-        QGuiApplication::setDesktopFileName(aboutData.desktopFileName());
+    if (!data.desktopFileName.isEmpty()) {
+        QGuiApplication::setDesktopFileName(data.desktopFileName);
     }
 }
 } // namespace
@@ -154,5 +156,5 @@ void VyAboutData::setApplicationData(const VyAboutData &aboutData)
     ApplicationAboutData &stored = applicationAboutData();
     stored.data = aboutData;
     stored.set = true;
-    applyToApplication(aboutData);
+    applyToApplication(*aboutData.d);
 }

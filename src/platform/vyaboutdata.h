@@ -48,8 +48,8 @@ public:
     static VyAboutData applicationData();
     /**
      * Makes \a aboutData the application's. The application's name, version, display
-     * name and desktop file name (QCoreApplication, QGuiApplication) follow its non-empty
-     * fields, so settings files and the window titles agree with it.
+     * name and desktop file name (QCoreApplication, QGuiApplication) follow the fields that
+     * were set (not the fallbacks), so settings files and the window titles agree with it.
      */
     static void setApplicationData(const VyAboutData &aboutData);
 

@@ -1,17 +1,17 @@
 #include "vystandardshortcut.h"
 #include "vystandardshortcut_p.h"
 
+#include "vyconfigfile_p.h"
+
 #include <vyconfiggroup.h>
 #include <vylogging.h>
 #include <vysharedconfig.h>
 
-#include <QFile>
 #include <QHash>
 #include <QMetaEnum>
 #include <QStandardPaths>
 
 #include <iterator>
-#include <sys/stat.h>
 
 using VyStandardShortcut::StandardShortcut;
 
@@ -111,9 +111,9 @@ constexpr DefaultShortcut defaultShortcuts[] = {
     {VyStandardShortcut::SwitchApplicationLanguage, 0, 0},
     {VyStandardShortcut::AboutApp, 0, 0},
     {VyStandardShortcut::AboutVyra, 0, 0},
-    {VyStandardShortcut::DeleteFile, Qt::Key_Delete, 0},
+    {VyStandardShortcut::DeleteFile, 0, 0}, // deleting for good is never one slip away
     {VyStandardShortcut::RenameFile, Qt::Key_F2, 0},
-    {VyStandardShortcut::MoveToTrash, 0, 0},
+    {VyStandardShortcut::MoveToTrash, Qt::Key_Delete, 0},
     {VyStandardShortcut::Donate, 0, 0},
 };
 // clang-format on
@@ -154,43 +154,13 @@ VyConfigGroup shortcutsGroup()
     return VyConfigGroup(VySharedConfig::openConfig(configName(), VyConfig::CascadeConfig), groupName());
 }
 
-// What tells a changed globals file apart: it is replaced by rename on every write.
-struct FileStamp
-{
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    struct timespec modified = {};
-
-    static FileStamp of(const QString &path)
-    {
-        FileStamp stamp;
-        struct stat info;
-        if (::stat(QFile::encodeName(path).constData(), &info) == 0) {
-            stamp.exists = true;
-            stamp.device = info.st_dev;
-            stamp.inode = info.st_ino;
-            stamp.size = info.st_size;
-            stamp.modified = info.st_mtim;
-        }
-        return stamp;
-    }
-
-    bool operator==(const FileStamp &other) const
-    {
-        return exists == other.exists && device == other.device && inode == other.inode && size == other.size
-            && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-    }
-};
-
 // The user's choices, read once and again only when the globals file changed, so that
 // building many actions does not read the configuration for each of them. GUI thread.
 struct OverrideCache
 {
     bool loaded = false;
     QString path;
-    FileStamp stamp;
+    VyFileStamp stamp; // the file is replaced by rename on every write
     QHash<int, QList<QKeySequence>> overrides; // only identifiers with a stored choice
 };
 
@@ -205,15 +175,27 @@ QString userGlobalsPath()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + configName();
 }
 
+// Reads the file afresh: a shared handle that the application keeps open would still
+// hold what the file said when it was opened.
 QHash<int, QList<QKeySequence>> readOverrides()
 {
     QHash<int, QList<QKeySequence>> overrides;
-    const VyConfigGroup group = shortcutsGroup();
+    const VyConfig config(configName(), VyConfig::CascadeConfig);
+    const VyConfigGroup group = config.group(groupName());
     for (int id = VyStandardShortcut::AccelNone + 1; id < VyStandardShortcut::StandardShortcutCount; ++id) {
         const QString key = VyStandardShortcut::name(StandardShortcut(id));
-        if (group.hasKey(key)) {
-            overrides.insert(id, StandardShortcutText::split(group.readEntry(key, QString())));
+        if (!group.hasKey(key)) {
+            continue;
         }
+        const QString text = group.readEntry(key, QString());
+        const QList<QKeySequence> shortcuts = StandardShortcutText::split(text);
+        // An empty value is the choice of no keys; text without one readable sequence is
+        // no choice at all, and the default stays.
+        if (shortcuts.isEmpty() && !text.trimmed().isEmpty()) {
+            qCDebug(VYPREFPANES_LOG) << "VyStandardShortcut: unreadable shortcut" << key << text;
+            continue;
+        }
+        overrides.insert(id, shortcuts);
     }
     return overrides;
 }
@@ -222,8 +204,8 @@ const QHash<int, QList<QKeySequence>> &currentOverrides()
 {
     OverrideCache &cache = overrideCache();
     const QString path = userGlobalsPath();
-    const FileStamp stamp = FileStamp::of(path);
-    if (!cache.loaded || cache.path != path || !(cache.stamp == stamp)) {
+    const VyFileStamp stamp = VyConfigFile::stamp(path);
+    if (!cache.loaded || cache.path != path || cache.stamp != stamp) {
         cache.overrides = readOverrides();
         cache.path = path;
         cache.stamp = stamp;
@@ -392,7 +374,7 @@ void VyStandardShortcut::saveShortcut(StandardShortcut id, const QList<QKeySeque
         } else {
             cache.overrides.insert(id, chosen);
         }
-        cache.stamp = FileStamp::of(cache.path);
+        cache.stamp = VyConfigFile::stamp(cache.path);
     }
 
     const QList<QKeySequence> after = shortcut(id);

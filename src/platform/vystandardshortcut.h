@@ -108,7 +108,11 @@ enum StandardShortcut {
 };
 Q_ENUM_NS(StandardShortcut)
 
-/** The current key sequences of \a id: the user's choice, else the default; empty for none. */
+/**
+ * The current key sequences of \a id: the user's choice, else the default; empty for none.
+ * A stored choice is re-read when the globals file changes; stored text without one
+ * readable key sequence counts as no choice (an empty value is the choice of no keys).
+ */
 VYPLATFORM_EXPORT QList<QKeySequence> shortcut(StandardShortcut id);
 /** The built-in default key sequences of \a id. */
 VYPLATFORM_EXPORT QList<QKeySequence> hardcodedDefaultShortcut(StandardShortcut id);

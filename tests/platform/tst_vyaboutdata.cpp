@@ -13,6 +13,7 @@ private Q_SLOTS:
     // Runs before the next slot: application data is process-wide and cannot be unset.
     void applicationDataFollowsTheApplicationUntilSet();
     void setApplicationDataWinsAndNamesTheApplication();
+    void setApplicationDataKeepsTheDisplayNameItLacks();
 };
 
 void tst_VyAboutData::iconAndDisplayNameDefaultToTheComponentName()
@@ -69,6 +70,16 @@ void tst_VyAboutData::setApplicationDataWinsAndNamesTheApplication()
     // The stored data no longer follows the application object.
     QCoreApplication::setApplicationName(QStringLiteral("renamed"));
     QCOMPARE(VyAboutData::applicationData().componentName(), QStringLiteral("vyeditor"));
+}
+
+void tst_VyAboutData::setApplicationDataKeepsTheDisplayNameItLacks()
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Image Viewer"));
+    VyAboutData::setApplicationData(VyAboutData(QStringLiteral("vyviewer")));
+
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("vyviewer"));
+    QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Image Viewer"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("0.9"));
 }
 
 QTEST_GUILESS_MAIN(tst_VyAboutData)

@@ -1,10 +1,12 @@
 #include <vyconfig.h>
 #include <vyconfiggroup.h>
+#include <vysharedconfig.h>
 #include <vystandardshortcut.h>
 
 #include "vytestenvironment.h"
 #include <vystandardshortcut_p.h>
 
+#include <QHash>
 #include <QScopedPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -52,6 +54,9 @@ private Q_SLOTS:
     void savingTheCurrentShortcutAnnouncesNothing();
     void savingForNoIdentifierIsRefused();
     void overrideWrittenByAnotherProgramIsRead();
+    void unreadableOverrideKeepsTheDefault_data();
+    void unreadableOverrideKeepsTheDefault();
+    void noKeySequenceBelongsToTwoShortcuts();
     void splitToleratesOddText_data();
     void splitToleratesOddText();
     void everyDefaultSurvivesItsTextForm();
@@ -84,6 +89,8 @@ void tst_VyStandardShortcut::defaultsAreTheConventionalBindings_data()
     QTest::newRow("ZoomIn with its alternate") << int(ZoomIn) << QStringLiteral("Ctrl++; Ctrl+=");
     QTest::newRow("Help") << int(Help) << QStringLiteral("F1");
     QTest::newRow("Preferences") << int(Preferences) << QStringLiteral("Ctrl+Alt+,");
+    QTest::newRow("Delete moves to the trash") << int(MoveToTrash) << QStringLiteral("Del");
+    QTest::newRow("deleting for good takes no single key") << int(DeleteFile) << QString();
     QTest::newRow("Donate, the last identifier") << int(Donate) << QString();
     QTest::newRow("OpenRecent has none") << int(OpenRecent) << QString();
     QTest::newRow("AccelNone") << int(AccelNone) << QString();
@@ -195,6 +202,8 @@ void tst_VyStandardShortcut::savingForNoIdentifierIsRefused()
 
 void tst_VyStandardShortcut::overrideWrittenByAnotherProgramIsRead()
 {
+    // A handle the application keeps open on the globals must not hide the new content.
+    const VySharedConfig::Ptr held = VySharedConfig::openConfig(QStringLiteral("vyglobals"), VyConfig::CascadeConfig);
     QCOMPARE(shortcut(Quit), keys("Ctrl+Q"));
     QVERIFY(VyTestEnvironment::writeFile(globalsPath(), "[Shortcuts]\nQuit=Ctrl+;; Alt+F4\n"));
     QCOMPARE(shortcut(Quit), keys("Ctrl+;; Alt+F4"));
@@ -203,6 +212,41 @@ void tst_VyStandardShortcut::overrideWrittenByAnotherProgramIsRead()
     QVERIFY(VyTestEnvironment::writeFile(globalsPath(), "[Shortcuts]\nQuit=Alt+F4\nRedo=Ctrl+Y\n"));
     QCOMPARE(shortcut(Quit), keys("Alt+F4"));
     QCOMPARE(shortcut(Redo), keys("Ctrl+Y"));
+}
+
+void tst_VyStandardShortcut::unreadableOverrideKeepsTheDefault_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("empty value: the user chose no keys") << QByteArray("") << QString();
+    QTest::newRow("blank value: no keys") << QByteArray("  ") << QString();
+    QTest::newRow("unknown key names") << QByteArray("Hyper+Banana") << QStringLiteral("Ctrl+Q");
+    QTest::newRow("native text of another language") << QByteArray("Strg+Q") << QStringLiteral("Ctrl+Q");
+    QTest::newRow("modifier only") << QByteArray("Alt+") << QStringLiteral("Ctrl+Q");
+    QTest::newRow("one readable item is enough") << QByteArray("Strg+Q; Alt+F4") << QStringLiteral("Alt+F4");
+}
+
+void tst_VyStandardShortcut::unreadableOverrideKeepsTheDefault()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, expected);
+    QVERIFY(VyTestEnvironment::writeFile(globalsPath(), "[Shortcuts]\nQuit=" + stored + "\n"));
+    QCOMPARE(StandardShortcutText::join(shortcut(Quit)), expected);
+}
+
+void tst_VyStandardShortcut::noKeySequenceBelongsToTwoShortcuts()
+{
+    // Two actions on one key are both dead in a window (Qt calls the key ambiguous).
+    QHash<QKeySequence, int> owner;
+    for (int id = AccelNone + 1; id < StandardShortcutCount; ++id) {
+        for (const QKeySequence &sequence : hardcodedDefaultShortcut(StandardShortcut(id))) {
+            QVERIFY2(!owner.contains(sequence),
+                     qPrintable(sequence.toString() + QLatin1String(" of ") + name(StandardShortcut(id))
+                                + QLatin1String(" is taken by ") + name(StandardShortcut(owner.value(sequence)))));
+            owner.insert(sequence, id);
+        }
+    }
 }
 
 void tst_VyStandardShortcut::splitToleratesOddText_data()
