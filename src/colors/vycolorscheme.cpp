@@ -120,6 +120,8 @@ public:
     explicit SchemeReader(ConfigPtr config)
         : m_config(std::move(config))
     { }
+    // The resolved groups point into the reader itself.
+    Q_DISABLE_COPY(SchemeReader)
 
     qreal contrast()
     {
