@@ -41,6 +41,17 @@ void warnNotWritten(const QString &path, const QString &error)
 {
     qCWarning(VYPREFPANES_LOG) << "Could not write the configuration file" << path << "-" << qUtf8Printable(error);
 }
+
+/** Reads \a path whole; a file that exists but cannot be read is logged and reads as empty. */
+QByteArray readLogged(const QString &path, VyFileStamp *stamp)
+{
+    QByteArray bytes;
+    QString error;
+    if (!VyConfigFile::read(path, &bytes, stamp, &error)) {
+        qCWarning(VYPREFPANES_LOG) << "Could not read the configuration file" << path << "-" << qUtf8Printable(error);
+    }
+    return bytes;
+}
 } // namespace
 
 VyConfigPrivate::VyConfigPrivate(const QString &file, VyConfig::OpenFlags mode, QStandardPaths::StandardLocation type)
@@ -104,28 +115,16 @@ QStringList VyConfigPrivate::localeCandidates(const QString &locale)
 void VyConfigPrivate::load()
 {
     lower = VyConfigData();
-    QString error;
     for (int layer = 0; layer < lowerFiles.size(); ++layer) {
         const QString &path = lowerFiles.at(layer);
-        QByteArray bytes;
         VyFileStamp stamp;
-        if (!VyConfigFile::read(path, &bytes, &stamp, &error)) {
-            qCWarning(VYPREFPANES_LOG) << "Could not read the configuration file" << path << "-"
-                                       << qUtf8Printable(error);
-        }
+        vyParseConfig(readLogged(path, &stamp), lower, layer, true, path);
         if (path == globals.path) {
             globals.stamp = stamp;
         }
-        vyParseConfig(bytes, lower, layer, true, path);
     }
     data = lower;
-    QByteArray bytes;
-    if (!VyConfigFile::read(main.path, &bytes, &main.stamp, &error)) {
-        qCWarning(VYPREFPANES_LOG) << "Could not read the configuration file" << main.path << "-"
-                                   << qUtf8Printable(error);
-    }
-    vyParseConfig(bytes, data, userLayer(), false, main.path);
-    bytes.clear();
+    vyParseConfig(readLogged(main.path, &main.stamp), data, userLayer(), false, main.path);
     applyJournal(globals.journal);
     applyJournal(main.journal);
     applyJournal(transientChanges);
@@ -183,14 +182,7 @@ void VyConfigPrivate::apply(const QString &group, const VyConfigChange &change)
             | VyConfigEntry::HasValue | (change.expand ? VyConfigEntry::Expand : 0);
         entry->layer = quint8(userLayer());
     } else {
-        QVector<VyConfigTranslation> &variants = target.translations[change.key];
-        auto variant = std::find_if(variants.begin(), variants.end(),
-                                    [&](const VyConfigTranslation &t) { return t.locale == change.locale; });
-        if (variant == variants.end()) {
-            variants.append(VyConfigTranslation { change.locale, change.value, quint8(userLayer()) });
-        } else {
-            variant->value = change.value;
-        }
+        vySetTranslation(target.translations[change.key], change.locale, change.value, userLayer());
     }
     data.resolveTranslation(target, change.key, candidates);
 }
@@ -259,6 +251,33 @@ bool VyConfigPrivate::isEntryImmutable(const QString &group, const QString &key)
     return entry && (entry->flags & VyConfigEntry::Immutable);
 }
 
+VyConfigTarget &VyConfigPrivate::targetFor(VyConfigBase::WriteConfigFlags flags)
+{
+    return (flags & VyConfigBase::Global) && !globals.path.isEmpty() ? globals : main;
+}
+
+VyConfigJournal &VyConfigPrivate::journalFor(VyConfigBase::WriteConfigFlags flags)
+{
+    return (flags & VyConfigBase::Persistent) ? targetFor(flags).journal : transientChanges;
+}
+
+QString VyConfigPrivate::localeFor(VyConfigBase::WriteConfigFlags flags) const
+{
+    // The normalized name ("de_DE" for "de_DE.UTF-8"): the one that reads find.
+    return (flags & VyConfigBase::Localized) && !candidates.isEmpty() ? candidates.first() : QString();
+}
+
+bool VyConfigPrivate::holdsOnDisk(const QString &group, const QString &key, const QString &stored, bool expand) const
+{
+    if (!main.journal.isEmpty() || !globals.journal.isEmpty() || !transientChanges.isEmpty()) {
+        return false;
+    }
+    const auto groupData = data.groups.constFind(group);
+    const VyConfigEntry *entry = groupData == data.groups.cend() ? nullptr : groupData->entries.find(key);
+    return entry && (entry->flags & VyConfigEntry::HasValue) && entry->layer == userLayer() && entry->value == stored
+        && bool(entry->flags & VyConfigEntry::Expand) == expand;
+}
+
 bool VyConfigPrivate::isWriteAllowed(const QString &group, const QString &key) const
 {
     if (isEntryImmutable(group, key)) {
@@ -277,25 +296,15 @@ void VyConfigPrivate::write(const QString &group, const QString &key, const QStr
     }
     VyConfigChange change;
     change.key = key;
-    if ((flags & VyConfigBase::Localized) && !candidates.isEmpty()) {
-        change.locale = locale;
-    }
+    change.locale = localeFor(flags);
     change.value = stored;
     change.expand = expand;
-    if (!(flags & VyConfigBase::Persistent)) {
-        transientChanges.record(group, change);
-    } else {
-        VyConfigTarget &target = (flags & VyConfigBase::Global) && !globals.path.isEmpty() ? globals : main;
-        // Writing back what the user's file already holds changes nothing.
-        const auto groupData = data.groups.constFind(group);
-        const VyConfigEntry *entry = groupData == data.groups.cend() ? nullptr : groupData->entries.find(key);
-        if (entry && change.locale.isNull() && target.journal.isEmpty() && &target == &main
-            && (entry->flags & VyConfigEntry::HasValue) && entry->layer == userLayer() && entry->value == stored
-            && bool(entry->flags & VyConfigEntry::Expand) == expand) {
-            return;
-        }
-        target.journal.record(group, change);
+    // Writing back what the user's file already holds changes nothing.
+    const bool toMainFile = (flags & VyConfigBase::Persistent) && &targetFor(flags) == &main;
+    if (toMainFile && change.locale.isNull() && holdsOnDisk(group, key, stored, expand)) {
+        return;
     }
+    journalFor(flags).record(group, change);
     apply(group, change);
 }
 
@@ -308,17 +317,9 @@ void VyConfigPrivate::remove(const QString &group, const QString &key, VyConfigB
     VyConfigChange change;
     change.key = key;
     change.deleted = true;
-    if ((flags & VyConfigBase::Localized) && !candidates.isEmpty()) {
-        change.locale = locale;
-    } else {
-        change.dropTranslations = true;
-    }
-    if (!(flags & VyConfigBase::Persistent)) {
-        transientChanges.record(group, change);
-    } else {
-        VyConfigTarget &target = (flags & VyConfigBase::Global) && !globals.path.isEmpty() ? globals : main;
-        target.journal.record(group, change);
-    }
+    change.locale = localeFor(flags);
+    change.dropTranslations = change.locale.isNull();
+    journalFor(flags).record(group, change);
     apply(group, change);
 }
 
@@ -329,12 +330,7 @@ void VyConfigPrivate::removeGroup(const QString &group, VyConfigBase::WriteConfi
         qCDebug(VYPREFPANES_LOG) << "Not deleting the immutable group" << group << "in" << main.path;
         return;
     }
-    if (!(flags & VyConfigBase::Persistent)) {
-        transientChanges.recordGroupDeletion(group);
-    } else {
-        VyConfigTarget &target = (flags & VyConfigBase::Global) && !globals.path.isEmpty() ? globals : main;
-        target.journal.recordGroupDeletion(group);
-    }
+    journalFor(flags).recordGroupDeletion(group);
     applyGroupDeletion(group);
 }
 
@@ -387,6 +383,12 @@ bool VyConfigPrivate::sync()
 {
     QMutexLocker syncLocker(&syncMutex);
     bool reload = false;
+    {
+        // Entries written to the globals file sit in the user's layer until a reload puts
+        // them where they belong.
+        QReadLocker locker(&lock);
+        reload = !globals.journal.isEmpty();
+    }
     const bool mainWritten = syncTarget(main, &reload);
     const bool globalsWritten = syncTarget(globals, &reload);
     if (reload) {

@@ -64,6 +64,13 @@ public:
 private:
     int userLayer() const { return lowerFiles.size(); }
     bool isWriteAllowed(const QString &group, const QString &key) const;
+    /** The file a write with \a flags goes to, and the journal that keeps it until then. */
+    VyConfigTarget &targetFor(VyConfigBase::WriteConfigFlags flags);
+    VyConfigJournal &journalFor(VyConfigBase::WriteConfigFlags flags);
+    /** The locale a write with \a flags is stored for; null for the untranslated value. */
+    QString localeFor(VyConfigBase::WriteConfigFlags flags) const;
+    /** True when the user's file holds exactly this value and nothing changed it since. */
+    bool holdsOnDisk(const QString &group, const QString &key, const QString &stored, bool expand) const;
     void apply(const QString &group, const VyConfigChange &change);
     void applyGroupDeletion(const QString &group);
     void applyJournal(const VyConfigJournal &journal);

@@ -284,15 +284,7 @@ void storeEntry(VyConfigGroupData &group, const ParsedLine &line, int layer, boo
         entry->flags =
             (entry->flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue;
     } else {
-        QVector<VyConfigTranslation> &variants = group.translations[line.key];
-        auto variant = std::find_if(variants.begin(), variants.end(),
-                                    [&](const VyConfigTranslation &t) { return t.locale == line.locale; });
-        if (variant == variants.end()) {
-            variants.append(VyConfigTranslation { line.locale, value, quint8(layer) });
-        } else {
-            variant->value = value;
-            variant->layer = quint8(layer);
-        }
+        vySetTranslation(group.translations[line.key], line.locale, value, layer);
     }
     if (line.immutable) {
         entry->flags |= VyConfigEntry::Immutable;
@@ -614,6 +606,18 @@ void VyConfigJournal::recordGroupDeletion(const QString &path)
     }
     if (!deletedGroups.contains(path)) {
         deletedGroups.append(path);
+    }
+}
+
+void vySetTranslation(QVector<VyConfigTranslation> &variants, const QString &locale, const QString &value, int layer)
+{
+    const auto variant = std::find_if(variants.begin(), variants.end(),
+                                      [&](const VyConfigTranslation &t) { return t.locale == locale; });
+    if (variant == variants.end()) {
+        variants.append(VyConfigTranslation { locale, value, quint8(layer) });
+    } else {
+        variant->value = value;
+        variant->layer = quint8(layer);
     }
 }
 

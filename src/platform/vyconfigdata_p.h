@@ -136,6 +136,8 @@ struct VyConfigJournal
     void recordGroupDeletion(const QString &path);
 };
 
+/** Sets the translation of a key for \a locale, adding it when new. */
+void vySetTranslation(QVector<VyConfigTranslation> &variants, const QString &locale, const QString &value, int layer);
 /** The identity of an entry line: key and locale. */
 QString vyConfigIdentity(const QString &key, const QString &locale);
 /** True when \a path is \a ancestor or nested in it. */

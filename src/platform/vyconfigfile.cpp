@@ -217,6 +217,11 @@ QString resolvedTarget(const QString &path)
 bool writeAtomically(const QString &path, const QByteArray &bytes, VyFileStamp *stamp, QString *error)
 {
     const QByteArray target = QFile::encodeName(path);
+    if (::access(target.constData(), F_OK) == 0 && ::access(target.constData(), W_OK) != 0) {
+        // Renaming over it would work, but would replace a file its owner made read-only.
+        *error = systemError("the file is not writable", errno);
+        return false;
+    }
     QByteArray name = target + temporarySuffix + "XXXXXX";
     const int rawFd = ::mkostemp(name.data(), O_CLOEXEC);
     if (rawFd < 0) {
@@ -278,7 +283,7 @@ void removeOrphanedTemporaryFiles(const QString &path)
 bool canWrite(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
+    if (info.exists() && (!info.isFile() || !info.isWritable())) {
         return false;
     }
     if (!QDir().mkpath(info.absolutePath())) {

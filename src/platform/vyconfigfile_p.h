@@ -40,13 +40,17 @@ QString resolvedTarget(const QString &path);
 
 /**
  * Replaces \a path by \a bytes: a temporary file in the same folder, written in full,
- * flushed with fdatasync, renamed over \a path, then the folder synced. On failure the
- * old file is untouched and the temporary file removed.
+ * flushed with fdatasync, renamed over \a path, then the folder synced. An existing file
+ * that this process may not write is refused. On failure the old file is untouched and
+ * the temporary file removed.
  */
 bool writeAtomically(const QString &path, const QByteArray &bytes, VyFileStamp *stamp, QString *error);
 /** Removes temporary files of writeAtomically() for \a path; call only while holding the lock. */
 void removeOrphanedTemporaryFiles(const QString &path);
-/** True when sync() could replace \a path: its lock opens and a temporary file can be made beside it. */
+/**
+ * True when sync() could replace \a path: it is a writable file or missing, its lock opens
+ * and a temporary file can be made beside it.
+ */
 bool canWrite(const QString &path);
 
 /**

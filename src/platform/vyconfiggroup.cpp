@@ -47,10 +47,27 @@ bool isValidGroupName(const QString &name)
     return true;
 }
 
-QString textOf(const QString &stored, quint8 flags)
+/** The text of a stored value; with \a expand, its variables and "~/" expanded. */
+QString textOf(const QString &stored, bool expand)
 {
     const QString text = VyConfigValue::unescape(stored);
-    return (flags & VyConfigEntry::Expand) ? VyConfigValue::expandPath(text) : text;
+    return expand ? VyConfigValue::expandPath(text) : text;
+}
+
+QStringList listOf(const QString &stored, bool expand)
+{
+    QStringList items = VyConfigValue::splitList(stored);
+    if (expand) {
+        for (QString &item : items) {
+            item = VyConfigValue::expandPath(item);
+        }
+    }
+    return items;
+}
+
+bool isExpanded(quint8 flags)
+{
+    return flags & VyConfigEntry::Expand;
 }
 
 bool isValidPath(const QString &path)
@@ -225,58 +242,8 @@ bool VyConfigGroup::findStored(const QString &key, bool localized, QString *stor
     return isValid() && d->config->d_func()->lookup(d->path, key, localized, stored, flags);
 }
 
-QString VyConfigGroup::readEntry(const QString &key, const QString &aDefault) const
-{
-    QString stored;
-    quint8 flags = 0;
-    if (!findStored(key, true, &stored, &flags)) {
-        return aDefault;
-    }
-    return textOf(stored, flags);
-}
-
-QString VyConfigGroup::readEntry(const QString &key, const char *aDefault) const
-{
-    QString stored;
-    quint8 flags = 0;
-    if (!findStored(key, true, &stored, &flags)) {
-        return QString::fromUtf8(aDefault);
-    }
-    return textOf(stored, flags);
-}
-
-QStringList VyConfigGroup::readEntry(const QString &key, const QStringList &aDefault) const
-{
-    QString stored;
-    quint8 flags = 0;
-    if (!findStored(key, true, &stored, &flags)) {
-        return aDefault;
-    }
-    QStringList items = VyConfigValue::splitList(stored);
-    if (flags & VyConfigEntry::Expand) {
-        for (QString &item : items) {
-            item = VyConfigValue::expandPath(item);
-        }
-    }
-    return items;
-}
-
-bool VyConfigGroup::readEntry(const QString &key, bool aDefault) const
-{
-    return readEntry(key, QVariant(aDefault)).toBool();
-}
-
-int VyConfigGroup::readEntry(const QString &key, int aDefault) const
-{
-    return readEntry(key, QVariant(aDefault)).toInt();
-}
-
-double VyConfigGroup::readEntry(const QString &key, double aDefault) const
-{
-    return readEntry(key, QVariant(aDefault)).toDouble();
-}
-
-QColor VyConfigGroup::readEntry(const QString &key, const QColor &aDefault) const
+template<typename T>
+T VyConfigGroup::readConverted(const QString &key, const T &aDefault, T (*convert)(QStringView, bool *)) const
 {
     QString stored;
     quint8 flags = 0;
@@ -284,8 +251,47 @@ QColor VyConfigGroup::readEntry(const QString &key, const QColor &aDefault) cons
         return aDefault;
     }
     bool ok = false;
-    const QColor color = VyConfigValue::toColor(VyConfigValue::unescape(stored), &ok);
-    return ok ? color : aDefault;
+    const T value = convert(VyConfigValue::unescape(stored), &ok);
+    return ok ? value : aDefault;
+}
+
+QString VyConfigGroup::readEntry(const QString &key, const QString &aDefault) const
+{
+    QString stored;
+    quint8 flags = 0;
+    return findStored(key, true, &stored, &flags) ? textOf(stored, isExpanded(flags)) : aDefault;
+}
+
+QString VyConfigGroup::readEntry(const QString &key, const char *aDefault) const
+{
+    return readEntry(key, QString::fromUtf8(aDefault));
+}
+
+QStringList VyConfigGroup::readEntry(const QString &key, const QStringList &aDefault) const
+{
+    QString stored;
+    quint8 flags = 0;
+    return findStored(key, true, &stored, &flags) ? listOf(stored, isExpanded(flags)) : aDefault;
+}
+
+bool VyConfigGroup::readEntry(const QString &key, bool aDefault) const
+{
+    return readConverted(key, aDefault, VyConfigValue::toBool);
+}
+
+int VyConfigGroup::readEntry(const QString &key, int aDefault) const
+{
+    return readConverted(key, aDefault, VyConfigValue::toInt);
+}
+
+double VyConfigGroup::readEntry(const QString &key, double aDefault) const
+{
+    return readConverted(key, aDefault, VyConfigValue::toDouble);
+}
+
+QColor VyConfigGroup::readEntry(const QString &key, const QColor &aDefault) const
+{
+    return readConverted(key, aDefault, VyConfigValue::toColor);
 }
 
 QVariant VyConfigGroup::readEntry(const QString &key, const QVariant &aDefault) const
@@ -295,41 +301,37 @@ QVariant VyConfigGroup::readEntry(const QString &key, const QVariant &aDefault) 
     if (!findStored(key, true, &stored, &flags)) {
         return aDefault;
     }
-    return VyConfigValue::toVariant(stored, aDefault);
+    // Texts and lists of a "[$e]" entry read expanded, as through the typed overloads.
+    switch (aDefault.userType()) {
+    case QMetaType::UnknownType:
+    case QMetaType::QString:
+        return textOf(stored, isExpanded(flags));
+    case QMetaType::QStringList:
+        return listOf(stored, isExpanded(flags));
+    default:
+        return VyConfigValue::toVariant(stored, aDefault);
+    }
 }
 
 QString VyConfigGroup::readEntryUntranslated(const QString &key, const QString &aDefault) const
 {
     QString stored;
     quint8 flags = 0;
-    if (!findStored(key, false, &stored, &flags)) {
-        return aDefault;
-    }
-    return textOf(stored, flags);
+    return findStored(key, false, &stored, &flags) ? textOf(stored, isExpanded(flags)) : aDefault;
 }
 
 QString VyConfigGroup::readPathEntry(const QString &key, const QString &aDefault) const
 {
     QString stored;
     quint8 flags = 0;
-    if (!findStored(key, true, &stored, &flags)) {
-        return aDefault;
-    }
-    return VyConfigValue::expandPath(VyConfigValue::unescape(stored));
+    return findStored(key, true, &stored, &flags) ? textOf(stored, true) : aDefault;
 }
 
 QStringList VyConfigGroup::readPathEntry(const QString &key, const QStringList &aDefault) const
 {
     QString stored;
     quint8 flags = 0;
-    if (!findStored(key, true, &stored, &flags)) {
-        return aDefault;
-    }
-    QStringList paths = VyConfigValue::splitList(stored);
-    for (QString &path : paths) {
-        path = VyConfigValue::expandPath(path);
-    }
-    return paths;
+    return findStored(key, true, &stored, &flags) ? listOf(stored, true) : aDefault;
 }
 
 void VyConfigGroup::writeStored(const QString &key, const QString &stored, WriteConfigFlags flags, bool expand)

@@ -114,6 +114,9 @@ protected:
 
 private:
     bool findStored(const QString &key, bool localized, QString *stored, quint8 *flags) const;
+    /** The value of \a key read by \a convert, or \a aDefault when absent or unreadable. */
+    template<typename T>
+    T readConverted(const QString &key, const T &aDefault, T (*convert)(QStringView, bool *)) const;
     void writeStored(const QString &key, const QString &stored, WriteConfigFlags flags, bool expand);
 
     QExplicitlySharedDataPointer<VyConfigGroupPrivate> d;

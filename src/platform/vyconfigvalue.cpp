@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <limits>
+#include <type_traits>
 
 namespace
 {
@@ -114,30 +115,79 @@ bool isOuterBlank(QChar c)
     return c == QLatin1Char(' ');
 }
 
-QVector<double> numbers(const QString &text, int count, bool *ok)
+/** Calls \a visit with each comma-separated part of \a text until it returns false. */
+template<typename Visit>
+void visitParts(QStringView text, Visit visit)
 {
-    QVector<double> values;
-    const QStringList parts = text.split(comma);
-    *ok = parts.size() == count;
-    for (const QString &part : parts) {
-        bool partOk = false;
-        values.append(part.trimmed().toDouble(&partOk));
-        *ok = *ok && partOk;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype end = text.indexOf(comma, start);
+        if (!visit(end < 0 ? text.mid(start) : text.mid(start, end - start)) || end < 0) {
+            return;
+        }
+        start = end + 1;
     }
+}
+
+/** Exactly \a count comma-separated numbers, each read by \a read. */
+template<typename Number>
+QVector<Number> numberList(QStringView text, int count, Number (*read)(QStringView, bool *), bool *ok)
+{
+    QVector<Number> values;
+    visitParts(text, [&](QStringView part) {
+        values.append(read(part, ok));
+        return *ok && values.size() <= count;
+    });
+    *ok = *ok && values.size() == count;
     return values;
 }
 
-QVector<int> integers(const QString &text, int count, bool *ok)
+QVector<int> integers(QStringView text, int count, bool *ok)
 {
-    QVector<int> values;
-    const QStringList parts = text.split(comma);
-    *ok = parts.size() == count;
-    for (const QString &part : parts) {
-        bool partOk = false;
-        values.append(part.trimmed().toInt(&partOk));
-        *ok = *ok && partOk;
+    return numberList(text, count, VyConfigValue::toInt, ok);
+}
+
+QVector<double> numbers(QStringView text, int count, bool *ok)
+{
+    return numberList(text, count, VyConfigValue::toDouble, ok);
+}
+
+/** "R,G,B" or "R,G,B,A", every channel 0-255. */
+QColor colorFromChannels(QStringView text, bool *ok)
+{
+    int channels[4] = { 0, 0, 0, 255 };
+    int count = 0;
+    visitParts(text, [&](QStringView part) {
+        const int channel = count < 4 ? VyConfigValue::toInt(part, ok) : -1;
+        *ok = *ok && channel >= 0 && channel <= 255;
+        if (*ok) {
+            channels[count++] = channel;
+        }
+        return *ok;
+    });
+    *ok = *ok && count >= 3;
+    return *ok ? QColor(channels[0], channels[1], channels[2], channels[3]) : QColor();
+}
+
+/**
+ * \a text equals the lower-case \a word, ASCII letters in any case. No other character
+ * lowercases to a letter of the bool words, so this is the same as comparing toLower().
+ */
+bool equalsIgnoringAsciiCase(QStringView text, QLatin1String word)
+{
+    if (text.size() != word.size()) {
+        return false;
     }
-    return values;
+    for (int i = 0; i < word.size(); ++i) {
+        ushort c = text[i].unicode();
+        if (c >= 'A' && c <= 'Z') {
+            c = ushort(c + ('a' - 'A'));
+        }
+        if (c != uchar(word[i].toLatin1())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QString joinNumbers(std::initializer_list<double> values)
@@ -193,8 +243,61 @@ QString bytesForStorage(const QByteArray &bytes)
     return text;
 }
 
+/** True when \a text is an integer that \a Integer holds. */
+template<typename Integer>
+bool fitsIn(QStringView text)
+{
+    bool ok = false;
+    if (std::is_signed<Integer>::value) {
+        const qlonglong number = text.trimmed().toLongLong(&ok);
+        return ok && number >= std::numeric_limits<Integer>::min() && number <= std::numeric_limits<Integer>::max();
+    }
+    const qulonglong number = text.trimmed().toULongLong(&ok);
+    return ok && number <= std::numeric_limits<Integer>::max();
+}
+
+/** False when \a text is a number outside the range of the integer type \a type (QVariant would wrap it). */
+bool fitsIntegerType(QStringView text, int type)
+{
+    switch (type) {
+    case QMetaType::Char:
+        return fitsIn<char>(text);
+    case QMetaType::SChar:
+        return fitsIn<signed char>(text);
+    case QMetaType::UChar:
+        return fitsIn<uchar>(text);
+    case QMetaType::Short:
+        return fitsIn<short>(text);
+    case QMetaType::UShort:
+        return fitsIn<ushort>(text);
+    case QMetaType::Long:
+        return fitsIn<long>(text);
+    case QMetaType::ULong:
+        return fitsIn<ulong>(text);
+    default:
+        break;
+    }
+    if (QMetaType::typeFlags(type) & QMetaType::IsEnumeration) {
+        // The enumeration's underlying type is unknown: any value its width holds, signed or not.
+        switch (QMetaType::sizeOf(type)) {
+        case 1:
+            return fitsIn<qint8>(text) || fitsIn<quint8>(text);
+        case 2:
+            return fitsIn<qint16>(text) || fitsIn<quint16>(text);
+        case 4:
+            return fitsIn<qint32>(text) || fitsIn<quint32>(text);
+        default:
+            return fitsIn<qint64>(text);
+        }
+    }
+    return true;
+}
+
 QVariant numberFromText(const QString &text, int type, const QVariant &aDefault)
 {
+    if (!fitsIntegerType(text, type)) {
+        return aDefault;
+    }
     QVariant value(text.trimmed());
     if (QMetaType::typeFlags(type) & QMetaType::IsEnumeration) {
         if (!value.convert(QMetaType::LongLong)) {
@@ -359,47 +462,48 @@ QString pathForStorage(const QString &path)
     return prefix + rest.replace(QLatin1Char('$'), QStringLiteral("$$"));
 }
 
-bool toBool(const QString &text, bool *ok)
+bool toBool(QStringView text, bool *ok)
 {
-    const QString word = text.trimmed().toLower();
+    const QStringView word = text.trimmed();
     *ok = true;
-    if (word == QLatin1String("true") || word == QLatin1String("on") || word == QLatin1String("yes")
-        || word == QLatin1String("1")) {
-        return true;
+    for (const char *truth : { "true", "on", "yes", "1" }) {
+        if (equalsIgnoringAsciiCase(word, QLatin1String(truth))) {
+            return true;
+        }
     }
-    if (word == QLatin1String("false") || word == QLatin1String("off") || word == QLatin1String("no")
-        || word == QLatin1String("0")) {
-        return false;
+    for (const char *falsehood : { "false", "off", "no", "0" }) {
+        if (equalsIgnoringAsciiCase(word, QLatin1String(falsehood))) {
+            return false;
+        }
     }
     *ok = false;
     return false;
 }
 
-QColor toColor(const QString &text, bool *ok)
+int toInt(QStringView text, bool *ok)
 {
-    const QString trimmed = text.trimmed();
-    *ok = false;
+    const qlonglong number = text.trimmed().toLongLong(ok);
+    *ok = *ok && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    return *ok ? int(number) : 0;
+}
+
+double toDouble(QStringView text, bool *ok)
+{
+    return text.trimmed().toDouble(ok);
+}
+
+QColor toColor(QStringView text, bool *ok)
+{
+    const QStringView trimmed = text.trimmed();
     if (trimmed.contains(comma)) {
-        const QStringList parts = trimmed.split(comma);
-        if (parts.size() != 3 && parts.size() != 4) {
-            return QColor();
-        }
-        int channels[4] = { 0, 0, 0, 255 };
-        for (int i = 0; i < parts.size(); ++i) {
-            bool partOk = false;
-            channels[i] = parts.at(i).trimmed().toInt(&partOk);
-            if (!partOk || channels[i] < 0 || channels[i] > 255) {
-                return QColor();
-            }
-        }
-        *ok = true;
-        return QColor(channels[0], channels[1], channels[2], channels[3]);
+        return colorFromChannels(trimmed, ok);
     }
-    if (trimmed.isEmpty() || !QColor::isValidColor(trimmed)) {
-        return QColor();
+    *ok = !trimmed.isEmpty() && QColor::isValidColor(trimmed);
+    QColor color;
+    if (*ok) {
+        color.setNamedColor(trimmed);
     }
-    *ok = true;
-    return QColor(trimmed);
+    return color;
 }
 
 QString fromColor(const QColor &color)
@@ -522,12 +626,9 @@ QVariant toVariant(const QString &stored, const QVariant &aDefault)
     case QMetaType::Bool:
         value = toBool(text, &ok);
         break;
-    case QMetaType::Int: {
-        const qlonglong number = text.trimmed().toLongLong(&ok);
-        ok = ok && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-        value = int(number);
+    case QMetaType::Int:
+        value = toInt(text, &ok);
         break;
-    }
     case QMetaType::UInt: {
         const qulonglong number = text.trimmed().toULongLong(&ok);
         ok = ok && number <= std::numeric_limits<uint>::max();
@@ -541,7 +642,7 @@ QVariant toVariant(const QString &stored, const QVariant &aDefault)
         value = text.trimmed().toULongLong(&ok);
         break;
     case QMetaType::Double:
-        value = text.trimmed().toDouble(&ok);
+        value = toDouble(text, &ok);
         break;
     case QMetaType::Float:
         value = text.trimmed().toFloat(&ok);

@@ -30,10 +30,17 @@ QString expandPath(const QString &path);
 /** The home folder replaced by "$HOME", other "$" doubled. */
 QString pathForStorage(const QString &path);
 
-/** True for the accepted bool spellings; \a ok tells whether \a text was one. */
-bool toBool(const QString &text, bool *ok);
+// The readers below take the text of a value (escapes decoded), ignore blanks around
+// it and set \a ok to whether it was readable; they never allocate.
+
+/** true/false, on/off, yes/no, 1/0 in any case. */
+bool toBool(QStringView text, bool *ok);
+/** A decimal int in the C locale; out of range is unreadable. */
+int toInt(QStringView text, bool *ok);
+/** A number in the C locale. */
+double toDouble(QStringView text, bool *ok);
 /** "R,G,B", "R,G,B,A" (0-255), "#RRGGBB" and the other '#' and named forms of QColor. */
-QColor toColor(const QString &text, bool *ok);
+QColor toColor(QStringView text, bool *ok);
 QString fromColor(const QColor &color);
 QString fromDouble(double value);
 

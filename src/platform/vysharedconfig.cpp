@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QHash>
 #include <QMutex>
+#include <QWaitCondition>
 
 /** The live shared configurations by (resolved file, flags); safe from any thread. */
 class VySharedConfigRegistry
@@ -22,13 +23,16 @@ public:
         const QString key =
             VyConfigPrivate::resolvePath(fileName, type) + QLatin1Char('\n') + QString::number(int(mode));
         QMutexLocker locker(&m_mutex);
-        VySharedConfig *existing = m_configs.value(key);
-        if (existing && takeReference(existing)) {
-            VySharedConfig::Ptr config(existing);
-            existing->ref.deref();
-            return config;
+        while (VySharedConfig *existing = m_configs.value(key)) {
+            if (takeReference(existing)) {
+                VySharedConfig::Ptr config(existing);
+                existing->ref.deref();
+                return config;
+            }
+            // Its last handle is being released: wait until its final sync is done and it is
+            // gone, so that the new object reads what the old one wrote.
+            m_released.wait(&m_mutex);
         }
-        // Either none, or the last handle is being released right now: start a new one.
         VySharedConfig *config = new VySharedConfig(fileName, mode, type);
         m_configs.insert(key, config);
         return VySharedConfig::Ptr(config);
@@ -40,6 +44,7 @@ public:
         for (auto it = m_configs.begin(); it != m_configs.end(); ++it) {
             if (it.value() == config) {
                 m_configs.erase(it);
+                m_released.wakeAll();
                 return;
             }
         }
@@ -60,6 +65,7 @@ private:
     }
 
     QMutex m_mutex;
+    QWaitCondition m_released; ///< signalled when a configuration leaves m_configs
     QHash<QString, VySharedConfig *> m_configs;
 };
 

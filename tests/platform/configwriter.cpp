@@ -1,4 +1,4 @@
-// Helper process of tst_vyconfig: writes to one configuration file the way a
+// Helper process of tst_vyconfigsync: writes to one configuration file the way a
 // competing application would.
 //
 //   configwriter write <file> <prefix> <count>    <count> keys, a sync after each
@@ -6,6 +6,9 @@
 //                                                 prints the round number after each sync
 //   configwriter limited <file> <limit> <size>    file size limit <limit> bytes, then one
 //                                                 <size>-byte value; prints "synced" or "failed"
+//   configwriter unprivileged <file>              as a user without rights (root gives them up):
+//                                                 one change; prints "writable" or "not writable",
+//                                                 then "synced" or "failed"
 
 #include <vyconfig.h>
 #include <vyconfiggroup.h>
@@ -16,6 +19,7 @@
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace
 {
@@ -61,6 +65,21 @@ int limited(const QString &file, qint64 limit, int size)
     config.markAsClean();
     return 0;
 }
+
+int unprivileged(const QString &file)
+{
+    const uid_t nobody = 65534;
+    if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0)) {
+        return 3;
+    }
+    VyConfig config(file, VyConfig::SimpleConfig);
+    VyConfigGroup(&config, QStringLiteral("G")).writeEntry(QStringLiteral("Key"), QStringLiteral("changed"));
+    std::printf(config.isWritable() ? "writable\n" : "not writable\n");
+    std::printf(config.sync() ? "synced\n" : "failed\n");
+    std::fflush(stdout);
+    config.markAsClean();
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -76,6 +95,9 @@ int main(int argc, char **argv)
     if (args.size() == 5 && args.at(1) == QLatin1String("limited")) {
         return limited(args.at(2), args.at(3).toLongLong(), args.at(4).toInt());
     }
-    std::fprintf(stderr, "usage: configwriter write|loop|limited <file> ...\n");
+    if (args.size() == 3 && args.at(1) == QLatin1String("unprivileged")) {
+        return unprivileged(args.at(2));
+    }
+    std::fprintf(stderr, "usage: configwriter write|loop|limited|unprivileged <file> ...\n");
     return 2;
 }

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void groupOfATemporaryHandleKeepsItAlive();
     void stateConfigLivesInTheStateFolder();
     void unsyncedChangesAreDroppedByReparse();
+    void persistentWriteOfATransientValueReachesTheFile();
     void readsFromManyThreadsSeeConsistentValues();
     void desktopFileReadsItsEntryGroup();
 
@@ -173,6 +174,10 @@ void TestVyConfig::storedFormsReadAsTyped_data()
     QTest::newRow("color two channels") << QByteArray("1,2") << noColor << noColor;
     QTest::newRow("color garbage") << QByteArray("#zzzzzz") << noColor << noColor;
     QTest::newRow("color empty") << QByteArray("") << noColor << noColor;
+    QTest::newRow("color five channels") << QByteArray("1,2,3,4,5") << noColor << noColor;
+    QTest::newRow("color final comma") << QByteArray("1,2,3,") << noColor << noColor;
+    QTest::newRow("color with escapes") << QByteArray("\\s10,\\x32\\x30,30") << noColor << QVariant(QColor(10, 20, 30));
+    QTest::newRow("color by name") << QByteArray("red") << noColor << QVariant(QColor(Qt::red));
     for (const char *word : { "true", "TRUE", "on", "On", "yes", "YES", "1" }) {
         QTest::addRow("bool %s", word) << QByteArray(word) << QVariant(false) << QVariant(true);
     }
@@ -183,6 +188,14 @@ void TestVyConfig::storedFormsReadAsTyped_data()
     QTest::newRow("int") << QByteArray("42") << QVariant(7) << QVariant(42);
     QTest::newRow("int unreadable") << QByteArray("4x") << QVariant(7) << QVariant(7);
     QTest::newRow("int too large") << QByteArray("99999999999") << QVariant(7) << QVariant(7);
+    QTest::newRow("short too large") << QByteArray("99999") << QVariant::fromValue<short>(7)
+                                     << QVariant::fromValue<short>(7);
+    QTest::newRow("uchar too large") << QByteArray("300") << QVariant::fromValue<uchar>(7)
+                                     << QVariant::fromValue<uchar>(7);
+    QTest::newRow("ushort negative") << QByteArray("-1") << QVariant::fromValue<ushort>(7)
+                                     << QVariant::fromValue<ushort>(7);
+    QTest::newRow("short in range") << QByteArray("-300") << QVariant::fromValue<short>(7)
+                                    << QVariant::fromValue<short>(-300);
     QTest::newRow("double C locale") << QByteArray("2.5") << QVariant(1.0) << QVariant(2.5);
     QTest::newRow("double exponent") << QByteArray("1e3") << QVariant(1.0) << QVariant(1000.0);
     QTest::newRow("double with comma") << QByteArray("2,5") << QVariant(1.0) << QVariant(1.0);
@@ -244,6 +257,9 @@ void TestVyConfig::pathsUnderHomeAreStoredWithVariables()
     const VyConfigGroup group(&config, QStringLiteral("Paths"));
     QCOMPARE(group.readPathEntry(QStringLiteral("Notes"), QString()), home + QStringLiteral("/notes $1.txt"));
     QCOMPARE(group.readEntry("Notes", QString()), home + QStringLiteral("/notes $1.txt"));
+    QCOMPARE(group.readEntry("Notes", QVariant(QString())), QVariant(home + QStringLiteral("/notes $1.txt")));
+    QCOMPARE(group.readEntry("Recent", QVariant(QStringList())),
+             QVariant(QStringList { home + QStringLiteral("/a,b"), home }));
     QCOMPARE(group.readPathEntry(QStringLiteral("Outside"), QString()), QStringLiteral("/srv/data"));
     QCOMPARE(group.readPathEntry(QStringLiteral("Recent"), QStringList()),
              (QStringList { home + QStringLiteral("/a,b"), home }));
@@ -375,7 +391,8 @@ void TestVyConfig::localizedReadsFallBackFromRegionToLanguageToPlain()
 void TestVyConfig::localizedWriteStoresTheLocaleVariant()
 {
     const QByteArray written = rewritten("[General]\nName=Ocean\n", [](VyConfig &config) {
-        config.setLocale(QStringLiteral("de_DE"));
+        // Written for the locale's name without the codeset, the name that reads look for.
+        config.setLocale(QStringLiteral("de_DE.UTF-8"));
         VyConfigGroup group = config.group(QStringLiteral("General"));
         group.writeEntry("Name", "Ozean", VyConfigBase::Persistent | VyConfigBase::Localized);
         QCOMPARE(group.readEntry("Name", QString()), QStringLiteral("Ozean"));
@@ -676,6 +693,16 @@ void TestVyConfig::unsyncedChangesAreDroppedByReparse()
     QVERIFY(!group.hasKey(QStringLiteral("Transient")));
     QVERIFY(config.sync());
     QCOMPARE(contents(path), QByteArray("[G]\nKey=disk\n"));
+}
+
+void TestVyConfig::persistentWriteOfATransientValueReachesTheFile()
+{
+    const QByteArray written = rewritten("[G]\nKey=disk\n", [](VyConfig &config) {
+        VyConfigGroup group = config.group(QStringLiteral("G"));
+        group.writeEntry("Key", "memory", VyConfigBase::WriteConfigFlags());
+        group.writeEntry("Key", "memory");
+    });
+    QCOMPARE(written, QByteArray("[G]\nKey=memory\n"));
 }
 
 void TestVyConfig::readsFromManyThreadsSeeConsistentValues()

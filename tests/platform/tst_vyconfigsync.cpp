@@ -1,5 +1,6 @@
 #include <vyconfig.h>
 #include <vyconfiggroup.h>
+#include <vysharedconfig.h>
 
 #include "vytestenvironment.h"
 
@@ -8,7 +9,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -40,6 +45,18 @@ QStringList temporaryFiles(const QString &path)
     const QFileInfo info(path);
     return QDir(info.absolutePath())
         .entryList({ info.fileName() + QStringLiteral(".vytmp-*") }, QDir::Files | QDir::Hidden);
+}
+
+/** Takes the lock of \a path through a file description of its own, as another writer would. */
+int lockAsAnotherWriter(const QString &path)
+{
+    const int fd =
+        ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 /** True when nobody holds the lock of \a path. */
@@ -88,6 +105,8 @@ private Q_SLOTS:
     void failedSyncKeepsTheOldFileAndReportsIt();
     void fullDiskKeepsTheOldFileAndReportsIt();
     void lockHeldTooLongFailsTheSyncAndKeepsTheChange();
+    void readOnlyFileIsNeitherReplacedNorCalledWritable();
+    void openingWhileTheLastHandleSyncsSeesItsWrites();
 
 private:
     QScopedPointer<VyTestEnvironment> m_environment;
@@ -268,11 +287,9 @@ void TestVyConfigSync::lockHeldTooLongFailsTheSyncAndKeepsTheChange()
     VyConfig config(path, VyConfig::SimpleConfig);
     config.group(QStringLiteral("G")).writeEntry("Key", "new");
 
-    // Another writer that never lets go (an open file description of its own).
-    const int holder =
-        ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Another writer that never lets go.
+    const int holder = lockAsAnotherWriter(path);
     QVERIFY(holder >= 0);
-    QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("timed out waiting for the lock")));
     QVERIFY(!config.sync());
     QCOMPARE(contents(path), QByteArray("[G]\nKey=old\n"));
@@ -280,6 +297,57 @@ void TestVyConfigSync::lockHeldTooLongFailsTheSyncAndKeepsTheChange()
 
     QVERIFY(config.sync());
     QCOMPARE(contents(path), QByteArray("[G]\nKey=new\n"));
+}
+
+void TestVyConfigSync::readOnlyFileIsNeitherReplacedNorCalledWritable()
+{
+    // A folder everyone may write, so that only the file's own mode protects it.
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const QString path = shared.filePath(QStringLiteral("readonlyrc"));
+    const QByteArray old = "[G]\nKey=old\n";
+    VyTestEnvironment::writeFile(path, old);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+
+    QProcess writer;
+    writer.start(writerProgram(), { QStringLiteral("unprivileged"), path });
+    QVERIFY(writer.waitForFinished(60000));
+    QCOMPARE(writer.exitCode(), 0);
+    QCOMPARE(writer.readAllStandardOutput(), QByteArray("not writable\nfailed\n"));
+    const QByteArray warnings = writer.readAllStandardError();
+    QVERIFY2(warnings.contains("Could not write the configuration file \"" + QFile::encodeName(path)
+                               + "\" - the file is not writable: "),
+             warnings.constData());
+    QCOMPARE(contents(path), old);
+    QCOMPARE(temporaryFiles(path), QStringList());
+}
+
+void TestVyConfigSync::openingWhileTheLastHandleSyncsSeesItsWrites()
+{
+    const QString path = folder() + QStringLiteral("/releasedrc");
+    VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
+    VySharedConfig::Ptr last = VySharedConfig::openConfig(path, VyConfig::SimpleConfig);
+    last->group(QStringLiteral("G")).writeEntry("Key", "new");
+    const VySharedConfig *released = last.data();
+
+    // Another writer holds the lock, so the sync of the release waits halfway.
+    const int holder = lockAsAnotherWriter(path);
+    QVERIFY(holder >= 0);
+    std::thread release([&] { last.reset(); });
+    QTRY_VERIFY(released->ref.loadAcquire() == 0);
+    std::atomic<bool> opening { false };
+    VySharedConfig::Ptr reopened;
+    std::thread reopen([&] {
+        opening = true;
+        reopened = VySharedConfig::openConfig(path, VyConfig::SimpleConfig);
+    });
+    QTRY_VERIFY(opening.load());
+    ::close(holder);
+    release.join();
+    reopen.join();
+    QCOMPARE(reopened->group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("new"));
 }
 
 QTEST_GUILESS_MAIN(TestVyConfigSync)
