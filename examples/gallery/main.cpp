@@ -6,6 +6,18 @@
 
 namespace
 {
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform warns about every window feature it lacks (raise, keyboard
+// grabs...); those lines say nothing about the library, so the gallery drops them.
+void dropOffscreenPluginNoise(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support"))) {
+        return;
+    }
+    previousHandler(type, context, message);
+}
+
 bool hasDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
