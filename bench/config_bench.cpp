@@ -76,6 +76,11 @@ struct Files
             file.open(QIODevice::WriteOnly);
             file.write(text);
         }
+        QFile scheme(path("scheme.colors"));
+        scheme.open(QIODevice::WriteOnly);
+        scheme.write("[Colors:View]\nBackgroundNormal=239,240,241\nForegroundLink=41,128,185,200\n"
+                     "DecorationFocus=#3daee9\n[ColorEffects:Disabled]\nEnable=true\nIntensityEffect=2\n"
+                     "ContrastAmount=0.65\n");
     }
 };
 
@@ -163,6 +168,30 @@ void BM_OneLookup_Ours(benchmark::State &state)
         benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_OneLookup_Ours);
+
+/** One typed read from a loaded color scheme, as palettes do them by the hundred. */
+template<typename T>
+void BM_TypedRead_Ours(benchmark::State &state, const char *group, const char *key, T aDefault)
+{
+    VyConfig config(files().path("scheme.colors"), VyConfig::SimpleConfig);
+    const VyConfigGroup scheme = config.group(QString::fromLatin1(group));
+    const QString name = QString::fromLatin1(key);
+    if (scheme.readEntry(name, aDefault) == aDefault) {
+        state.SkipWithError("the value did not read");
+    }
+    const long before = g_allocations.load();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scheme.readEntry(name, aDefault));
+    }
+    state.counters["allocs"] =
+        benchmark::Counter(double(g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_TypedRead_Ours, color_rgb, "Colors:View", "BackgroundNormal", QColor());
+BENCHMARK_CAPTURE(BM_TypedRead_Ours, color_rgba, "Colors:View", "ForegroundLink", QColor());
+BENCHMARK_CAPTURE(BM_TypedRead_Ours, color_hex, "Colors:View", "DecorationFocus", QColor());
+BENCHMARK_CAPTURE(BM_TypedRead_Ours, bool, "ColorEffects:Disabled", "Enable", false);
+BENCHMARK_CAPTURE(BM_TypedRead_Ours, int, "ColorEffects:Disabled", "IntensityEffect", 0);
+BENCHMARK_CAPTURE(BM_TypedRead_Ours, double, "ColorEffects:Disabled", "ContrastAmount", 0.0);
 
 void BM_OneLookup_QSettings(benchmark::State &state)
 {

@@ -15,6 +15,20 @@
 
 namespace
 {
+/**
+ * The C locale with QString's number parsing rules (no group separators), for reading
+ * string views: QStringView's own toInt() and toDouble() copy the text first in Qt 5.
+ */
+const QLocale &cLocale()
+{
+    static const QLocale locale = [] {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+        return c;
+    }();
+    return locale;
+}
+
 const QChar backslash(QLatin1Char('\\'));
 const QChar comma(QLatin1Char(','));
 
@@ -113,6 +127,24 @@ QString decode(const QString &stored, QByteArray *bytes)
 bool isOuterBlank(QChar c)
 {
     return c == QLatin1Char(' ');
+}
+
+/** The common case of a number, up to nine ASCII digits, read without the locale machinery. */
+bool readPlainDigits(QStringView text, int *value)
+{
+    if (text.isEmpty() || text.size() > 9) {
+        return false;
+    }
+    int number = 0;
+    for (const QChar c : text) {
+        const ushort digit = ushort(c.unicode() - '0');
+        if (digit > 9) {
+            return false;
+        }
+        number = number * 10 + digit;
+    }
+    *value = number;
+    return true;
 }
 
 /** Calls \a visit with each comma-separated part of \a text until it returns false. */
@@ -249,10 +281,10 @@ bool fitsIn(QStringView text)
 {
     bool ok = false;
     if (std::is_signed<Integer>::value) {
-        const qlonglong number = text.trimmed().toLongLong(&ok);
+        const qlonglong number = cLocale().toLongLong(text.trimmed(), &ok);
         return ok && number >= std::numeric_limits<Integer>::min() && number <= std::numeric_limits<Integer>::max();
     }
-    const qulonglong number = text.trimmed().toULongLong(&ok);
+    const qulonglong number = cLocale().toULongLong(text.trimmed(), &ok);
     return ok && number <= std::numeric_limits<Integer>::max();
 }
 
@@ -482,14 +514,20 @@ bool toBool(QStringView text, bool *ok)
 
 int toInt(QStringView text, bool *ok)
 {
-    const qlonglong number = text.trimmed().toLongLong(ok);
+    const QStringView trimmed = text.trimmed();
+    int plain = 0;
+    if (readPlainDigits(trimmed, &plain)) {
+        *ok = true;
+        return plain;
+    }
+    const qlonglong number = cLocale().toLongLong(trimmed, ok);
     *ok = *ok && number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
     return *ok ? int(number) : 0;
 }
 
 double toDouble(QStringView text, bool *ok)
 {
-    return text.trimmed().toDouble(ok);
+    return cLocale().toDouble(text.trimmed(), ok);
 }
 
 QColor toColor(QStringView text, bool *ok)
@@ -630,7 +668,7 @@ QVariant toVariant(const QString &stored, const QVariant &aDefault)
         value = toInt(text, &ok);
         break;
     case QMetaType::UInt: {
-        const qulonglong number = text.trimmed().toULongLong(&ok);
+        const qulonglong number = cLocale().toULongLong(text.trimmed(), &ok);
         ok = ok && number <= std::numeric_limits<uint>::max();
         value = uint(number);
         break;

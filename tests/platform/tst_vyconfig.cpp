@@ -188,6 +188,7 @@ void TestVyConfig::storedFormsReadAsTyped_data()
     QTest::newRow("int") << QByteArray("42") << QVariant(7) << QVariant(42);
     QTest::newRow("int unreadable") << QByteArray("4x") << QVariant(7) << QVariant(7);
     QTest::newRow("int too large") << QByteArray("99999999999") << QVariant(7) << QVariant(7);
+    QTest::newRow("int with group separator") << QByteArray("1,000") << QVariant(7) << QVariant(7);
     QTest::newRow("short too large") << QByteArray("99999") << QVariant::fromValue<short>(7)
                                      << QVariant::fromValue<short>(7);
     QTest::newRow("uchar too large") << QByteArray("300") << QVariant::fromValue<uchar>(7)
