@@ -147,44 +147,56 @@ void VyConfigPrivate::applyJournal(const VyConfigJournal &journal)
 void VyConfigPrivate::apply(const QString &group, const VyConfigChange &change)
 {
     VyConfigGroupData &target = data.groupForWrite(group);
-    if (change.deleted) {
-        if (change.locale.isNull()) {
-            target.removeKey(change.key);
-            const auto below = lower.groups.constFind(group);
-            const VyConfigEntry *defaultEntry =
-                below == lower.groups.cend() ? nullptr : below->entries.find(change.key);
-            if (defaultEntry) {
-                target.entries.insert(change.key) = *defaultEntry;
-                if (below->translations.contains(change.key)) {
-                    target.translations.insert(change.key, below->translations.value(change.key));
-                }
-            }
-        } else {
-            auto variants = target.translations.find(change.key);
-            if (variants != target.translations.end()) {
-                variants->erase(std::remove_if(variants->begin(), variants->end(),
-                                               [&](const VyConfigTranslation &t) { return t.locale == change.locale; }),
-                                variants->end());
-            }
-            const VyConfigEntry *entry = target.entries.find(change.key);
-            if (entry && !(entry->flags & VyConfigEntry::HasValue)
-                && (variants == target.translations.end() || variants->isEmpty())) {
-                target.removeKey(change.key);
-            }
-        }
-        data.resolveTranslation(target, change.key, candidates);
-        return;
-    }
-    VyConfigEntry *entry = &target.entries.insert(change.key);
-    if (change.locale.isNull()) {
-        entry->value = change.value;
-        entry->flags = (entry->flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized))
-            | VyConfigEntry::HasValue | (change.expand ? VyConfigEntry::Expand : 0);
-        entry->layer = quint8(userLayer());
+    if (!change.deleted) {
+        store(target, change);
+    } else if (change.locale.isNull()) {
+        restoreDefault(group, target, change.key);
     } else {
-        vySetTranslation(target.translations[change.key], change.locale, change.value, userLayer());
+        removeTranslation(target, change.key, change.locale);
     }
     data.resolveTranslation(target, change.key, candidates);
+}
+
+void VyConfigPrivate::store(VyConfigGroupData &target, const VyConfigChange &change)
+{
+    if (!change.locale.isNull()) {
+        vySetTranslation(target.translations[change.key], change.locale, change.value, userLayer());
+        target.entries.insert(change.key);
+        return;
+    }
+    VyConfigEntry &entry = target.entries.insert(change.key);
+    entry.value = change.value;
+    entry.flags = (entry.flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue
+        | (change.expand ? VyConfigEntry::Expand : 0);
+    entry.layer = quint8(userLayer());
+}
+
+void VyConfigPrivate::restoreDefault(const QString &group, VyConfigGroupData &target, const QString &key)
+{
+    target.removeKey(key);
+    const auto below = lower.groups.constFind(group);
+    const VyConfigEntry *defaultEntry = below == lower.groups.cend() ? nullptr : below->entries.find(key);
+    if (defaultEntry) {
+        target.entries.insert(key) = *defaultEntry;
+        if (below->translations.contains(key)) {
+            target.translations.insert(key, below->translations.value(key));
+        }
+    }
+}
+
+void VyConfigPrivate::removeTranslation(VyConfigGroupData &target, const QString &key, const QString &locale)
+{
+    auto variants = target.translations.find(key);
+    if (variants != target.translations.end()) {
+        variants->erase(std::remove_if(variants->begin(), variants->end(),
+                                       [&](const VyConfigTranslation &t) { return t.locale == locale; }),
+                        variants->end());
+    }
+    const VyConfigEntry *entry = target.entries.find(key);
+    if (entry && !(entry->flags & VyConfigEntry::HasValue)
+        && (variants == target.translations.end() || variants->isEmpty())) {
+        target.removeKey(key);
+    }
 }
 
 void VyConfigPrivate::applyGroupDeletion(const QString &group)

@@ -72,6 +72,10 @@ private:
     /** True when the user's file holds exactly this value and nothing changed it since. */
     bool holdsOnDisk(const QString &group, const QString &key, const QString &stored, bool expand) const;
     void apply(const QString &group, const VyConfigChange &change);
+    void store(VyConfigGroupData &target, const VyConfigChange &change);
+    /** Drops the user's value of \a key, showing the one of the files below again, if any. */
+    void restoreDefault(const QString &group, VyConfigGroupData &target, const QString &key);
+    void removeTranslation(VyConfigGroupData &target, const QString &key, const QString &locale);
     void applyGroupDeletion(const QString &group);
     void applyJournal(const VyConfigJournal &journal);
     bool syncTarget(VyConfigTarget &target, bool *reloadNeeded);

@@ -517,6 +517,7 @@ bool VyConfigData::groupExists(const QString &path) const
 QStringList VyConfigData::childGroups(const QString &path) const
 {
     QStringList names;
+    QSet<QString> seen;
     const int start = path.isEmpty() ? 0 : path.size() + 1;
     for (const QString &candidate : groupOrder) {
         if (candidate.size() <= start || (start > 0 && !vyConfigPathWithin(candidate, path))) {
@@ -528,7 +529,8 @@ QStringList VyConfigData::childGroups(const QString &path) const
         }
         const int separator = candidate.indexOf(vyConfigGroupSeparator(), start);
         const QString name = candidate.mid(start, separator < 0 ? -1 : separator - start);
-        if (!names.contains(name)) {
+        if (!seen.contains(name)) {
+            seen.insert(name);
             names.append(name);
         }
     }

@@ -57,7 +57,6 @@ public:
     VyConfigEntry &insert(const QString &key);
     void remove(const QString &key);
     bool isEmpty() const { return m_items.empty(); }
-    bool contains(const QString &key) const { return find(key) != nullptr; }
     /** The keys in file order. */
     QStringList keys() const;
 
