@@ -267,6 +267,11 @@ QString VyConfigGroup::readEntry(const QString &key, const char *aDefault) const
     return readEntry(key, QString::fromUtf8(aDefault));
 }
 
+QString VyConfigGroup::readEntry(const QString &key, std::nullptr_t) const
+{
+    return readEntry(key, QString());
+}
+
 QStringList VyConfigGroup::readEntry(const QString &key, const QStringList &aDefault) const
 {
     QString stored;

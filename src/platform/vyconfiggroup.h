@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstddef>
+
 class VyConfig;
 class VyConfigGroupPrivate;
 
@@ -58,6 +60,8 @@ public:
 
     QString readEntry(const QString &key, const QString &aDefault) const;
     QString readEntry(const QString &key, const char *aDefault = nullptr) const;
+    /** readEntry(key, nullptr): the value as a string, empty when absent (not the template below). */
+    QString readEntry(const QString &key, std::nullptr_t) const;
     QStringList readEntry(const QString &key, const QStringList &aDefault) const;
     bool readEntry(const QString &key, bool aDefault) const;
     int readEntry(const QString &key, int aDefault) const;

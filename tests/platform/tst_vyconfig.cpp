@@ -384,6 +384,8 @@ void TestVyConfig::localizedReadsFallBackFromRegionToLanguageToPlain()
     config.setLocale(locale);
     const VyConfigGroup group = config.group(QStringLiteral("General"));
     QCOMPARE(group.readEntry("Name", QString()), expected);
+    const QString readWithNullDefault = group.readEntry("Name", nullptr);
+    QCOMPARE(readWithNullDefault, expected);
     QCOMPARE(group.readEntryUntranslated(QStringLiteral("Name")), QStringLiteral("Ocean"));
     QCOMPARE(config.entryMap(QStringLiteral("General")).value(QStringLiteral("Name")), expected);
     QCOMPARE(group.keyList(), QStringList { QStringLiteral("Name") });
