@@ -10,7 +10,8 @@
  *
  * openConfig() returns the one live object for a (resolved file, flags) pair, so every
  * handle sees the others' writes. Releasing the last handle of a changed configuration
- * syncs it. openConfig() may be called from any thread.
+ * syncs it; an openConfig() meanwhile waits for that sync, so it reads what was written.
+ * openConfig() may be called from any thread.
  */
 class VYPLATFORM_EXPORT VySharedConfig : public VyConfig, public QSharedData
 {
