@@ -67,6 +67,8 @@ QIcon VyPageWidgetItem::icon() const
 void VyPageWidgetItem::setIcon(const QIcon &icon)
 {
     Q_D(VyPageWidgetItem);
-    d->icon = icon;
-    Q_EMIT changed();
+    if (d->icon.cacheKey() != icon.cacheKey()) {
+        d->icon = icon;
+        Q_EMIT changed();
+    }
 }

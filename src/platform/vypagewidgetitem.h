@@ -13,13 +13,14 @@ class VyPageWidgetItemPrivate;
  * \brief One page of a VyPageDialog: a widget with the name and icon that the page list shows.
  *
  * The item does not own its widget; a VyPageDialog that the item is added to adopts both.
- * changed() is emitted when the name, header or icon change, so the dialog can follow.
+ * changed() is emitted when the name, header or icon really change (an icon counts as the
+ * same while it shares its cache key), so the dialog can follow.
  */
 class VYPLATFORM_EXPORT VyPageWidgetItem : public QObject
 {
     Q_OBJECT
 public:
-    VyPageWidgetItem(QWidget *widget, const QString &name = QString());
+    explicit VyPageWidgetItem(QWidget *widget, const QString &name = QString());
     ~VyPageWidgetItem() override;
 
     /** The page's widget; null once it was destroyed. */

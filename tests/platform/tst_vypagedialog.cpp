@@ -67,6 +67,7 @@ private Q_SLOTS:
     void clickingAPageNameShowsThatPage_data();
     void clickingAPageNameShowsThatPage();
     void pagesShowTheirNameIconAndHeader();
+    void itemSignalsOnlyRealChanges();
     void removePageSignalsBeforeDeletingItemAndWidget();
     void removingTheLastPageLeavesNoCurrentPage();
     void pagesDestroyedElsewhereLeaveTheList();
@@ -145,6 +146,28 @@ void tst_VyPageDialog::pagesShowTheirNameIconAndHeader()
     QCOMPARE(list->count(), 1);
     QVERIFY(dialog.buttonBox());
     QVERIFY(dialog.isAncestorOf(dialog.buttonBox()));
+}
+
+void tst_VyPageDialog::itemSignalsOnlyRealChanges()
+{
+    QLabel page;
+    VyPageWidgetItem item(&page, QStringLiteral("Display"));
+    QSignalSpy changed(&item, &VyPageWidgetItem::changed);
+    const QIcon red = colorIcon(Qt::red);
+
+    item.setName(QStringLiteral("Display"));
+    item.setHeader(QString());
+    item.setIcon(QIcon());
+    QCOMPARE(changed.count(), 0);
+
+    item.setName(QStringLiteral("Screen"));
+    item.setHeader(QStringLiteral("Screen settings"));
+    item.setIcon(red);
+    QCOMPARE(changed.count(), 3);
+
+    item.setIcon(red);
+    item.setIcon(colorIcon(Qt::blue));
+    QCOMPARE(changed.count(), 4);
 }
 
 void tst_VyPageDialog::removePageSignalsBeforeDeletingItemAndWidget()
