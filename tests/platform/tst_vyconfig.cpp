@@ -12,6 +12,7 @@
 #include <QLoggingCategory>
 #include <QRect>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSize>
 #include <QStandardPaths>
 #include <QTest>
@@ -252,6 +253,7 @@ void TestVyConfig::pathsUnderHomeAreStoredWithVariables()
     QVERIFY2(file.contains("Recent[$e]=$HOME/a\\,b,$HOME\n"), file.constData());
 
     qputenv("VYTEST_FOLDER", "/opt/vytest");
+    const auto unsetFolder = qScopeGuard([] { qunsetenv("VYTEST_FOLDER"); });
     VyTestEnvironment::writeFile(path,
                                  file + "Tilde[$e]=~/docs\nBraced=${VYTEST_FOLDER}/x\nPlain[$e]=$VYTEST_FOLDER/y\n");
     VyConfig config(path, VyConfig::SimpleConfig);
@@ -268,7 +270,6 @@ void TestVyConfig::pathsUnderHomeAreStoredWithVariables()
     QCOMPARE(group.readPathEntry(QStringLiteral("Braced"), QString()), QStringLiteral("/opt/vytest/x"));
     QCOMPARE(group.readEntry("Plain", QString()), QStringLiteral("/opt/vytest/y"));
     QCOMPARE(group.readPathEntry(QStringLiteral("Missing"), QStringLiteral("/fallback")), QStringLiteral("/fallback"));
-    qunsetenv("VYTEST_FOLDER");
 }
 
 void TestVyConfig::cascadeReadsSystemThenUserWithGlobalsUnderneath()
@@ -591,10 +592,10 @@ void TestVyConfig::malformedLinesAreReportedWithTheirNumber()
     const QString path = userConfigPath(QStringLiteral("reportedrc"));
     VyTestEnvironment::writeFile(path, "[A]\nKey=v\nno equals here\n[Broken\n");
     QLoggingCategory::setFilterRules(QStringLiteral("vykit.prefpanes.debug=true"));
+    const auto resetRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Malformed line 3 kept in \"%1\"").arg(path)));
     QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Malformed line 4 kept in \"%1\"").arg(path)));
     VyConfig config(path, VyConfig::SimpleConfig);
-    QLoggingCategory::setFilterRules(QString());
     QCOMPARE(config.group(QStringLiteral("A")).readEntry("Key", QString()), QStringLiteral("v"));
 }
 

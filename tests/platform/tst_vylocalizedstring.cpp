@@ -1,5 +1,6 @@
 #include <vylocalizedstring.h>
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <libintl.h>
@@ -123,10 +124,9 @@ void tst_VyLocalizedString::emptyDomainUsesTheApplicationDomain()
 {
     QCOMPARE(VyLocalizedString::applicationDomain(), QByteArray());
     VyLocalizedString::setApplicationDomain("vytest");
+    const auto resetDomain = qScopeGuard([] { VyLocalizedString::setApplicationDomain(QByteArray()); });
     QCOMPARE(VyLocalizedString::applicationDomain(), QByteArray("vytest"));
-    const QString translated = vyi18nd(nullptr, "Hello").toString();
-    VyLocalizedString::setApplicationDomain(QByteArray());
-    QCOMPARE(translated, QStringLiteral("Hallo"));
+    QCOMPARE(vyi18nd(nullptr, "Hello").toString(), QStringLiteral("Hallo"));
 }
 
 void tst_VyLocalizedString::removeAcceleratorMarker_data()
