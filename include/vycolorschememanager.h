@@ -2,12 +2,12 @@
 
 #include "vyprefpanes_export.h"
 
-#include <QIcon>
 #include <QModelIndex>
 #include <QObject>
 #include <QScopedPointer>
 
 class QAbstractItemModel;
+class QIcon;
 class VyActionMenu;
 class VyColorSchemeManagerPrivate;
 
