@@ -76,11 +76,11 @@ public:
 
     /** The shades of a background, for bevels and frames. */
     enum ShadeRole {
-        ShadeLight,
-        ShadeMidlight,
-        ShadeMid,
-        ShadeDark,
-        ShadeShadow,
+        ShadeLight, ///< the application palette's QPalette::Light
+        ShadeMidlight, ///< the application palette's QPalette::Midlight
+        ShadeMid, ///< the application palette's QPalette::Mid
+        ShadeDark, ///< the application palette's QPalette::Dark
+        ShadeShadow, ///< the application palette's QPalette::Shadow
         NShadeRoles ///< the number of roles, not a role
     };
     Q_ENUM(ShadeRole)
