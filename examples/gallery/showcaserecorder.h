@@ -18,6 +18,8 @@ class ShowcaseRecorder
 public:
     ShowcaseRecorder(bool interactive, const QString &outputDir);
     ~ShowcaseRecorder();
+    ShowcaseRecorder(const ShowcaseRecorder &) = delete;
+    ShowcaseRecorder &operator=(const ShowcaseRecorder &) = delete;
 
     /** True when the gallery runs on a display: windows stay open for the user. */
     bool interactive() const;
