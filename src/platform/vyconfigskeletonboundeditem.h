@@ -8,8 +8,8 @@
  * \brief A numeric skeleton item with an optional lowest and highest value.
  *
  * Values read from the configuration or set through setValue()/setValueFromVariant() are
- * brought within the bounds; setting a bound brings the current value within it too. minimumValue()/maximumValue() are
- * invalid while no bound is set.
+ * brought within the bounds; setting a bound brings the current value within it too.
+ * minimumValue()/maximumValue() are invalid while no bound is set.
  */
 template<typename T>
 class VyConfigSkeletonBoundedItem : public VyConfigSkeletonGenericItem<T>

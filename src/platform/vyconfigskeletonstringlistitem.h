@@ -3,7 +3,9 @@
 #include "vyconfigskeletongenericitem.h"
 
 /**
- * \brief A skeleton item bound to a QStringList variable; every list, empty strings included, survives a round trip.
+ * \brief A skeleton item bound to a QStringList variable.
+ *
+ * Every list, empty strings included, survives a round trip through the file.
  */
 class VYPLATFORM_EXPORT VyConfigSkeletonStringListItem : public VyConfigSkeletonGenericItem<QStringList>
 {

@@ -46,9 +46,9 @@ public:
 
     /**
      * Adds \a item, takes ownership of it and reads its value (an item already held is
-     * left as it is). Its name is \a name, or its
-     * key when \a name is empty; an item added under a name already taken replaces the
-     * older one in findItem() (both stay owned, a warning is logged).
+     * left as it is). Its name is \a name, or its key when \a name is empty; an item added
+     * under a name already taken replaces the older one in findItem() (both stay owned, a
+     * warning is logged).
      */
     void addItem(VyConfigSkeletonItem *item, const QString &name = QString());
     /** Removes and deletes the item named \a name; false when there is none. */
