@@ -151,7 +151,9 @@ void TestVyConfigSync::killedWriterLeavesACompleteFileAndNoStaleLock()
 {
     const QString path = folder() + QStringLiteral("/killedrc");
     const int keys = 300;
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    // VY_KILL_ROUNDS raises the number of kills for a longer soak run.
+    const int kills = qMax(20, qEnvironmentVariableIntValue("VY_KILL_ROUNDS"));
+    for (int attempt = 0; attempt < kills; ++attempt) {
         QProcess writer;
         writer.start(writerProgram(), { QStringLiteral("loop"), path, QString::number(keys) });
         // Let it finish a few rounds (a different number each time), then kill it mid-flight.
