@@ -2,12 +2,15 @@
 #include <vylocalizedstring.h>
 #include <vyprefpanesversion.h>
 #include <vysharedconfig.h>
+#include <vystandardaction.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QTextStream>
 
-// Links both libraries, reads back a value through the configuration store and
-// prints the version: proof that headers, libraries and package files fit together.
+// Links both libraries, builds a standard action, reads back a value through the
+// configuration store and prints the version: proof that headers, libraries and
+// package files fit together.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -15,6 +18,10 @@ int main(int argc, char **argv)
     group.writeEntry(QStringLiteral("Answer"), 42);
     const int answer = group.readEntry(QStringLiteral("Answer"), 0);
     const QString text = vyi18nd("vyprefpanes5", "Default").toString();
+    const QAction *quit = VyStandardAction::quit(&app, SLOT(quit()), &app);
+    if (!quit || quit->objectName() != QLatin1String("file_quit")) {
+        return 1;
+    }
     QTextStream(stdout) << "VyPrefPanes " << VyPrefPanes::versionString() << ' ' << answer << ' ' << text << '\n';
     return answer == 42 && !text.isEmpty() ? 0 : 1;
 }
