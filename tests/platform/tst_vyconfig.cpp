@@ -35,12 +35,6 @@ QString systemConfigPath(const QString &name)
     return QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).last() + QLatin1Char('/') + name;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 /** Runs \a change on the file \a original, syncs and returns the new file. */
 template<typename Change>
 QByteArray rewritten(const QByteArray &original, Change change)
@@ -54,7 +48,7 @@ QByteArray rewritten(const QByteArray &original, Change change)
             return QByteArrayLiteral("<sync failed>");
         }
     }
-    return contents(path);
+    return VyTestEnvironment::readFile(path);
 }
 } // namespace
 
@@ -247,7 +241,7 @@ void TestVyConfig::pathsUnderHomeAreStoredWithVariables()
         group.writePathEntry(QStringLiteral("Recent"), QStringList { home + QStringLiteral("/a,b"), home });
         QVERIFY(config.sync());
     }
-    const QByteArray file = contents(path);
+    const QByteArray file = VyTestEnvironment::readFile(path);
     QVERIFY2(file.contains("Notes[$e]=$HOME/notes $$1.txt\n"), file.constData());
     QVERIFY2(file.contains("Outside[$e]=/srv/data\n"), file.constData());
     QVERIFY2(file.contains("Recent[$e]=$HOME/a\\,b,$HOME\n"), file.constData());
@@ -293,15 +287,16 @@ void TestVyConfig::cascadeReadsSystemThenUserWithGlobalsUnderneath()
     QVERIFY(!config.group(QStringLiteral("G")).hasDefault(QStringLiteral("Missing")));
 
     // Writes go to the user's copy; deleting the user's value shows the system default again.
-    const QByteArray systemBefore = contents(systemConfigPath(QStringLiteral("cascaderc")));
+    const QByteArray systemBefore = VyTestEnvironment::readFile(systemConfigPath(QStringLiteral("cascaderc")));
     group.writeEntry("SystemOnly", "changed");
     group.deleteEntry(QStringLiteral("Own"));
     QCOMPARE(group.readEntry("Own", QString()), QStringLiteral("system"));
     group.writeEntry("Shared", "everywhere", VyConfigBase::Normal | VyConfigBase::Global);
     QVERIFY(config.sync());
-    QCOMPARE(contents(systemConfigPath(QStringLiteral("cascaderc"))), systemBefore);
-    QCOMPARE(contents(userConfigPath(QStringLiteral("cascaderc"))), QByteArray("[G]\nSystemOnly=changed\n"));
-    QVERIFY(contents(userConfigPath(QStringLiteral("vyglobals"))).contains("Shared=everywhere\n"));
+    QCOMPARE(VyTestEnvironment::readFile(systemConfigPath(QStringLiteral("cascaderc"))), systemBefore);
+    QCOMPARE(VyTestEnvironment::readFile(userConfigPath(QStringLiteral("cascaderc"))),
+             QByteArray("[G]\nSystemOnly=changed\n"));
+    QVERIFY(VyTestEnvironment::readFile(userConfigPath(QStringLiteral("vyglobals"))).contains("Shared=everywhere\n"));
 
     VyConfig reread(QStringLiteral("cascaderc"));
     QCOMPARE(reread.group(QStringLiteral("G")).readEntry("Own", QString()), QStringLiteral("system"));
@@ -431,7 +426,7 @@ void TestVyConfig::nestedGroupsReadListAndDelete()
     config.deleteGroup(QStringLiteral("Lonely"));
     QVERIFY(!config.hasGroup(QStringLiteral("Lonely")));
     QVERIFY(config.sync());
-    QCOMPARE(contents(path),
+    QCOMPARE(VyTestEnvironment::readFile(path),
              QByteArray("[Outer]\nA=1\n[Outer][Inner]\nB=2\nNew=n\n[Outer][Inner][Deepest]\nC=3\n"
                         "[Empty]\n[Other]\nE=5\n\n[Outer][Fresh]\nF=f\n"));
 
@@ -439,12 +434,13 @@ void TestVyConfig::nestedGroupsReadListAndDelete()
     QVERIFY(!outer.exists());
     QVERIFY(!inner.group(QStringLiteral("Deepest")).hasKey(QStringLiteral("C")));
     QVERIFY(config.sync());
-    QCOMPARE(contents(path), QByteArray("[Empty]\n[Other]\nE=5\n\n"));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[Empty]\n[Other]\nE=5\n\n"));
 }
 
 void TestVyConfig::colorSchemeFileReadsAndRewritesOneGroupOnly()
 {
-    const QByteArray original = contents(VyTestEnvironment::dataFile(QStringLiteral("config/ocean.colors")));
+    const QByteArray original =
+        VyTestEnvironment::readFile(VyTestEnvironment::dataFile(QStringLiteral("config/ocean.colors")));
     QVERIFY(!original.isEmpty());
     const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
         + QStringLiteral("/color-schemes/Ocean.colors");
@@ -465,7 +461,7 @@ void TestVyConfig::colorSchemeFileReadsAndRewritesOneGroupOnly()
     QVERIFY(config->sync());
     QByteArray expected = original;
     expected.replace("activeBackground=71,80,87", "activeBackground=1,2,3");
-    QCOMPARE(contents(path), expected);
+    QCOMPARE(VyTestEnvironment::readFile(path), expected);
 }
 
 void TestVyConfig::rewriteKeepsEverythingItDoesNotChange_data()
@@ -577,7 +573,7 @@ void TestVyConfig::malformedFilesReadAndRewriteWithoutLoss()
         config.group(QStringLiteral("Added")).writeEntry("New", "entry");
         QVERIFY(config.sync());
     }
-    const QByteArray written = contents(path);
+    const QByteArray written = VyTestEnvironment::readFile(path);
     QCOMPARE(written.size(), original.size() + int(sizeof("\n[Added]\nNew=entry\n")) - 1);
     QVERIFY(written == original + "\n[Added]\nNew=entry\n");
 
@@ -642,12 +638,12 @@ void TestVyConfig::releasingTheLastChangedHandleSyncs()
         config.reset();
         QVERIFY(!QFile::exists(path));
     }
-    QCOMPARE(contents(path), QByteArray("[G]\nKey=1\n"));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=1\n"));
     {
         VyConfig unshared(QStringLiteral("releasedrc"));
         unshared.group(QStringLiteral("G")).writeEntry("Key", 2);
     }
-    QCOMPARE(contents(path), QByteArray("[G]\nKey=2\n"));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=2\n"));
 }
 
 void TestVyConfig::groupOfATemporaryHandleKeepsItAlive()
@@ -658,7 +654,7 @@ void TestVyConfig::groupOfATemporaryHandleKeepsItAlive()
     group = VyConfigGroup();
     QCOMPARE(nested.parent().readEntry("Key", QString()), QStringLiteral("kept"));
     QVERIFY(nested.sync());
-    QCOMPARE(contents(userConfigPath(QStringLiteral("temporaryrc"))), QByteArray("[G]\nKey=kept\n"));
+    QCOMPARE(VyTestEnvironment::readFile(userConfigPath(QStringLiteral("temporaryrc"))), QByteArray("[G]\nKey=kept\n"));
     QVERIFY(!VyConfigGroup().isValid());
     QCOMPARE(VyConfigGroup().readEntry("Key", 3), 3);
 }
@@ -673,7 +669,7 @@ void TestVyConfig::stateConfigLivesInTheStateFolder()
              folder + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral("staterc"));
     state->group(QStringLiteral("Window")).writeEntry("Size", QSize(800, 600));
     QVERIFY(state->sync());
-    QCOMPARE(contents(state->filePath()), QByteArray("[Window]\nSize=800,600\n"));
+    QCOMPARE(VyTestEnvironment::readFile(state->filePath()), QByteArray("[Window]\nSize=800,600\n"));
     QCOMPARE(VySharedConfig::openStateConfig(QStringLiteral("historyrc"))->filePath(),
              folder + QStringLiteral("/historyrc"));
     QDir(folder).removeRecursively();
@@ -696,7 +692,7 @@ void TestVyConfig::unsyncedChangesAreDroppedByReparse()
     QCOMPARE(group.readEntry("Key", QString()), QStringLiteral("disk"));
     QVERIFY(!group.hasKey(QStringLiteral("Transient")));
     QVERIFY(config.sync());
-    QCOMPARE(contents(path), QByteArray("[G]\nKey=disk\n"));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=disk\n"));
 }
 
 void TestVyConfig::persistentWriteOfATransientValueReachesTheFile()

@@ -34,12 +34,6 @@ QString folder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList temporaryFiles(const QString &path)
 {
     const QFileInfo info(path);
@@ -143,7 +137,7 @@ void TestVyConfigSync::competingProcessesLoseNoWrite()
     }
     QCOMPARE(lost, QStringList());
     QCOMPARE(group.keyList().size(), processes * keys + 1);
-    QVERIFY(contents(path).startsWith("# shared by twenty writers\n[Writers]\nExisting=kept\n"));
+    QVERIFY(VyTestEnvironment::readFile(path).startsWith("# shared by twenty writers\n[Writers]\nExisting=kept\n"));
     QCOMPARE(temporaryFiles(path), QStringList());
 }
 
@@ -185,7 +179,7 @@ void TestVyConfigSync::orphanedTemporaryFilesAreRemovedOnSync()
     VyConfig config(path, VyConfig::SimpleConfig);
     config.group(QStringLiteral("G")).writeEntry("Key", "new");
     QVERIFY(config.sync());
-    QCOMPARE(contents(path), QByteArray("[G]\nKey=new\n"));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=new\n"));
     QCOMPARE(temporaryFiles(path), QStringList { QStringLiteral("orphanrc.vytmp-other-name") });
     QVERIFY(QFile::exists(path + QStringLiteral(".backup")));
 }
@@ -202,7 +196,7 @@ void TestVyConfigSync::externalChangesAreMergedWithOurs()
     theirs.group(QStringLiteral("New")).writeEntry("Key", "theirs");
     QVERIFY(theirs.sync());
     QVERIFY(mine.sync());
-    QCOMPARE(contents(path), QByteArray("[G]\nMine=2\nTheirs=2\n\n[New]\nKey=theirs\n"));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nMine=2\nTheirs=2\n\n[New]\nKey=theirs\n"));
     // After merging, reads see the other writer's changes too.
     QCOMPARE(mine.group(QStringLiteral("G")).readEntry("Theirs", 0), 2);
     QCOMPARE(mine.group(QStringLiteral("New")).readEntry("Key", QString()), QStringLiteral("theirs"));
@@ -246,7 +240,7 @@ void TestVyConfigSync::failedSyncKeepsTheOldFileAndReportsIt()
     QVERIFY(!config.sync());
     QVERIFY(config.isDirty());
     if (QFileInfo(oldFile).isFile()) {
-        QCOMPARE(contents(oldFile), old);
+        QCOMPARE(VyTestEnvironment::readFile(oldFile), old);
     }
     QCOMPARE(temporaryFiles(path), QStringList());
 
@@ -257,7 +251,7 @@ void TestVyConfigSync::failedSyncKeepsTheOldFileAndReportsIt()
     QVERIFY(config.isWritable());
     QVERIFY(config.sync());
     QCOMPARE(config.group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("new"));
-    QVERIFY(contents(path).contains("Key=new\n"));
+    QVERIFY(VyTestEnvironment::readFile(path).contains("Key=new\n"));
 }
 
 void TestVyConfigSync::fullDiskKeepsTheOldFileAndReportsIt()
@@ -277,7 +271,7 @@ void TestVyConfigSync::fullDiskKeepsTheOldFileAndReportsIt()
     const QByteArray warnings = writer.readAllStandardError();
     QVERIFY2(warnings.contains("Could not write the configuration file \"" + QFile::encodeName(path) + "\" - write: "),
              warnings.constData());
-    QCOMPARE(contents(path), old);
+    QCOMPARE(VyTestEnvironment::readFile(path), old);
     QCOMPARE(temporaryFiles(path), QStringList());
     QVERIFY(lockIsFree(path));
 }
@@ -294,11 +288,11 @@ void TestVyConfigSync::lockHeldTooLongFailsTheSyncAndKeepsTheChange()
     QVERIFY(holder >= 0);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("timed out waiting for the lock")));
     QVERIFY(!config.sync());
-    QCOMPARE(contents(path), QByteArray("[G]\nKey=old\n"));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=old\n"));
     ::close(holder);
 
     QVERIFY(config.sync());
-    QCOMPARE(contents(path), QByteArray("[G]\nKey=new\n"));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=new\n"));
 }
 
 void TestVyConfigSync::readOnlyFileIsNeitherReplacedNorCalledWritable()
@@ -322,7 +316,7 @@ void TestVyConfigSync::readOnlyFileIsNeitherReplacedNorCalledWritable()
     QVERIFY2(warnings.contains("Could not write the configuration file \"" + QFile::encodeName(path)
                                + "\" - the file is not writable: "),
              warnings.constData());
-    QCOMPARE(contents(path), old);
+    QCOMPARE(VyTestEnvironment::readFile(path), old);
     QCOMPARE(temporaryFiles(path), QStringList());
 }
 

@@ -42,6 +42,12 @@ bool VyTestEnvironment::writeFile(const QString &path, const QByteArray &content
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
 }
 
+QByteArray VyTestEnvironment::readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString VyTestEnvironment::dataFile(const QString &relativePath)
 {
     return QStringLiteral(VY_TEST_DATA_DIR "/") + relativePath;

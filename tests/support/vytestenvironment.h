@@ -21,6 +21,8 @@ public:
     static void clearTestLocations();
     /** Writes \a contents (UTF-8) to \a path, creating folders; returns false on failure. */
     static bool writeFile(const QString &path, const QByteArray &contents);
+    /** The bytes of the file \a path; empty when it cannot be read. */
+    static QByteArray readFile(const QString &path);
     /** The path of a fixture below tests/data. */
     static QString dataFile(const QString &relativePath);
 };
