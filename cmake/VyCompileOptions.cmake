@@ -1,9 +1,19 @@
 # Warning flags, strict Qt defines and sanitizers shared by every target of the project.
 add_library(vy_compile_options INTERFACE)
-target_compile_options(vy_compile_options INTERFACE -Wall -Wextra -Woverloaded-virtual)
+target_compile_options(vy_compile_options INTERFACE -Wall -Wextra -Woverloaded-virtual -Wshadow)
+if(VY_WERROR)
+    target_compile_options(vy_compile_options INTERFACE -Werror)
+endif()
 if(VY_SANITIZE)
     target_compile_options(vy_compile_options INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_link_options(vy_compile_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(VY_BUILD_FUZZ)
+    # Every target of a fuzzing build carries libFuzzer's coverage instrumentation, so the
+    # fuzzers see into the libraries' code that they link.
+    target_compile_options(vy_compile_options INTERFACE
+        -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
     target_link_options(vy_compile_options INTERFACE -fsanitize=address,undefined)
 endif()
 

@@ -8,8 +8,6 @@
 // implementation detail and may change from version to version without notice.
 //
 
-#include "vyprefpanes_export.h"
-
 #include <QObject>
 
 class QAction;
@@ -23,9 +21,9 @@ namespace VyStandardAction
  * window), the action is checked and hidden; once a non-native menu bar shows up, the
  * action gets back the checked and visible states it had before. The filter is a child
  * of the action it controls and watches the show events of the main windows; it never
- * consumes an event. Exported for the tests only.
+ * consumes an event.
  */
-class VYPREFPANES_EXPORT ShowMenubarActionFilter : public QObject
+class ShowMenubarActionFilter : public QObject
 {
 public:
     /** Watches the current main windows and updates \a action at once. */

@@ -8,8 +8,6 @@
 // (and the tests) and may change without notice.
 //
 
-#include "vyplatform_export.h"
-
 #include <QKeySequence>
 #include <QList>
 #include <QString>
@@ -21,11 +19,11 @@
 namespace StandardShortcutText
 {
 /** \a shortcuts in portable text joined with "; "; empty sequences are left out. */
-VYPLATFORM_EXPORT QString join(const QList<QKeySequence> &shortcuts);
+QString join(const QList<QKeySequence> &shortcuts);
 /**
  * The key sequences of \a text, tolerant of hand-edited values: ";" may be a key
  * ("Ctrl+;", a lone ";"), the blank after a separator may be missing, and unreadable
  * or repeated sequences are dropped.
  */
-VYPLATFORM_EXPORT QList<QKeySequence> split(const QString &text);
+QList<QKeySequence> split(const QString &text);
 } // namespace StandardShortcutText
