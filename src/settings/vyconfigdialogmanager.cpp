@@ -87,11 +87,11 @@ bool holdsExclusiveButtonsOnly(const QGroupBox *groupBox)
 }
 } // namespace
 
-VyConfigDialogManagerPrivate::VyConfigDialogManagerPrivate(VyConfigDialogManager *q, QWidget *container,
+VyConfigDialogManagerPrivate::VyConfigDialogManagerPrivate(VyConfigDialogManager *q, QWidget *widgets,
                                                            VyCoreConfigSkeleton *conf)
     : q_ptr(q)
     , skeleton(conf)
-    , container(container)
+    , container(widgets)
 { }
 
 QByteArray VyConfigDialogManagerPrivate::valuePropertyName(const QWidget *widget) const

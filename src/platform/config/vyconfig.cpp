@@ -184,12 +184,12 @@ void VyConfigPrivate::restoreDefault(const QString &group, VyConfigGroupData &ta
     }
 }
 
-void VyConfigPrivate::removeTranslation(VyConfigGroupData &target, const QString &key, const QString &locale)
+void VyConfigPrivate::removeTranslation(VyConfigGroupData &target, const QString &key, const QString &language)
 {
     auto variants = target.translations.find(key);
     if (variants != target.translations.end()) {
         variants->erase(std::remove_if(variants->begin(), variants->end(),
-                                       [&](const VyConfigTranslation &t) { return t.locale == locale; }),
+                                       [&](const VyConfigTranslation &t) { return t.locale == language; }),
                         variants->end());
     }
     const VyConfigEntry *entry = target.entries.find(key);

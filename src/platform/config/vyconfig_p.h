@@ -75,7 +75,7 @@ private:
     void store(VyConfigGroupData &target, const VyConfigChange &change);
     /** Drops the user's value of \a key, showing the one of the files below again, if any. */
     void restoreDefault(const QString &group, VyConfigGroupData &target, const QString &key);
-    void removeTranslation(VyConfigGroupData &target, const QString &key, const QString &locale);
+    void removeTranslation(VyConfigGroupData &target, const QString &key, const QString &language);
     void applyGroupDeletion(const QString &group);
     void applyJournal(const VyConfigJournal &journal);
     bool syncTarget(VyConfigTarget &target, bool *reloadNeeded);
