@@ -34,6 +34,18 @@ message(STATUS "${step_output}")
 if(NOT step_output MATCHES " 42 Standard")
     message(FATAL_ERROR "The consumer did not run translated from the installed package: ${step_output}")
 endif()
+# vy_add_translations(): the application's own texts, from its build tree...
+if(NOT step_output MATCHES "Hallo vom Verbraucher")
+    message(FATAL_ERROR "The consumer's own catalog was not used in its build tree: ${step_output}")
+endif()
+# ... and from wherever it is installed (its catalogs relative to the program).
+set(app_prefix "${CONSUMER_BUILD}-installed")
+file(REMOVE_RECURSE "${app_prefix}")
+run_step(${CMAKE_COMMAND} --install "${CONSUMER_BUILD}" --prefix "${app_prefix}")
+run_step("${app_prefix}/bin/consumer")
+if(NOT step_output MATCHES "Hallo vom Verbraucher")
+    message(FATAL_ERROR "The installed consumer did not find its own catalog: ${step_output}")
+endif()
 
 # pkg-config sees the same package from the relocated prefix.
 find_program(PKG_CONFIG pkg-config REQUIRED)

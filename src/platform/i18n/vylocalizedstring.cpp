@@ -1,6 +1,8 @@
 #include "vylocalizedstring.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -8,8 +10,14 @@
 #include <QSet>
 #include <QStringList>
 
+#include <clocale>
+#include <cstring>
+
 #include <dlfcn.h>
 #include <libintl.h>
+
+// glibc caches every lookup; bumping this counter makes gettext notice a new LANGUAGE.
+extern "C" int _nl_msg_cat_cntr;
 
 namespace
 {
@@ -79,6 +87,13 @@ void ensureBound(const QByteArray &domain)
         return;
     }
     bindLocked(registry, domain, domain == libraryDomain ? libraryLocaleDir() : QByteArray());
+}
+
+// gettext ignores LANGUAGE under the "C" and "POSIX" locales.
+bool messagesLocaleIgnoresLanguage()
+{
+    const char *current = std::setlocale(LC_MESSAGES, nullptr);
+    return !current || std::strcmp(current, "C") == 0 || std::strcmp(current, "POSIX") == 0;
 }
 
 QByteArray effectiveDomain(const QByteArray &domain)
@@ -273,6 +288,32 @@ void VyLocalizedString::bindDomain(const QByteArray &domain, const QString &loca
     DomainRegistry &registry = domainRegistry();
     QMutexLocker locker(&registry.mutex);
     bindLocked(registry, domain, QFile::encodeName(QDir(localeDir).absolutePath()));
+}
+
+QStringList VyLocalizedString::languages()
+{
+    return qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
+void VyLocalizedString::setLanguages(const QStringList &languages)
+{
+    {
+        DomainRegistry &registry = domainRegistry();
+        QMutexLocker locker(&registry.mutex);
+        if (languages.isEmpty()) {
+            qunsetenv("LANGUAGE");
+        } else {
+            if (messagesLocaleIgnoresLanguage()) {
+                std::setlocale(LC_MESSAGES, "C.UTF-8");
+            }
+            qputenv("LANGUAGE", languages.join(QLatin1Char(':')).toUtf8());
+        }
+        ++_nl_msg_cat_cntr;
+    }
+    if (QCoreApplication::instance()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    }
 }
 
 VyLocalizedString vyi18nd(const char *domain, const char *text)
