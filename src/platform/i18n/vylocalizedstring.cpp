@@ -1,5 +1,7 @@
 #include "vylocalizedstring.h"
 
+#include <vydatapaths.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -13,7 +15,6 @@
 #include <clocale>
 #include <cstring>
 
-#include <dlfcn.h>
 #include <libintl.h>
 
 // glibc caches every lookup; bumping this counter makes gettext notice a new LANGUAGE.
@@ -48,21 +49,11 @@ void bindLocked(DomainRegistry &registry, const QByteArray &domain, const QByteA
     registry.boundDomains.insert(domain);
 }
 
-// The folder holding this library's file, or empty when the loader cannot tell.
-QString libraryFolder()
-{
-    Dl_info info;
-    if (dladdr(reinterpret_cast<const void *>(&domainRegistry), &info) == 0 || !info.dli_fname) {
-        return QString();
-    }
-    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
-}
-
 // The build tree's catalogs when the running library is the one the build produced;
 // else the catalogs installed beside the library's prefix, or at the configured place.
 QByteArray libraryLocaleDir()
 {
-    const QString folder = libraryFolder();
+    const QString folder = VyDataPaths::libraryFolder();
     const QString buildFolder = QFileInfo(QStringLiteral(VY_BUILD_LIBDIR)).canonicalFilePath();
     if (!buildFolder.isEmpty() && folder == buildFolder) {
         return QByteArrayLiteral(VY_BUILD_LOCALEDIR);
