@@ -16,15 +16,6 @@ namespace VSA = VyStandardAction;
 
 namespace
 {
-// Offscreen Qt reads no desktop settings, so name an installed generic theme.
-void useInstalledIconTheme()
-{
-    if (QIcon::themeName().isEmpty()) {
-        QIcon::setThemeSearchPaths({ QStringLiteral("/usr/share/icons") });
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
-    }
-}
-
 QMenu *addMenu(QMainWindow *window, const QString &title, const QList<QAction *> &actions)
 {
     QMenu *menu = window->menuBar()->addMenu(title);
@@ -41,7 +32,6 @@ QMenu *addMenu(QMainWindow *window, const QString &title, const QList<QAction *>
 
 void showStandardActions(ShowcaseRecorder &recorder)
 {
-    useInstalledIconTheme();
     auto *window = new QMainWindow;
     recorder.keep(window);
     window->setWindowTitle(QStringLiteral("Standard actions"));
