@@ -57,7 +57,7 @@ public:
     static QByteArray applicationDomain();
     static void setApplicationDomain(const QByteArray &domain);
     /**
-     * Binds \a domain to the catalog folder \a localeDir (holding <lang>/LC_MESSAGES/<domain>.mo)
+     * Binds \a domain to the catalog folder \a localeDir (holding `<lang>/LC_MESSAGES/<domain>.mo`)
      * instead of its default; for applications with catalogs of their own, and tests.
      */
     static void bindDomain(const QByteArray &domain, const QString &localeDir);
