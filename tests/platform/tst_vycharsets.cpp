@@ -47,11 +47,21 @@ QStringList encodingsOf(const QString &title)
 void tst_VyCharsets::scriptsComeInMenuOrderWithOtherLast()
 {
     const QStringList expected {
-        QStringLiteral("Arabic"), QStringLiteral("Baltic"), QStringLiteral("Central European"),
-        QStringLiteral("Chinese Simplified"), QStringLiteral("Chinese Traditional"), QStringLiteral("Cyrillic"),
-        QStringLiteral("Greek"), QStringLiteral("Hebrew"), QStringLiteral("Japanese"), QStringLiteral("Korean"),
-        QStringLiteral("Thai"), QStringLiteral("Turkish"), QStringLiteral("Unicode"),
-        QStringLiteral("Western European"), QStringLiteral("Other"),
+        QStringLiteral("Arabic"),
+        QStringLiteral("Baltic"),
+        QStringLiteral("Central European"),
+        QStringLiteral("Chinese Simplified"),
+        QStringLiteral("Chinese Traditional"),
+        QStringLiteral("Cyrillic"),
+        QStringLiteral("Greek"),
+        QStringLiteral("Hebrew"),
+        QStringLiteral("Japanese"),
+        QStringLiteral("Korean"),
+        QStringLiteral("Thai"),
+        QStringLiteral("Turkish"),
+        QStringLiteral("Unicode"),
+        QStringLiteral("Western European"),
+        QStringLiteral("Other"),
     };
     QCOMPARE(titles(), expected);
 }
@@ -80,15 +90,24 @@ void tst_VyCharsets::scriptsHoldTheirEncodings_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("encoding");
-    QTest::newRow("Cyrillic KOI8-R") << "Cyrillic" << "KOI8-R";
-    QTest::newRow("Cyrillic windows-1251") << "Cyrillic" << "windows-1251";
-    QTest::newRow("Japanese Shift_JIS") << "Japanese" << "Shift_JIS";
-    QTest::newRow("Chinese Simplified GB18030") << "Chinese Simplified" << "GB18030";
-    QTest::newRow("Chinese Traditional Big5") << "Chinese Traditional" << "Big5";
-    QTest::newRow("Unicode UTF-8") << "Unicode" << "UTF-8";
-    QTest::newRow("Western European ISO-8859-1") << "Western European" << "ISO-8859-1";
-    QTest::newRow("Thai TIS-620") << "Thai" << "TIS-620";
-    QTest::newRow("Other US-ASCII") << "Other" << "US-ASCII";
+    QTest::newRow("Cyrillic KOI8-R") << "Cyrillic"
+                                     << "KOI8-R";
+    QTest::newRow("Cyrillic windows-1251") << "Cyrillic"
+                                           << "windows-1251";
+    QTest::newRow("Japanese Shift_JIS") << "Japanese"
+                                        << "Shift_JIS";
+    QTest::newRow("Chinese Simplified GB18030") << "Chinese Simplified"
+                                                << "GB18030";
+    QTest::newRow("Chinese Traditional Big5") << "Chinese Traditional"
+                                              << "Big5";
+    QTest::newRow("Unicode UTF-8") << "Unicode"
+                                   << "UTF-8";
+    QTest::newRow("Western European ISO-8859-1") << "Western European"
+                                                 << "ISO-8859-1";
+    QTest::newRow("Thai TIS-620") << "Thai"
+                                  << "TIS-620";
+    QTest::newRow("Other US-ASCII") << "Other"
+                                    << "US-ASCII";
 }
 
 void tst_VyCharsets::scriptsHoldTheirEncodings()
@@ -128,7 +147,8 @@ void tst_VyCharsets::codecForNameIgnoresCaseAndKnowsAliases()
 void tst_VyCharsets::descriptiveNamesRoundTrip()
 {
     const VyCharsets *charsets = VyCharsets::charsets();
-    QCOMPARE(charsets->descriptionForEncoding(QStringLiteral("latin1")), QStringLiteral("Western European ( ISO-8859-1 )"));
+    QCOMPARE(charsets->descriptionForEncoding(QStringLiteral("latin1")),
+             QStringLiteral("Western European ( ISO-8859-1 )"));
     QCOMPARE(charsets->descriptionForEncoding(QStringLiteral("koi8-r")), QStringLiteral("Cyrillic ( KOI8-R )"));
     QCOMPARE(charsets->descriptionForEncoding(QStringLiteral("no-such-encoding")), QString());
     QCOMPARE(charsets->encodingForName(QStringLiteral("KOI8-U")), QStringLiteral("KOI8-U"));

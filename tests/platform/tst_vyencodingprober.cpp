@@ -33,7 +33,8 @@ const char japanese[] = "今日は天気がとても良いので、友達と一�
                         "桜の花がきれいに咲いていて、たくさんの人が写真を撮っていました。";
 const char simplified[] = "我们明天早上八点在学校门口见面，然后一起去图书馆学习。天气预报说下午会下雨，请记得带伞。";
 const char traditional[] = "我們明天早上八點在學校門口見面，然後一起去圖書館學習。天氣預報說下午會下雨，請記得帶傘。";
-const char korean[] = "오늘 아침에 시장에 가서 신선한 과일과 채소를 샀습니다. 저녁에는 가족과 함께 맛있는 음식을 만들 예정입니다.";
+const char korean[] =
+    "오늘 아침에 시장에 가서 신선한 과일과 채소를 샀습니다. 저녁에는 가족과 함께 맛있는 음식을 만들 예정입니다.";
 const char greek[] = "Το πρωί πήγαμε στη θάλασσα και κολυμπήσαμε για πολλή ώρα. "
                      "Το απόγευμα φάγαμε ψάρια σε μια μικρή ταβέρνα δίπλα στο λιμάνι.";
 const char hebrew[] = "בבוקר הלכנו לשוק וקנינו פירות וירקות טריים. בערב בישלנו ארוחה גדולה לכל המשפחה, "
@@ -122,12 +123,12 @@ void tst_VyEncodingProber::scriptTypesFallBackToTheirCommonEncoding_data()
 
     using P = VyEncodingProber;
     // The detector says windows-1252, which is no Cyrillic encoding; the bytes read as windows-1251.
-    QTest::newRow("Western text as Cyrillic") << encoded(priced, "windows-1252") << P::Cyrillic << P::FoundIt
-                                              << QByteArray("windows-1251") << 0.3f;
+    QTest::newRow("Western text as Cyrillic")
+        << encoded(priced, "windows-1252") << P::Cyrillic << P::FoundIt << QByteArray("windows-1251") << 0.3f;
     QTest::newRow("plain ASCII as Thai") << QByteArray("Nothing but ASCII here.\n") << P::Thai << P::FoundIt
                                          << QByteArray("TIS-620") << 0.5f;
-    QTest::newRow("plain ASCII as Universal") << QByteArray("Nothing but ASCII here.\n") << P::Universal << P::FoundIt
-                                              << QByteArray("UTF-8") << 0.5f;
+    QTest::newRow("plain ASCII as Universal")
+        << QByteArray("Nothing but ASCII here.\n") << P::Universal << P::FoundIt << QByteArray("UTF-8") << 0.5f;
     QTest::newRow("Latin-1 is no UTF-8") << encoded(french, "ISO-8859-1") << P::Unicode << P::NotMe << QByteArray()
                                          << 0.0f;
 }
@@ -154,8 +155,8 @@ void tst_VyEncodingProber::byteOrderMarksWinOverGuessing_data()
     QTest::newRow("UTF-8") << QByteArray("\xEF\xBB\xBF") + encoded(russian, "UTF-8") << QByteArray("UTF-8");
     QTest::newRow("UTF-16 big endian") << encoded(russian, "UTF-16BE").prepend("\xFE\xFF") << QByteArray("UTF-16");
     QTest::newRow("UTF-16 little endian") << encoded(russian, "UTF-16LE").prepend("\xFF\xFE") << QByteArray("UTF-16");
-    QTest::newRow("UTF-32 little endian") << encoded(russian, "UTF-32LE").prepend(QByteArray("\xFF\xFE\x00\x00", 4))
-                                          << QByteArray("UTF-32");
+    QTest::newRow("UTF-32 little endian")
+        << encoded(russian, "UTF-32LE").prepend(QByteArray("\xFF\xFE\x00\x00", 4)) << QByteArray("UTF-32");
 }
 
 void tst_VyEncodingProber::byteOrderMarksWinOverGuessing()

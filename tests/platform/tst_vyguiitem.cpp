@@ -49,8 +49,10 @@ void tst_VyGuiItem::backAndForwardMirrorInRightToLeftLayouts_data()
     QTest::addColumn<VyStandardGuiItem::BidiMode>("mode");
     QTest::addColumn<QString>("backIcon");
     QTest::addColumn<QString>("forwardIcon");
-    QTest::newRow("left to right") << Qt::LeftToRight << VyStandardGuiItem::UseRTL << "go-previous" << "go-next";
-    QTest::newRow("right to left") << Qt::RightToLeft << VyStandardGuiItem::UseRTL << "go-next" << "go-previous";
+    QTest::newRow("left to right") << Qt::LeftToRight << VyStandardGuiItem::UseRTL << "go-previous"
+                                   << "go-next";
+    QTest::newRow("right to left") << Qt::RightToLeft << VyStandardGuiItem::UseRTL << "go-next"
+                                   << "go-previous";
     QTest::newRow("right to left ignored") << Qt::RightToLeft << VyStandardGuiItem::IgnoreRTL << "go-previous"
                                            << "go-next";
 }

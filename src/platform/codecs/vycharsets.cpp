@@ -14,7 +14,8 @@
 
 namespace
 {
-struct ScriptInfo {
+struct ScriptInfo
+{
     const char *context;
     const char *title;
     // The encoding most texts of the script use; the prober falls back to it.
@@ -60,14 +61,15 @@ const ScriptInfo scriptTable[] = {
 static_assert(std::size(scriptTable) == VyCharsetsPrivate::ScriptCount, "one row per script");
 
 // Names some codec builds lack, mapped to a codec every build has.
-struct Alias {
+struct Alias
+{
     const char *name;
     const char *codec;
 };
 const Alias aliasTable[] = {
-    {"cp949", "windows-949"}, {"uhc", "windows-949"}, {"euc-kr", "windows-949"}, {"iso-8859-11", "TIS-620"},
-    {"windows-874", "TIS-620"}, {"utf8", "UTF-8"}, {"latin1", "ISO-8859-1"},
-    {"cp1252", "windows-1252"}, {"ascii", "US-ASCII"},
+    { "cp949", "windows-949" },   { "uhc", "windows-949" },     { "euc-kr", "windows-949" },
+    { "iso-8859-11", "TIS-620" }, { "windows-874", "TIS-620" }, { "utf8", "UTF-8" },
+    { "latin1", "ISO-8859-1" },   { "cp1252", "windows-1252" }, { "ascii", "US-ASCII" },
 };
 
 bool isPlainAscii(const QString &name)

@@ -26,7 +26,8 @@ constexpr float fallbackConfidence = 0.3f;
 static_assert(VyEncodingProber::WesternEuropean - VyEncodingProber::Arabic == VyCharsetsPrivate::WesternEuropean,
               "one prober type per script, in the same order");
 
-struct UchardetDeleter {
+struct UchardetDeleter
+{
     void operator()(uchardet_t detector) const { uchardet_delete(detector); }
 };
 
@@ -41,7 +42,8 @@ int scriptOfType(VyEncodingProber::ProberType type)
 
 QByteArray encodingOfBom(const QByteArray &head)
 {
-    if (head.startsWith(QByteArrayLiteral("\xFF\xFE\x00\x00")) || head.startsWith(QByteArrayLiteral("\x00\x00\xFE\xFF"))) {
+    if (head.startsWith(QByteArrayLiteral("\xFF\xFE\x00\x00"))
+        || head.startsWith(QByteArrayLiteral("\x00\x00\xFE\xFF"))) {
         return QByteArrayLiteral("UTF-32");
     }
     if (head.startsWith("\xEF\xBB\xBF")) {
@@ -177,8 +179,8 @@ void VyEncodingProberPrivate::evaluate() const
     const int script = scriptOfType(type);
     if (script < 0) {
         // Plain ASCII reads the same in UTF-8, the encoding of choice for new text.
-        QTextCodec *codec = ascii ? QTextCodec::codecForMib(106)
-                                  : VyCharsets::charsets()->codecForName(QString::fromLatin1(guess));
+        QTextCodec *codec =
+            ascii ? QTextCodec::codecForMib(106) : VyCharsets::charsets()->codecForName(QString::fromLatin1(guess));
         if (codec) {
             answer(VyEncodingProber::FoundIt, codec->name(), ascii ? asciiConfidence : detectorConfidence);
         } else {
@@ -257,7 +259,8 @@ VyEncodingProber::ProberType VyEncodingProber::proberTypeForName(const QString &
     }
     for (int type = Universal; type <= WesternEuropean; ++type) {
         const int script = scriptOfType(ProberType(type));
-        const QString untranslated = script >= 0 ? VyCharsetsPrivate::untranslatedTitle(script) : QStringLiteral("Universal");
+        const QString untranslated =
+            script >= 0 ? VyCharsetsPrivate::untranslatedTitle(script) : QStringLiteral("Universal");
         if (name == untranslated || name == nameForProberType(ProberType(type))) {
             return ProberType(type);
         }

@@ -8,11 +8,6 @@ namespace VyStandardGuiItem
 {
 namespace
 {
-QString translated(const char *context, const char *text)
-{
-    return vyi18ndc("vyprefpanes5", context, text).toString();
-}
-
 bool mirrored(BidiMode mode)
 {
     return mode == UseRTL && QGuiApplication::isRightToLeft();
@@ -21,48 +16,50 @@ bool mirrored(BidiMode mode)
 
 VyGuiItem ok()
 {
-    return VyGuiItem(translated("@action:button", "&OK"), QStringLiteral("dialog-ok"));
+    return VyGuiItem(vyi18ndc("vyprefpanes5", "@action:button", "&OK").toString(), QStringLiteral("dialog-ok"));
 }
 
 VyGuiItem cancel()
 {
-    return VyGuiItem(translated("@action:button", "&Cancel"), QStringLiteral("dialog-cancel"));
+    return VyGuiItem(vyi18ndc("vyprefpanes5", "@action:button", "&Cancel").toString(), QStringLiteral("dialog-cancel"));
 }
 
 VyGuiItem apply()
 {
-    return VyGuiItem(translated("@action:button", "&Apply"), QStringLiteral("dialog-ok-apply"));
+    return VyGuiItem(vyi18ndc("vyprefpanes5", "@action:button", "&Apply").toString(),
+                     QStringLiteral("dialog-ok-apply"));
 }
 
 VyGuiItem defaults()
 {
-    return VyGuiItem(translated("@action:button", "&Defaults"), QStringLiteral("document-revert"),
-                     translated("@info:tooltip", "Reset all items to their default values"));
+    return VyGuiItem(vyi18ndc("vyprefpanes5", "@action:button", "&Defaults").toString(),
+                     QStringLiteral("document-revert"),
+                     vyi18ndc("vyprefpanes5", "@info:tooltip", "Reset all items to their default values").toString());
 }
 
 VyGuiItem help()
 {
-    return VyGuiItem(translated("@action:button", "&Help"), QStringLiteral("help-contents"),
-                     translated("@info:tooltip", "Show help"));
+    return VyGuiItem(vyi18ndc("vyprefpanes5", "@action:button", "&Help").toString(), QStringLiteral("help-contents"),
+                     vyi18ndc("vyprefpanes5", "@info:tooltip", "Show help").toString());
 }
 
 VyGuiItem close()
 {
-    return VyGuiItem(translated("@action:button", "&Close"), QStringLiteral("window-close"),
-                     translated("@info:tooltip", "Close the current window or document"));
+    return VyGuiItem(vyi18ndc("vyprefpanes5", "@action:button", "&Close").toString(), QStringLiteral("window-close"),
+                     vyi18ndc("vyprefpanes5", "@info:tooltip", "Close the current window or document").toString());
 }
 
 VyGuiItem back(BidiMode mode)
 {
-    return VyGuiItem(translated("@action:button Go back", "&Back"),
+    return VyGuiItem(vyi18ndc("vyprefpanes5", "@action:button Go back", "&Back").toString(),
                      mirrored(mode) ? QStringLiteral("go-next") : QStringLiteral("go-previous"),
-                     translated("@info:tooltip", "Go back one step"));
+                     vyi18ndc("vyprefpanes5", "@info:tooltip", "Go back one step").toString());
 }
 
 VyGuiItem forward(BidiMode mode)
 {
-    return VyGuiItem(translated("@action:button Go forward", "&Forward"),
+    return VyGuiItem(vyi18ndc("vyprefpanes5", "@action:button Go forward", "&Forward").toString(),
                      mirrored(mode) ? QStringLiteral("go-previous") : QStringLiteral("go-next"),
-                     translated("@info:tooltip", "Go forward one step"));
+                     vyi18ndc("vyprefpanes5", "@info:tooltip", "Go forward one step").toString());
 }
 } // namespace VyStandardGuiItem
