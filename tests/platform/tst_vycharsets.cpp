@@ -73,16 +73,22 @@ void tst_VyCharsets::everyListedNameIsAKnownCodecListedOnce()
     for (const QStringList &script : scripts) {
         QVERIFY2(script.size() > 1, qPrintable(script.constFirst()));
         for (const QString &name : script.mid(1)) {
-            QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
-            QVERIFY2(codec, qPrintable(name));
+            QTextCodec *codec = VyCharsets::charsets()->codecForName(name);
+            QVERIFY2(codec && QTextCodec::codecForName(name.toLatin1()), qPrintable(name));
+            QCOMPARE(QString::fromLatin1(codec->name()), name);
             QVERIFY2(!seen.contains(codec), qPrintable(name));
+            // The MIB leads back to the very codec a name lookup gives.
+            QCOMPARE(QTextCodec::codecForMib(codec->mibEnum()), codec);
             seen.insert(codec);
         }
     }
-    // Nothing Qt offers is missing.
+    // Nothing Qt offers is missing (but codecs whose MIB names another one).
     const QList<int> mibs = QTextCodec::availableMibs();
     for (int mib : mibs) {
-        QVERIFY2(seen.contains(QTextCodec::codecForMib(mib)), qPrintable(QString::number(mib)));
+        QTextCodec *codec = QTextCodec::codecForMib(mib);
+        const bool ownMib = QTextCodec::codecForMib(codec->mibEnum())->name() == codec->name();
+        QVERIFY2(!ownMib || seen.contains(VyCharsets::charsets()->codecForName(QString::fromLatin1(codec->name()))),
+                 qPrintable(QString::number(mib)));
     }
 }
 
@@ -140,7 +146,7 @@ void tst_VyCharsets::codecForNameIgnoresCaseAndKnowsAliases()
     bool ok = !codec.isEmpty();
     QTextCodec *found = VyCharsets::charsets()->codecForName(name, ok);
     QCOMPARE(ok, !codec.isEmpty());
-    QCOMPARE(found, codec.isEmpty() ? nullptr : QTextCodec::codecForName(codec));
+    QCOMPARE(found ? found->name() : QByteArray(), codec);
     QCOMPARE(VyCharsets::charsets()->codecForName(name), found);
 }
 

@@ -77,6 +77,21 @@ bool isPlainAscii(const QString &name)
     return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
 }
 
+// Whether the MIB of \a codec leads back to a codec of the same name: menus and settings
+// may keep the MIB instead of the name.
+bool hasOwnMib(const QTextCodec *codec)
+{
+    const QTextCodec *byMib = QTextCodec::codecForMib(codec->mibEnum());
+    return byMib && byMib->name() == codec->name();
+}
+
+// Some codec builds hold several objects for one codec (one per MIB alias): every lookup
+// returns the one its MIB gives, so codecs compare equal by pointer.
+QTextCodec *canonical(QTextCodec *codec)
+{
+    return codec && hasOwnMib(codec) ? QTextCodec::codecForMib(codec->mibEnum()) : codec;
+}
+
 QTextCodec *lookUp(const QString &name)
 {
     const QString trimmed = name.trimmed();
@@ -84,11 +99,11 @@ QTextCodec *lookUp(const QString &name)
         return nullptr;
     }
     if (QTextCodec *codec = QTextCodec::codecForName(trimmed.toLatin1())) {
-        return codec;
+        return canonical(codec);
     }
     for (const Alias &alias : aliasTable) {
         if (trimmed.compare(QLatin1String(alias.name), Qt::CaseInsensitive) == 0) {
-            return QTextCodec::codecForName(alias.codec);
+            return canonical(QTextCodec::codecForName(alias.codec));
         }
     }
     return nullptr;
@@ -106,8 +121,9 @@ VyCharsetsPrivate::VyCharsetsPrivate()
     , common(ScriptCount, nullptr)
 {
     QSet<QTextCodec *> listed;
+    // A codec is listed once, and only when its MIB leads back to it.
     const auto add = [&](int script, QTextCodec *codec) {
-        if (codec && !listed.contains(codec)) {
+        if (codec && !listed.contains(codec) && hasOwnMib(codec)) {
             listed.insert(codec);
             names[script].append(QString::fromLatin1(codec->name()));
             codecs[script].append(codec);
@@ -126,7 +142,7 @@ VyCharsetsPrivate::VyCharsetsPrivate()
     QVector<QTextCodec *> others;
     const QList<int> mibs = QTextCodec::availableMibs();
     for (int mib : mibs) {
-        QTextCodec *codec = QTextCodec::codecForMib(mib);
+        QTextCodec *codec = canonical(QTextCodec::codecForMib(mib));
         if (codec && !listed.contains(codec) && !others.contains(codec)) {
             others.append(codec);
         }
