@@ -86,7 +86,7 @@ void tst_VyCharsets::everyListedNameIsAKnownCodecListedOnce()
     const QList<int> mibs = QTextCodec::availableMibs();
     for (int mib : mibs) {
         QTextCodec *codec = QTextCodec::codecForMib(mib);
-        const bool ownMib = QTextCodec::codecForMib(codec->mibEnum())->name() == codec->name();
+        const bool ownMib = codec->mibEnum() > 0 && QTextCodec::codecForMib(codec->mibEnum())->name() == codec->name();
         QVERIFY2(!ownMib || seen.contains(VyCharsets::charsets()->codecForName(QString::fromLatin1(codec->name()))),
                  qPrintable(QString::number(mib)));
     }

@@ -78,9 +78,13 @@ bool isPlainAscii(const QString &name)
 }
 
 // Whether the MIB of \a codec leads back to a codec of the same name: menus and settings
-// may keep the MIB instead of the name.
+// may keep the MIB instead of the name. Some codec builds give codecs without a MIB of
+// their own the MIB 0, which then names whichever of them was made first.
 bool hasOwnMib(const QTextCodec *codec)
 {
+    if (codec->mibEnum() <= 0) {
+        return false;
+    }
     const QTextCodec *byMib = QTextCodec::codecForMib(codec->mibEnum());
     return byMib && byMib->name() == codec->name();
 }
@@ -172,12 +176,15 @@ QString VyCharsetsPrivate::untranslatedTitle(int script)
 
 int VyCharsetsPrivate::scriptOf(const QTextCodec *codec) const
 {
+    auto *key = const_cast<QTextCodec *>(codec);
     for (int script = 0; script < Other; ++script) {
-        if (codecs.at(script).contains(const_cast<QTextCodec *>(codec))) {
+        if (codecs.at(script).contains(key)) {
             return script;
         }
     }
-    return Other;
+    // A common encoding left out of the lists (it has no MIB of its own) still belongs to its script.
+    const int script = common.indexOf(key);
+    return codec && script >= 0 ? script : Other;
 }
 
 QTextCodec *VyCharsetsPrivate::commonCodec(int script) const
