@@ -57,6 +57,8 @@ int main(int argc, char **argv)
     showStandardActions(recorder);
     showColorSchemes(recorder);
     showSettings(recorder);
+    showEncodings(recorder);
+    showLanguagesAndTips(recorder);
 
     if (interactive) {
         return app.exec();

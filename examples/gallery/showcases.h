@@ -7,3 +7,5 @@ void showFoundation(ShowcaseRecorder &recorder);
 void showStandardActions(ShowcaseRecorder &recorder);
 void showColorSchemes(ShowcaseRecorder &recorder);
 void showSettings(ShowcaseRecorder &recorder);
+void showEncodings(ShowcaseRecorder &recorder);
+void showLanguagesAndTips(ShowcaseRecorder &recorder);
