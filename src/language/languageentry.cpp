@@ -2,6 +2,7 @@
 
 #include <vyconfig.h>
 #include <vyconfiggroup.h>
+#include <vydatapaths.h>
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -15,8 +16,7 @@ const QString entryName = QStringLiteral("vykit5_entry.desktop");
 
 QString locate(const QString &code)
 {
-    return QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                  QStringLiteral("locale/") + code + QLatin1Char('/') + entryName);
+    return VyDataPaths::locate(QStringLiteral("locale/") + code + QLatin1Char('/') + entryName);
 }
 
 bool existsIn(const QString &localeFolder, const QString &code)
@@ -26,8 +26,7 @@ bool existsIn(const QString &localeFolder, const QString &code)
 
 QStringList localeFolders()
 {
-    return QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("locale"),
-                                     QStandardPaths::LocateDirectory);
+    return VyDataPaths::locateAll(QStringLiteral("locale"), QStandardPaths::LocateDirectory);
 }
 
 QString readName(const QString &path, const QString &locale)

@@ -1,6 +1,7 @@
 #include "vytipdatabase.h"
 #include "vytipdatabase_p.h"
 
+#include <vydatapaths.h>
 #include <vylogging.h>
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ QStringList VyTipDatabasePrivate::splitTips(const QString &text)
 
 void VyTipDatabasePrivate::addTips(const QString &name)
 {
-    const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, name);
+    const QString path = VyDataPaths::locate(name);
     if (path.isEmpty()) {
         qCDebug(VYPREFPANES_LOG).noquote().nospace()
             << "VyTipDatabase::addTips: can't find '" << name << "' in standard dirs";

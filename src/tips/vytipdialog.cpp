@@ -2,6 +2,7 @@
 #include "tiptextbrowser_p.h"
 
 #include <vyconfiggroup.h>
+#include <vydatapaths.h>
 #include <vyguiitem.h>
 #include <vylocalizedstring.h>
 #include <vyseparator.h>
@@ -34,7 +35,7 @@ bool runOnStart()
 
 QStringList existingDataFolders(const QString &name)
 {
-    return QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, name, QStandardPaths::LocateDirectory);
+    return VyDataPaths::locateAll(name, QStandardPaths::LocateDirectory);
 }
 } // namespace
 
