@@ -231,12 +231,22 @@ QList<QKeySequence> withoutEmptyOrRepeated(const QList<QKeySequence> &shortcuts)
     return result;
 }
 
+// Every key of a readable sequence is known, and no key follows an empty slot: a sequence
+// with a gap ("^, <NUL>, X") hides its later keys from count() and its text form, so it
+// would not read back as itself.
 bool isReadable(const QKeySequence &sequence)
 {
     if (sequence.isEmpty()) {
         return false;
     }
-    for (int i = 0; i < sequence.count(); ++i) {
+    constexpr int keySlots = 4; // QKeySequence holds at most four keys
+    for (int i = 0; i < keySlots; ++i) {
+        if (i >= sequence.count()) {
+            if (sequence[i] != 0) {
+                return false;
+            }
+            continue;
+        }
         const int key = sequence[i] & ~Qt::KeyboardModifierMask;
         if (key == 0 || key == Qt::Key_unknown) { // a modifier alone, or a name Qt does not know
             return false;

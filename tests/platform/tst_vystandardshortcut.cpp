@@ -278,6 +278,8 @@ void tst_VyStandardShortcut::splitToleratesOddText_data()
     QTest::newRow("unreadable item dropped") << QStringLiteral("Ctrl+N; Hyper+Banana; F2") << list({ "Ctrl+N", "F2" });
     QTest::newRow("modifier with a NUL key dropped")
         << (QStringLiteral("Ctrl+") + QChar(0) + QStringLiteral("; F2")) << list({ "F2" });
+    QTest::newRow("sequence with an empty key between two keys dropped")
+        << QString::fromUtf8("^,\0,\0\x01", 6) << QStringList();
     QTest::newRow("repeated item dropped") << QStringLiteral("F2; F2") << list({ "F2" });
     QTest::newRow("empty") << QString() << QStringList();
     QTest::newRow("only separators and blanks") << QStringLiteral("Ctrl+N; ;; ") << list({ "Ctrl+N", ";" });
@@ -287,11 +289,14 @@ void tst_VyStandardShortcut::splitToleratesOddText()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, expected);
+    const QList<QKeySequence> shortcuts = StandardShortcutText::split(text);
     QStringList actual;
-    for (const QKeySequence &sequence : StandardShortcutText::split(text)) {
+    for (const QKeySequence &sequence : shortcuts) {
         actual.append(sequence.toString(QKeySequence::PortableText));
     }
     QCOMPARE(actual, expected);
+    // What was read is stored as text and must read back as itself.
+    QCOMPARE(StandardShortcutText::split(StandardShortcutText::join(shortcuts)), shortcuts);
 }
 
 void tst_VyStandardShortcut::everyDefaultSurvivesItsTextForm()
