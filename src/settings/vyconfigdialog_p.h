@@ -23,6 +23,8 @@ public:
 
     void setUp(const QString &name, VyCoreConfigSkeleton *config);
     void connectManager(VyConfigDialogManager *manager);
+    /** OK: the hook, then every manager saves; the dialog is accepted last. */
+    void saveAndAccept();
     VyPageWidgetItem *wrapPage(QWidget *page, const QString &title, const QString &iconName, const QString &header);
     void refreshApplyButton();
     void refreshDefaultsButton();
