@@ -28,8 +28,6 @@ DialogList &openDialogs()
 bool s_updatingButtons = false;
 } // namespace
 
-VyConfigDialogPrivate::~VyConfigDialogPrivate() = default;
-
 void VyConfigDialogPrivate::setUp(const QString &name, VyCoreConfigSkeleton *config)
 {
     Q_Q(VyConfigDialog);
@@ -189,16 +187,10 @@ void VyConfigDialogPrivate::updateDefaultsButtonForNewPage(const VyConfigDialogM
 }
 
 VyConfigDialog::VyConfigDialog(QWidget *parent, const QString &name, VyCoreConfigSkeleton *config)
-    : VyConfigDialog(*new VyConfigDialogPrivate, parent, name, config)
-{ }
-
-VyConfigDialog::VyConfigDialog(VyConfigDialogPrivate &dd, QWidget *parent, const QString &name,
-                               VyCoreConfigSkeleton *config)
     : VyPageDialog(parent)
-    , d_ptr(&dd)
+    , d_configDialog(new VyConfigDialogPrivate(this))
 {
     Q_D(VyConfigDialog);
-    d->q_ptr = this;
     d->setUp(name, config);
 }
 

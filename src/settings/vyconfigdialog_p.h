@@ -12,7 +12,9 @@ class QDialogButtonBox;
 class VyConfigDialogPrivate
 {
 public:
-    virtual ~VyConfigDialogPrivate();
+    explicit VyConfigDialogPrivate(VyConfigDialog *q)
+        : q_ptr(q)
+    { }
 
     struct PageManager
     {
@@ -32,7 +34,7 @@ public:
     void updateDefaultsButtonForNewPage(const VyConfigDialogManager *manager);
     QList<VyConfigDialogManager *> pageManagerList() const;
 
-    VyConfigDialog *q_ptr = nullptr;
+    VyConfigDialog *const q_ptr;
     VyConfigDialogManager *mainManager = nullptr;
     QList<PageManager> pageManagers;
     QString helpAnchor;
