@@ -438,6 +438,12 @@ constexpr KeyMask viewPaletteKeys =
     paletteKeys | keyBit(BackgroundAlternateKey) | keyBit(ForegroundLinkKey) | keyBit(ForegroundVisitedKey);
 } // namespace
 
+QColor builtInBackground(VyColorScheme::ColorSet set)
+{
+    const SetDefaults &defaults = set >= 0 && set < VyColorScheme::NColorSets ? *setDefaults[set] : viewDefaults;
+    return defaults[BackgroundNormalKey].toColor();
+}
+
 QExplicitlySharedDataPointer<VySharedConfig> defaultColorSchemeConfig()
 {
     thread_local ConfigPtr cached;

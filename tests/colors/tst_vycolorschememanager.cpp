@@ -7,6 +7,7 @@
 #include <vyconfiggroup.h>
 
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QActionGroup>
 #include <QMenu>
 #include <QPointer>
@@ -81,6 +82,32 @@ QString schemePath()
     return qApp->property("VYRA_COLOR_SCHEME_PATH").toString();
 }
 
+/** Collects the library's warnings while it lives. */
+class WarningLog
+{
+public:
+    WarningLog() { s_previous = qInstallMessageHandler(&record); }
+    ~WarningLog() { qInstallMessageHandler(s_previous); }
+    WarningLog(const WarningLog &) = delete;
+    WarningLog &operator=(const WarningLog &) = delete;
+
+    static QStringList &warnings()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && qstrcmp(context.category, "vykit.prefpanes") == 0) {
+            warnings().append(message);
+        }
+    }
+    static QtMessageHandler s_previous;
+};
+QtMessageHandler WarningLog::s_previous = nullptr;
+
 QAction *checkedAction(VyActionMenu *menu)
 {
     const QList<QAction *> actions = menu->menu()->actions();
@@ -117,6 +144,7 @@ private Q_SLOTS:
     void nameFallsBackToTheBaseName();
     void defaultRowAndInvalidQueries();
     void previewIsPaintedOnceWithFourSquares();
+    void unreadableSchemeFilesAreListedQuietly();
 
     void freshApplicationInstallsItsOwnPalette();
     void activatingSchemeSavesNameSetsPropertyAndInstallsPalette();
@@ -239,6 +267,33 @@ void TestVyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
     QCOMPARE(large.pixelColor(11, 11).rgb(), QColor(Qt::red).rgb());
     QCOMPARE(large.pixelColor(12, 12).rgb(), QColor(Qt::yellow).rgb());
     QCOMPARE(large.pixelColor(23, 22).rgb(), QColor(Qt::black).rgb());
+}
+
+void TestVyColorSchemeManager::unreadableSchemeFilesAreListedQuietly()
+{
+    QVERIFY(QDir().mkpath(userSchemeFolder() + QStringLiteral("/folder.colors")));
+    const QString locked =
+        writeScheme(userSchemeFolder(), QStringLiteral("locked.colors"), namedScheme("Locked", "1,2,3"));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    const bool lockedOut = !QFile(locked).open(QIODevice::ReadOnly); // not so for root
+
+    WarningLog::warnings().clear();
+    const WarningLog log;
+    VyColorSchemeManager manager;
+    const QAbstractItemModel *model = manager.model();
+    QCOMPARE(column(model, Qt::UserRole + 1),
+             QStringList({ QStringLiteral("Default"), QStringLiteral("folder"), QStringLiteral("locked") }));
+    QCOMPARE(column(model, Qt::DisplayRole),
+             QStringList({ QStringLiteral("Default"), QStringLiteral("folder"),
+                           lockedOut ? QStringLiteral("locked") : QStringLiteral("Locked") }));
+    // The folder's preview shows the built-in colors: window, button, view, selection.
+    const QImage preview = model->index(1, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+    QCOMPARE(preview.pixelColor(1, 1).rgb(), QColor(239, 240, 241).rgb());
+    QCOMPARE(preview.pixelColor(8, 1).rgb(), QColor(252, 252, 252).rgb());
+    QCOMPARE(preview.pixelColor(1, 8).rgb(), QColor(255, 255, 255).rgb());
+    QCOMPARE(preview.pixelColor(8, 8).rgb(), QColor(61, 174, 233).rgb());
+    QVERIFY(!model->index(2, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(WarningLog::warnings(), QStringList());
 }
 
 void TestVyColorSchemeManager::freshApplicationInstallsItsOwnPalette()
