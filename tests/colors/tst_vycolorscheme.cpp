@@ -489,8 +489,10 @@ void TestVyColorScheme::workerThreadsFollowThePropertyWhileItChanges()
             }
         });
     }
-    for (int i = 0; i < 400 || built < 100; ++i) {
-        qApp->setProperty("VYRA_COLOR_SCHEME_PATH", i % 2 ? first : second);
+    for (int i = 0; i < 2000 || built < 2000; ++i) {
+        // A string of its own each time, freed by the next change unless a reader holds it.
+        const QString &path = i % 2 ? first : second;
+        qApp->setProperty("VYRA_COLOR_SCHEME_PATH", QString(path.constData(), path.size()));
     }
     stop = true;
     for (std::thread &worker : workers) {
