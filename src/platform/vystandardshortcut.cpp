@@ -265,9 +265,23 @@ QList<QKeySequence> withoutEmptyOrRepeated(const QList<QKeySequence> &shortcuts)
     return result;
 }
 
-// Every key of a readable sequence is known, and no key follows an empty slot: a sequence
-// with a gap ("^, <NUL>, X") hides its later keys from count() and its text form, so it
-// would not read back as itself.
+// A key the text form carries: a named key, or a printable character that is no blank
+// (blanks around items are trimmed away; the space bar is written "Space"). Not a
+// modifier alone, nor a name Qt does not know.
+bool isWritableKey(int key)
+{
+    if (key == 0 || key == Qt::Key_unknown) {
+        return false;
+    }
+    if (key >= Qt::Key_Escape || key == Qt::Key_Space) {
+        return true;
+    }
+    return QChar::isPrint(uint(key)) && !QChar::isSpace(uint(key));
+}
+
+// Every key of a readable sequence is writable, and no key follows an empty slot: a
+// sequence with a gap ("^, <NUL>, X") hides its later keys from count() and its text
+// form, so it would not read back as itself.
 bool isReadable(const QKeySequence &sequence)
 {
     if (sequence.isEmpty()) {
@@ -279,10 +293,7 @@ bool isReadable(const QKeySequence &sequence)
             if (sequence[i] != 0) {
                 return false;
             }
-            continue;
-        }
-        const int key = sequence[i] & ~Qt::KeyboardModifierMask;
-        if (key == 0 || key == Qt::Key_unknown) { // a modifier alone, or a name Qt does not know
+        } else if (!isWritableKey(sequence[i] & ~Qt::KeyboardModifierMask)) {
             return false;
         }
     }

@@ -361,6 +361,8 @@ void tst_VyStandardShortcut::splitToleratesOddText_data()
         << (QStringLiteral("Ctrl+") + QChar(0) + QStringLiteral("; F2")) << list({ "F2" });
     QTest::newRow("sequence with an empty key between two keys dropped")
         << QString::fromUtf8("^,\0,\0\x01", 6) << QStringList();
+    QTest::newRow("sequence with a blank character as a key dropped")
+        << QString::fromUtf8("C,\x0c,\0", 5) << QStringList();
     QTest::newRow("repeated item dropped") << QStringLiteral("F2; F2") << list({ "F2" });
     QTest::newRow("empty") << QString() << QStringList();
     QTest::newRow("only separators and blanks") << QStringLiteral("Ctrl+N; ;; ") << list({ "Ctrl+N", ";" });
