@@ -53,6 +53,9 @@ private:
     QColor m_color = QColor(0, 0, 0, 0);
 };
 
+/** The built-in normal background of \a set in the active state, what a scheme file without it shows. */
+QColor builtInBackground(VyColorScheme::ColorSet set);
+
 /**
  * The configuration of schemes built without one: the file named by the application
  * property "VYRA_COLOR_SCHEME_PATH", else the application's settings. Cached per thread.

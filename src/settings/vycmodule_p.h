@@ -11,7 +11,9 @@
 class VyCModulePrivate
 {
 public:
-    virtual ~VyCModulePrivate();
+    explicit VyCModulePrivate(VyCModule *q)
+        : q_ptr(q)
+    { }
 
     /**
      * Runs \a call on every manager in list order. The list is taken first: a manager
@@ -28,7 +30,7 @@ public:
         }
     }
 
-    VyCModule *q_ptr = nullptr;
+    VyCModule *const q_ptr;
     VyCModule::Buttons buttons = VyCModule::Help | VyCModule::Default | VyCModule::Apply;
     const VyAboutData *aboutData = nullptr;
     QString rootOnlyMessage;

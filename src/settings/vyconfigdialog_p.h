@@ -12,7 +12,9 @@ class QDialogButtonBox;
 class VyConfigDialogPrivate
 {
 public:
-    virtual ~VyConfigDialogPrivate();
+    explicit VyConfigDialogPrivate(VyConfigDialog *q)
+        : q_ptr(q)
+    { }
 
     struct PageManager
     {
@@ -23,6 +25,8 @@ public:
 
     void setUp(const QString &name, VyCoreConfigSkeleton *config);
     void connectManager(VyConfigDialogManager *manager);
+    /** OK: the hook, then every manager saves; the dialog is accepted last. */
+    void saveAndAccept();
     VyPageWidgetItem *wrapPage(QWidget *page, const QString &title, const QString &iconName, const QString &header);
     void refreshApplyButton();
     void refreshDefaultsButton();
@@ -30,7 +34,7 @@ public:
     void updateDefaultsButtonForNewPage(const VyConfigDialogManager *manager);
     QList<VyConfigDialogManager *> pageManagerList() const;
 
-    VyConfigDialog *q_ptr = nullptr;
+    VyConfigDialog *const q_ptr;
     VyConfigDialogManager *mainManager = nullptr;
     QList<PageManager> pageManagers;
     QString helpAnchor;

@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -156,6 +157,7 @@ private Q_SLOTS:
     void movedFromSchemeHasEmptyBrushes();
     void schemesBuiltOnEightThreadsEqualGuiThreadOnes();
     void defaultConfigurationFollowsActiveSchemeProperty();
+    void workerThreadsFollowThePropertyWhileItChanges();
 
     void shadeFollowsTheThreeLumaRegimes_data();
     void shadeFollowsTheThreeLumaRegimes();
@@ -462,6 +464,49 @@ void TestVyColorScheme::defaultConfigurationFollowsActiveSchemeProperty()
     QCOMPARE(VyColorScheme::contrast(), 9);
     qApp->setProperty("VYRA_COLOR_SCHEME_PATH", QString());
     QCOMPARE(VyColorScheme().background().color().rgba(), QColor(255, 255, 255).rgba());
+}
+
+void TestVyColorScheme::workerThreadsFollowThePropertyWhileItChanges()
+{
+    ApplicationSchemeGuard guard;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString first = folder + QStringLiteral("/first.colors");
+    const QString second = folder + QStringLiteral("/second.colors");
+    QVERIFY(VyTestEnvironment::writeFile(first, "[Colors:Window]\nBackgroundNormal=1,2,3\n"));
+    QVERIFY(VyTestEnvironment::writeFile(second, "[Colors:Window]\nBackgroundNormal=4,5,6\n"));
+
+    // Workers build schemes without a configuration while the GUI thread switches schemes.
+    std::atomic<bool> stop { false };
+    std::atomic<int> built { 0 };
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.emplace_back([&] {
+            while (!stop) {
+                const QColor color = VyColorScheme(QPalette::Active, VyColorScheme::Window).background().color();
+                if (color.isValid()) {
+                    ++built;
+                }
+            }
+        });
+    }
+    for (int i = 0; i < 2000 || built < 2000; ++i) {
+        // A string of its own each time, freed by the next change unless a reader holds it.
+        const QString &path = i % 2 ? first : second;
+        qApp->setProperty("VYRA_COLOR_SCHEME_PATH", QString(path.constData(), path.size()));
+    }
+    stop = true;
+    for (std::thread &worker : workers) {
+        worker.join();
+    }
+
+    // A thread started now reads the scheme activated last, as does the GUI thread.
+    qApp->setProperty("VYRA_COLOR_SCHEME_PATH", first);
+    QColor seen;
+    std::thread([&seen] { seen = VyColorScheme(QPalette::Active, VyColorScheme::Window).background().color(); })
+        .join();
+    QCOMPARE(seen.rgba(), QColor(1, 2, 3).rgba());
+    QCOMPARE(VyColorScheme(QPalette::Active, VyColorScheme::Window).background().color().rgba(),
+             QColor(1, 2, 3).rgba());
 }
 
 void TestVyColorScheme::shadeFollowsTheThreeLumaRegimes_data()

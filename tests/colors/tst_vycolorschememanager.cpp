@@ -7,6 +7,7 @@
 #include <vyconfiggroup.h>
 
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QActionGroup>
 #include <QMenu>
 #include <QPointer>
@@ -49,17 +50,30 @@ QStringList column(const QAbstractItemModel *model, int role)
     return values;
 }
 
-QString savedScheme()
+// What reached the file under \a key of "UiSettings"; a handle of its own reads it.
+QString savedEntry(const QString &key)
 {
-    // A handle of its own reads what reached the file.
     const VyConfig config(QString(), VyConfig::SimpleConfig);
-    return VyConfigGroup(&config, QStringLiteral("UiSettings")).readEntry(QStringLiteral("ColorScheme"), "<none>");
+    return VyConfigGroup(&config, QStringLiteral("UiSettings")).readEntry(key, "<none>");
 }
 
-void saveScheme(const QString &name)
+QString savedScheme()
+{
+    return savedEntry(QStringLiteral("ColorScheme"));
+}
+
+QString savedSchemeFile()
+{
+    return savedEntry(QStringLiteral("ColorSchemeFile"));
+}
+
+void saveScheme(const QString &name, const QString &fileId = QString())
 {
     VyConfigGroup group(VySharedConfig::openConfig(), QStringLiteral("UiSettings"));
     group.writeEntry(QStringLiteral("ColorScheme"), name);
+    if (!fileId.isEmpty()) {
+        group.writeEntry(QStringLiteral("ColorSchemeFile"), fileId);
+    }
     group.sync();
 }
 
@@ -67,6 +81,32 @@ QString schemePath()
 {
     return qApp->property("VYRA_COLOR_SCHEME_PATH").toString();
 }
+
+/** Collects the library's warnings while it lives. */
+class WarningLog
+{
+public:
+    WarningLog() { s_previous = qInstallMessageHandler(&record); }
+    ~WarningLog() { qInstallMessageHandler(s_previous); }
+    WarningLog(const WarningLog &) = delete;
+    WarningLog &operator=(const WarningLog &) = delete;
+
+    static QStringList &warnings()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && qstrcmp(context.category, "vykit.prefpanes") == 0) {
+            warnings().append(message);
+        }
+    }
+    static QtMessageHandler s_previous;
+};
+QtMessageHandler WarningLog::s_previous = nullptr;
 
 QAction *checkedAction(VyActionMenu *menu)
 {
@@ -104,6 +144,7 @@ private Q_SLOTS:
     void nameFallsBackToTheBaseName();
     void defaultRowAndInvalidQueries();
     void previewIsPaintedOnceWithFourSquares();
+    void unreadableSchemeFilesAreListedQuietly();
 
     void freshApplicationInstallsItsOwnPalette();
     void activatingSchemeSavesNameSetsPropertyAndInstallsPalette();
@@ -118,7 +159,8 @@ private Q_SLOTS:
     void menuChecksTheActiveSchemeElseDefault();
     void menuPaintsPreviewsOnlyWhenFirstShown();
     void clickingMenuEntryActivatesItsScheme();
-    void twinNamesResolveToTheFirstRow();
+    void twinNamesResolveToTheFirstRowButTheMenuToEachFile();
+    void schemeNameWithAmpersandIsPickedFromTheMenuAndRestored();
     void selectionMenuOverloadsCheckTextAndIcon_data();
     void selectionMenuOverloadsCheckTextAndIcon();
     void menuActionOwnsItsSubmenuButNotItsApplication();
@@ -227,6 +269,33 @@ void TestVyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
     QCOMPARE(large.pixelColor(23, 22).rgb(), QColor(Qt::black).rgb());
 }
 
+void TestVyColorSchemeManager::unreadableSchemeFilesAreListedQuietly()
+{
+    QVERIFY(QDir().mkpath(userSchemeFolder() + QStringLiteral("/folder.colors")));
+    const QString locked =
+        writeScheme(userSchemeFolder(), QStringLiteral("locked.colors"), namedScheme("Locked", "1,2,3"));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    const bool lockedOut = !QFile(locked).open(QIODevice::ReadOnly); // not so for root
+
+    WarningLog::warnings().clear();
+    const WarningLog log;
+    VyColorSchemeManager manager;
+    const QAbstractItemModel *model = manager.model();
+    QCOMPARE(column(model, Qt::UserRole + 1),
+             QStringList({ QStringLiteral("Default"), QStringLiteral("folder"), QStringLiteral("locked") }));
+    QCOMPARE(column(model, Qt::DisplayRole),
+             QStringList({ QStringLiteral("Default"), QStringLiteral("folder"),
+                           lockedOut ? QStringLiteral("locked") : QStringLiteral("Locked") }));
+    // The folder's preview shows the built-in colors: window, button, view, selection.
+    const QImage preview = model->index(1, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+    QCOMPARE(preview.pixelColor(1, 1).rgb(), QColor(239, 240, 241).rgb());
+    QCOMPARE(preview.pixelColor(8, 1).rgb(), QColor(252, 252, 252).rgb());
+    QCOMPARE(preview.pixelColor(1, 8).rgb(), QColor(255, 255, 255).rgb());
+    QCOMPARE(preview.pixelColor(8, 8).rgb(), QColor(61, 174, 233).rgb());
+    QVERIFY(!model->index(2, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(WarningLog::warnings(), QStringList());
+}
+
 void TestVyColorSchemeManager::freshApplicationInstallsItsOwnPalette()
 {
     QApplication::setPalette(QPalette(Qt::darkRed));
@@ -244,6 +313,7 @@ void TestVyColorSchemeManager::activatingSchemeSavesNameSetsPropertyAndInstallsP
     VyColorSchemeManager manager;
     manager.activateScheme(manager.indexForScheme(QStringLiteral("Ocean")));
     QCOMPARE(savedScheme(), QStringLiteral("Ocean"));
+    QCOMPARE(savedSchemeFile(), QStringLiteral("ocean-deep"));
     QCOMPARE(schemePath(), path);
     QCOMPARE(manager.activeSchemeId(), QStringLiteral("ocean-deep"));
     QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(10, 60, 120).rgba());
@@ -274,6 +344,7 @@ void TestVyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults()
                                          : other.index(0, 0);
     manager.activateScheme(index);
     QCOMPARE(savedScheme(), QString());
+    QCOMPARE(savedSchemeFile(), QString());
     QCOMPARE(schemePath(), QString());
     QVERIFY(qApp->property("VYRA_COLOR_SCHEME_PATH").isValid());
     QCOMPARE(manager.activeSchemeId(), QString());
@@ -299,23 +370,34 @@ void TestVyColorSchemeManager::autosaveOffLeavesTheSettingAlone()
 void TestVyColorSchemeManager::savedChoiceIsRestoredAtStart_data()
 {
     QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("savedFile");
     QTest::addColumn<QString>("activeId");
     QTest::addColumn<QColor>("window");
-    QTest::newRow("a scheme's name") << QStringLiteral("Ocean") << QStringLiteral("Ocean") << QColor(10, 60, 120);
-    QTest::newRow("Default") << QStringLiteral("Default") << QString() << QColor(239, 240, 241);
-    QTest::newRow("empty") << QString() << QString() << QColor(239, 240, 241);
-    QTest::newRow("no such scheme") << QStringLiteral("Lagoon") << QString() << QColor(239, 240, 241);
-    QTest::newRow("the id is no name") << QStringLiteral("Sand") << QString() << QColor(239, 240, 241);
+    const QColor ocean(10, 60, 120);
+    const QColor defaults(239, 240, 241);
+    QTest::newRow("a scheme's name") << QStringLiteral("Ocean") << QString() << QStringLiteral("Ocean") << ocean;
+    QTest::newRow("Default") << QStringLiteral("Default") << QString() << QString() << defaults;
+    QTest::newRow("empty") << QString() << QString() << QString() << defaults;
+    QTest::newRow("no such scheme") << QStringLiteral("Lagoon") << QString() << QString() << defaults;
+    QTest::newRow("the id is no name") << QStringLiteral("Sand") << QString() << QString() << defaults;
+    QTest::newRow("saved in another language: the file id decides")
+        << QStringLiteral("Ozean") << QStringLiteral("Ocean") << QStringLiteral("Ocean") << ocean;
+    QTest::newRow("the file id wins over the name")
+        << QStringLiteral("Dune") << QStringLiteral("Ocean") << QStringLiteral("Ocean") << ocean;
+    QTest::newRow("file gone: the name decides")
+        << QStringLiteral("Ocean") << QStringLiteral("Lagoon") << QStringLiteral("Ocean") << ocean;
+    QTest::newRow("file and name gone") << QStringLiteral("Lagoon") << QStringLiteral("Lagoon") << QString() << defaults;
 }
 
 void TestVyColorSchemeManager::savedChoiceIsRestoredAtStart()
 {
     QFETCH(QString, saved);
+    QFETCH(QString, savedFile);
     QFETCH(QString, activeId);
     QFETCH(QColor, window);
     writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
     writeScheme(userSchemeFolder(), QStringLiteral("Sand.colors"), namedScheme("Dune", "200,180,120"));
-    saveScheme(saved);
+    saveScheme(saved, savedFile);
     VyColorSchemeManager manager;
     QCOMPARE(manager.activeSchemeId(), activeId);
     QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), window.rgba());
@@ -335,9 +417,13 @@ void TestVyColorSchemeManager::noSavedChoiceKeepsTheSchemeActiveInTheProcess()
 
 void TestVyColorSchemeManager::saveStripsAcceleratorMarkers()
 {
+    writeScheme(userSchemeFolder(), QStringLiteral("ocean-deep.colors"), namedScheme("Ocean", "10,60,120"));
     VyColorSchemeManager manager;
     manager.saveSchemeToConfigFile(QStringLiteral("&Ocean"));
     QCOMPARE(savedScheme(), QStringLiteral("Ocean"));
+    QCOMPARE(savedSchemeFile(), QStringLiteral("ocean-deep"));
+    manager.saveSchemeToConfigFile(QStringLiteral("Lagoon"));
+    QCOMPARE(savedSchemeFile(), QString());
 }
 
 void TestVyColorSchemeManager::menuChecksTheActiveSchemeElseDefault()
@@ -406,7 +492,7 @@ void TestVyColorSchemeManager::clickingMenuEntryActivatesItsScheme()
     QCOMPARE(savedScheme(), QString());
 }
 
-void TestVyColorSchemeManager::twinNamesResolveToTheFirstRow()
+void TestVyColorSchemeManager::twinNamesResolveToTheFirstRowButTheMenuToEachFile()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("first.colors"), namedScheme("Twin", "1,1,1"));
     writeScheme(userSchemeFolder(), QStringLiteral("second.colors"), namedScheme("Twin", "2,2,2"));
@@ -417,7 +503,32 @@ void TestVyColorSchemeManager::twinNamesResolveToTheFirstRow()
     QAction *secondTwin = actionNamed(menu, QStringLiteral("Twin"), 1);
     QVERIFY(secondTwin);
     secondTwin->trigger();
-    QCOMPARE(manager.activeSchemeId(), QStringLiteral("first"));
+    QCOMPARE(manager.activeSchemeId(), QStringLiteral("second"));
+    // The saved file id brings the same twin back.
+    VyColorSchemeManager restored;
+    QCOMPARE(restored.activeSchemeId(), QStringLiteral("second"));
+}
+
+void TestVyColorSchemeManager::schemeNameWithAmpersandIsPickedFromTheMenuAndRestored()
+{
+    const QString path = writeScheme(userSchemeFolder(), QStringLiteral("rnb.colors"), namedScheme("R&B", "90,20,60"));
+    {
+        VyColorSchemeManager manager;
+        QObject owner;
+        VyActionMenu *menu = VyColorSchemeMenu::createMenu(&manager, &owner);
+        QAction *rnb = actionNamed(menu, QStringLiteral("R&B"));
+        QVERIFY(rnb);
+        rnb->trigger();
+        QCOMPARE(manager.activeSchemeId(), QStringLiteral("rnb"));
+        QCOMPARE(schemePath(), path);
+        QCOMPARE(savedScheme(), QStringLiteral("RB"));
+        QCOMPARE(savedSchemeFile(), QStringLiteral("rnb"));
+    }
+    qApp->setProperty("VYRA_COLOR_SCHEME_PATH", QVariant());
+    VyColorSchemeManager restored;
+    QCOMPARE(restored.activeSchemeId(), QStringLiteral("rnb"));
+    QCOMPARE(schemePath(), path);
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(90, 20, 60).rgba());
 }
 
 void TestVyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon_data()

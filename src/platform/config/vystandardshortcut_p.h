@@ -11,6 +11,8 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 /**
  * \brief The text form of a shortcut list in the configuration: each key sequence in
@@ -27,3 +29,15 @@ QString join(const QList<QKeySequence> &shortcuts);
  */
 QList<QKeySequence> split(const QString &text);
 } // namespace StandardShortcutText
+
+/** \brief Where the standard shortcuts are stored, and what they are now. GUI thread. */
+namespace StandardShortcutFiles
+{
+/**
+ * The globals file of every configuration folder, lowest priority first and the user's
+ * last: the files a cascaded read merges, those that do not exist (yet) included.
+ */
+QStringList globalsFiles();
+/** The current key sequences of every identifier, indexed by identifier (AccelNone: empty). */
+QVector<QList<QKeySequence>> currentShortcuts();
+} // namespace StandardShortcutFiles

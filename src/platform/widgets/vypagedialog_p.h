@@ -4,8 +4,8 @@
 //  W A R N I N G
 //  -------------
 //
-// This file is not part of the VyPlatform API. It exists for the convenience of
-// VyPageDialog and its subclasses and may change from version to version.
+// This file is not part of the VyPlatform API. It exists for the implementation of
+// VyPageDialog (and its tests) and may change from version to version.
 //
 
 #include "vypagedialog.h"
@@ -16,13 +16,12 @@ class QLabel;
 class QListWidget;
 class QStackedWidget;
 
-class VYPLATFORM_EXPORT VyPageDialogPrivate
+class VyPageDialogPrivate
 {
 public:
     explicit VyPageDialogPrivate(VyPageDialog *q);
-    virtual ~VyPageDialogPrivate();
 
-    /** Builds the dialog's widgets; called once by every VyPageDialog constructor. */
+    /** Builds the dialog's widgets; called once by the VyPageDialog constructor. */
     void init();
 
     struct Page
