@@ -16,15 +16,15 @@
 
 namespace
 {
-// The language entries of the build tree and the gallery's tips are found like installed
-// ones: through the data folders.
+// The gallery's own tips file is found like an installed application's: through the data
+// folders (the library's language entries are found in its own prefix).
 void addDataFolders()
 {
     QByteArray folders = qgetenv("XDG_DATA_DIRS");
     if (folders.isEmpty()) {
         folders = "/usr/local/share:/usr/share";
     }
-    qputenv("XDG_DATA_DIRS", QByteArray(VY_GALLERY_BUILD_DATA_DIR ":" VY_GALLERY_TIPS_DATA_DIR ":") + folders);
+    qputenv("XDG_DATA_DIRS", QByteArray(VY_GALLERY_TIPS_DATA_DIR ":") + folders);
 }
 
 // The language button open, with the names of the shipped languages in German.

@@ -4,6 +4,7 @@
 
 #include <vycolorscheme.h>
 #include <vyconfiggroup.h>
+#include <vydatapaths.h>
 #include <vylocalizedstring.h>
 
 #include <QDir>
@@ -96,10 +97,10 @@ QStringList VyColorSchemeModel::schemeDirectories()
 #ifdef Q_OS_ANDROID
     return { QStringLiteral("assets:/share/color-schemes") };
 #else
-    QStringList directories;
-    const QStringList dataDirectories = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    for (const QString &dataDirectory : dataDirectories) {
-        directories.append(dataDirectory + QStringLiteral("/color-schemes"));
+    // The session's data folders first, then the library's own prefix.
+    QStringList directories = VyDataPaths::dataFolders();
+    for (QString &directory : directories) {
+        directory += QStringLiteral("/color-schemes");
     }
     return directories;
 #endif
