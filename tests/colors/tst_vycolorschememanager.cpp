@@ -131,7 +131,7 @@ QAction *actionNamed(VyActionMenu *menu, const QString &text, int occurrence = 0
 }
 } // namespace
 
-class TestVyColorSchemeManager : public QObject
+class tst_VyColorSchemeManager : public QObject
 {
     Q_OBJECT
 
@@ -171,13 +171,13 @@ private:
     std::unique_ptr<ApplicationSchemeGuard> m_guard;
 };
 
-void TestVyColorSchemeManager::init()
+void tst_VyColorSchemeManager::init()
 {
     m_guard = std::make_unique<ApplicationSchemeGuard>();
     qApp->setProperty("VYRA_COLOR_SCHEME_PATH", QVariant());
 }
 
-void TestVyColorSchemeManager::cleanup()
+void tst_VyColorSchemeManager::cleanup()
 {
     m_guard.reset();
     VyTestEnvironment::clearTestLocations();
@@ -186,7 +186,7 @@ void TestVyColorSchemeManager::cleanup()
     VySharedConfig::openConfig()->reparseConfiguration();
 }
 
-void TestVyColorSchemeManager::modelListsDefaultThenFilesInCodeUnitOrder()
+void tst_VyColorSchemeManager::modelListsDefaultThenFilesInCodeUnitOrder()
 {
     for (const char *name : { "b", "A", "a" }) {
         writeScheme(systemSchemeFolder(), QString::fromLatin1(name) + QStringLiteral(".colors"), QByteArray());
@@ -197,7 +197,7 @@ void TestVyColorSchemeManager::modelListsDefaultThenFilesInCodeUnitOrder()
              QStringList({ QStringLiteral("Default"), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b") }));
 }
 
-void TestVyColorSchemeManager::userFileShadowsSystemFileOfTheSameName()
+void tst_VyColorSchemeManager::userFileShadowsSystemFileOfTheSameName()
 {
     writeScheme(systemSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("System Ocean", "1,1,1"));
     writeScheme(systemSchemeFolder(), QStringLiteral("Sand.colors"), namedScheme("Sand", "2,2,2"));
@@ -208,7 +208,7 @@ void TestVyColorSchemeManager::userFileShadowsSystemFileOfTheSameName()
     QCOMPARE(manager.model()->index(1, 0).data(Qt::UserRole).toString(), user);
 }
 
-void TestVyColorSchemeManager::nameFallsBackToTheBaseName()
+void tst_VyColorSchemeManager::nameFallsBackToTheBaseName()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("My.Theme.colors"), "[Colors:View]\nBackgroundNormal=1,2,3\n");
     writeScheme(userSchemeFolder(), QStringLiteral("broken.colors"), "\x01\x02[[[=\n\xff\xfe");
@@ -221,7 +221,7 @@ void TestVyColorSchemeManager::nameFallsBackToTheBaseName()
     QVERIFY(!model->index(2, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 }
 
-void TestVyColorSchemeManager::defaultRowAndInvalidQueries()
+void tst_VyColorSchemeManager::defaultRowAndInvalidQueries()
 {
     VyColorSchemeManager manager;
     const QAbstractItemModel *model = manager.model();
@@ -238,7 +238,7 @@ void TestVyColorSchemeManager::defaultRowAndInvalidQueries()
     QVERIFY(!manager.indexForScheme(QStringLiteral("Default")).isValid());
 }
 
-void TestVyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
+void tst_VyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("Quad.colors"),
                 "[Colors:Window]\nBackgroundNormal=255,0,0\n[Colors:Button]\nBackgroundNormal=0,255,0\n"
@@ -269,7 +269,7 @@ void TestVyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
     QCOMPARE(large.pixelColor(23, 22).rgb(), QColor(Qt::black).rgb());
 }
 
-void TestVyColorSchemeManager::unreadableSchemeFilesAreListedQuietly()
+void tst_VyColorSchemeManager::unreadableSchemeFilesAreListedQuietly()
 {
     QVERIFY(QDir().mkpath(userSchemeFolder() + QStringLiteral("/folder.colors")));
     const QString locked =
@@ -296,7 +296,7 @@ void TestVyColorSchemeManager::unreadableSchemeFilesAreListedQuietly()
     QCOMPARE(WarningLog::warnings(), QStringList());
 }
 
-void TestVyColorSchemeManager::freshApplicationInstallsItsOwnPalette()
+void tst_VyColorSchemeManager::freshApplicationInstallsItsOwnPalette()
 {
     QApplication::setPalette(QPalette(Qt::darkRed));
     VyColorSchemeManager manager;
@@ -306,7 +306,7 @@ void TestVyColorSchemeManager::freshApplicationInstallsItsOwnPalette()
     QCOMPARE(savedScheme(), QStringLiteral("<none>"));
 }
 
-void TestVyColorSchemeManager::activatingSchemeSavesNameSetsPropertyAndInstallsPalette()
+void tst_VyColorSchemeManager::activatingSchemeSavesNameSetsPropertyAndInstallsPalette()
 {
     const QString path =
         writeScheme(userSchemeFolder(), QStringLiteral("ocean-deep.colors"), namedScheme("Ocean", "10,60,120"));
@@ -322,7 +322,7 @@ void TestVyColorSchemeManager::activatingSchemeSavesNameSetsPropertyAndInstallsP
              QColor(10, 60, 120).rgba());
 }
 
-void TestVyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults_data()
+void tst_VyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults_data()
 {
     QTest::addColumn<int>("which");
     QTest::newRow("the default row") << 0;
@@ -330,7 +330,7 @@ void TestVyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults_d
     QTest::newRow("an index of another model") << 2;
 }
 
-void TestVyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults()
+void tst_VyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults()
 {
     QFETCH(int, which);
     writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
@@ -351,7 +351,7 @@ void TestVyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults()
     QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(239, 240, 241).rgba());
 }
 
-void TestVyColorSchemeManager::autosaveOffLeavesTheSettingAlone()
+void tst_VyColorSchemeManager::autosaveOffLeavesTheSettingAlone()
 {
     const QString path =
         writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
@@ -367,7 +367,7 @@ void TestVyColorSchemeManager::autosaveOffLeavesTheSettingAlone()
     QCOMPARE(savedScheme(), QStringLiteral("Sand"));
 }
 
-void TestVyColorSchemeManager::savedChoiceIsRestoredAtStart_data()
+void tst_VyColorSchemeManager::savedChoiceIsRestoredAtStart_data()
 {
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("savedFile");
@@ -389,7 +389,7 @@ void TestVyColorSchemeManager::savedChoiceIsRestoredAtStart_data()
     QTest::newRow("file and name gone") << QStringLiteral("Lagoon") << QStringLiteral("Lagoon") << QString() << defaults;
 }
 
-void TestVyColorSchemeManager::savedChoiceIsRestoredAtStart()
+void tst_VyColorSchemeManager::savedChoiceIsRestoredAtStart()
 {
     QFETCH(QString, saved);
     QFETCH(QString, savedFile);
@@ -404,7 +404,7 @@ void TestVyColorSchemeManager::savedChoiceIsRestoredAtStart()
     QCOMPARE(savedScheme(), saved);
 }
 
-void TestVyColorSchemeManager::noSavedChoiceKeepsTheSchemeActiveInTheProcess()
+void tst_VyColorSchemeManager::noSavedChoiceKeepsTheSchemeActiveInTheProcess()
 {
     const QString path =
         writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
@@ -415,7 +415,7 @@ void TestVyColorSchemeManager::noSavedChoiceKeepsTheSchemeActiveInTheProcess()
     QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(10, 60, 120).rgba());
 }
 
-void TestVyColorSchemeManager::saveStripsAcceleratorMarkers()
+void tst_VyColorSchemeManager::saveStripsAcceleratorMarkers()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("ocean-deep.colors"), namedScheme("Ocean", "10,60,120"));
     VyColorSchemeManager manager;
@@ -426,7 +426,7 @@ void TestVyColorSchemeManager::saveStripsAcceleratorMarkers()
     QCOMPARE(savedSchemeFile(), QString());
 }
 
-void TestVyColorSchemeManager::menuChecksTheActiveSchemeElseDefault()
+void tst_VyColorSchemeManager::menuChecksTheActiveSchemeElseDefault()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
     writeScheme(userSchemeFolder(), QStringLiteral("Sand.colors"), namedScheme("Sand", "200,180,120"));
@@ -445,7 +445,7 @@ void TestVyColorSchemeManager::menuChecksTheActiveSchemeElseDefault()
     QCOMPARE(checkedAction(before), before->menu()->actions().constFirst());
 }
 
-void TestVyColorSchemeManager::menuPaintsPreviewsOnlyWhenFirstShown()
+void tst_VyColorSchemeManager::menuPaintsPreviewsOnlyWhenFirstShown()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
     VyColorSchemeManager manager;
@@ -466,7 +466,7 @@ void TestVyColorSchemeManager::menuPaintsPreviewsOnlyWhenFirstShown()
     menu->menu()->hide();
 }
 
-void TestVyColorSchemeManager::clickingMenuEntryActivatesItsScheme()
+void tst_VyColorSchemeManager::clickingMenuEntryActivatesItsScheme()
 {
     const QString path =
         writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
@@ -492,7 +492,7 @@ void TestVyColorSchemeManager::clickingMenuEntryActivatesItsScheme()
     QCOMPARE(savedScheme(), QString());
 }
 
-void TestVyColorSchemeManager::twinNamesResolveToTheFirstRowButTheMenuToEachFile()
+void tst_VyColorSchemeManager::twinNamesResolveToTheFirstRowButTheMenuToEachFile()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("first.colors"), namedScheme("Twin", "1,1,1"));
     writeScheme(userSchemeFolder(), QStringLiteral("second.colors"), namedScheme("Twin", "2,2,2"));
@@ -509,7 +509,7 @@ void TestVyColorSchemeManager::twinNamesResolveToTheFirstRowButTheMenuToEachFile
     QCOMPARE(restored.activeSchemeId(), QStringLiteral("second"));
 }
 
-void TestVyColorSchemeManager::schemeNameWithAmpersandIsPickedFromTheMenuAndRestored()
+void tst_VyColorSchemeManager::schemeNameWithAmpersandIsPickedFromTheMenuAndRestored()
 {
     const QString path = writeScheme(userSchemeFolder(), QStringLiteral("rnb.colors"), namedScheme("R&B", "90,20,60"));
     {
@@ -531,7 +531,7 @@ void TestVyColorSchemeManager::schemeNameWithAmpersandIsPickedFromTheMenuAndRest
     QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(90, 20, 60).rgba());
 }
 
-void TestVyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon_data()
+void tst_VyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon_data()
 {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("checked");
@@ -540,7 +540,7 @@ void TestVyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon_data()
     QTest::newRow("unknown name") << QStringLiteral("Lagoon") << QStringLiteral("Default");
 }
 
-void TestVyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon()
+void tst_VyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon()
 {
     QFETCH(QString, selected);
     QFETCH(QString, checked);
@@ -563,7 +563,7 @@ void TestVyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon()
     QCOMPARE(withIcon->icon().cacheKey(), icon.cacheKey());
 }
 
-void TestVyColorSchemeManager::menuActionOwnsItsSubmenuButNotItsApplication()
+void tst_VyColorSchemeManager::menuActionOwnsItsSubmenuButNotItsApplication()
 {
     QAction outside(QStringLiteral("Outside"));
     QPointer<QMenu> submenu;
@@ -586,7 +586,7 @@ void TestVyColorSchemeManager::menuActionOwnsItsSubmenuButNotItsApplication()
     QVERIFY(submenu.isNull());
 }
 
-void TestVyColorSchemeManager::menuWithoutManagerIsRefused()
+void tst_VyColorSchemeManager::menuWithoutManagerIsRefused()
 {
     QObject owner;
     QTest::ignoreMessage(QtWarningMsg, "VyColorSchemeMenu::createMenu: no color scheme manager");
@@ -594,5 +594,5 @@ void TestVyColorSchemeManager::menuWithoutManagerIsRefused()
     QVERIFY(owner.children().isEmpty());
 }
 
-QTEST_MAIN(TestVyColorSchemeManager)
+QTEST_MAIN(tst_VyColorSchemeManager)
 #include "tst_vycolorschememanager.moc"
