@@ -1,4 +1,4 @@
-#include <vycolorschememanager.h>
+#include "vycolorschememanager.h"
 
 #include "vycolorschememodel_p.h"
 

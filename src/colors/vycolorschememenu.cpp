@@ -1,4 +1,4 @@
-#include <vycolorschememenu.h>
+#include "vycolorschememenu.h"
 
 #include <vyactionmenu.h>
 #include <vycolorschememanager.h>

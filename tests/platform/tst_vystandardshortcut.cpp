@@ -3,7 +3,7 @@
 #include <vysharedconfig.h>
 #include <vystandardshortcut.h>
 
-#include "vytestenvironment.h"
+#include <vytestenvironment.h>
 #include <vystandardshortcut_p.h>
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include <vyviewstateserializer.h>
 
-#include "viewstatetree.h"
+#include <viewstatetree.h>
 
 #include <QItemSelectionModel>
 #include <QScrollBar>

@@ -3,8 +3,8 @@
 #include <vyconfigviewstatesaver.h>
 #include <vysharedconfig.h>
 
-#include "viewstatetree.h"
-#include "vytestenvironment.h"
+#include <viewstatetree.h>
+#include <vytestenvironment.h>
 
 #include <QScrollBar>
 #include <QStandardPaths>

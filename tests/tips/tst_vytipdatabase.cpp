@@ -1,4 +1,4 @@
-#include "vytipdatabase_p.h"
+#include <vytipdatabase_p.h>
 
 #include <vytestenvironment.h>
 #include <vytipdatabase.h>

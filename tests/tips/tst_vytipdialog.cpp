@@ -1,4 +1,4 @@
-#include "tiptextbrowser_p.h"
+#include <tiptextbrowser_p.h>
 
 #include <vyconfig.h>
 #include <vyconfiggroup.h>

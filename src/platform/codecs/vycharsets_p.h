@@ -8,7 +8,7 @@
 // implementation detail and may change from version to version without notice.
 //
 
-#include "vycharsets.h"
+#include <vycharsets.h>
 
 #include <QString>
 #include <QVector>

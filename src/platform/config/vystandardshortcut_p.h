@@ -4,8 +4,8 @@
 //  W A R N I N G
 //  -------------
 //
-// This file is not part of the VyPlatform API. It exists for the implementation
-// (and the tests) and may change without notice.
+// This file is not part of the VyPlatform API. It exists purely as an
+// implementation detail and may change from version to version without notice.
 //
 
 #include <QKeySequence>

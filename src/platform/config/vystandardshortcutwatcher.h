@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vyplatform_export.h"
-#include "vystandardshortcut.h"
+#include <vystandardshortcut.h>
 
 #include <QKeySequence>
 #include <QList>

@@ -1,8 +1,8 @@
 #include "vypagedialog.h"
 #include "vypagedialog_p.h"
 
-#include "vylogging.h"
-#include "vypagewidgetitem.h"
+#include <vylogging.h>
+#include <vypagewidgetitem.h>
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

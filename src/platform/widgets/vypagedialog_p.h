@@ -4,11 +4,11 @@
 //  W A R N I N G
 //  -------------
 //
-// This file is not part of the VyPlatform API. It exists for the implementation of
-// VyPageDialog (and its tests) and may change from version to version.
+// This file is not part of the VyPlatform API. It exists purely as an
+// implementation detail and may change from version to version without notice.
 //
 
-#include "vypagedialog.h"
+#include <vypagedialog.h>
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyguiitem.h"
+#include <vyguiitem.h>
 #include "vyplatform_export.h"
 
 #include <QObject>
