@@ -2,12 +2,98 @@
 
 #include "vylogging.h"
 
-#include <QSet>
+#include <QRandomGenerator>
 
+#include <algorithm>
 #include <cstring>
 
 namespace
 {
+// ---- Seeded hashing ------------------------------------------------------------------
+
+struct SipKey
+{
+    quint64 k0;
+    quint64 k1;
+};
+
+const SipKey &sipKey()
+{
+    static const SipKey key { QRandomGenerator::system()->generate64(), QRandomGenerator::system()->generate64() };
+    return key;
+}
+
+inline quint64 rotl(quint64 x, int bits)
+{
+    return (x << bits) | (x >> (64 - bits));
+}
+
+struct SipState
+{
+    quint64 v0, v1, v2, v3;
+
+    SipState()
+    {
+        const SipKey &key = sipKey();
+        v0 = key.k0 ^ 0x736f6d6570736575ull;
+        v1 = key.k1 ^ 0x646f72616e646f6dull;
+        v2 = key.k0 ^ 0x6c7967656e657261ull;
+        v3 = key.k1 ^ 0x7465646279746573ull;
+    }
+    void round()
+    {
+        v0 += v1;
+        v1 = rotl(v1, 13);
+        v1 ^= v0;
+        v0 = rotl(v0, 32);
+        v2 += v3;
+        v3 = rotl(v3, 16);
+        v3 ^= v2;
+        v0 += v3;
+        v3 = rotl(v3, 21);
+        v3 ^= v0;
+        v2 += v1;
+        v1 = rotl(v1, 17);
+        v1 ^= v2;
+        v2 = rotl(v2, 32);
+    }
+    void compress(quint64 m)
+    {
+        v3 ^= m;
+        round();
+        v0 ^= m;
+    }
+    uint finish()
+    {
+        v2 ^= 0xff;
+        round();
+        round();
+        round();
+        const quint64 h = v0 ^ v1 ^ v2 ^ v3;
+        return uint(h) ^ uint(h >> 32);
+    }
+};
+
+/** SipHash-1-3 over the UTF-16 code units that \a unit returns for 0 to \a size - 1. */
+template<typename Unit>
+uint sipHash(qsizetype size, Unit unit)
+{
+    SipState state;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        state.compress(quint64(unit(i)) | quint64(unit(i + 1)) << 16 | quint64(unit(i + 2)) << 32
+                       | quint64(unit(i + 3)) << 48);
+    }
+    quint64 last = quint64(size * 2) << 56;
+    for (int shift = 0; i < size; ++i, shift += 16) {
+        last |= quint64(unit(i)) << shift;
+    }
+    state.compress(last);
+    return state.finish();
+}
+
+// ---- Parsing -------------------------------------------------------------------------
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
@@ -29,35 +115,36 @@ QString utf8(const char *begin, const char *end)
 }
 
 /**
- * Hands out one shared QString per distinct ASCII key of a parse: groups of one file
- * mostly repeat the same keys, and each copy would cost an allocation.
+ * Hands out one shared QString per distinct ASCII key of a parse, with its hash: groups of
+ * one file mostly repeat the same keys, and each copy would cost an allocation.
  */
 class KeyInterner
 {
 public:
-    QString key(const char *begin, const char *end)
+    QString key(const char *begin, const char *end, uint *hash)
     {
         const int size = int(end - begin);
-        uint hash = 2166136261u;
         for (const char *p = begin; p < end; ++p) {
             if (uchar(*p) >= 0x80) {
-                return utf8(begin, end);
+                const QString key = utf8(begin, end);
+                *hash = vyConfigHash(key);
+                return key;
             }
-            hash = (hash ^ uchar(*p)) * 16777619u;
         }
+        *hash = vyConfigHash(QLatin1String(begin, size));
         if (m_slots.size() < 2 * (m_used + 1)) {
             grow();
         }
         const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        for (size_t i = *hash & mask;; i = (i + 1) & mask) {
             Slot &slot = m_slots[i];
             if (slot.key.isNull()) {
                 slot.key = utf8(begin, end);
-                slot.hash = hash;
+                slot.hash = *hash;
                 ++m_used;
                 return slot.key;
             }
-            if (slot.hash == hash && equalsAscii(slot.key, begin, size)) {
+            if (slot.hash == *hash && slot.key == QLatin1String(begin, size)) {
                 return slot.key;
             }
         }
@@ -69,20 +156,6 @@ private:
         QString key;
         uint hash = 0;
     };
-
-    static bool equalsAscii(const QString &key, const char *bytes, int size)
-    {
-        if (key.size() != size) {
-            return false;
-        }
-        const QChar *chars = key.constData();
-        for (int i = 0; i < size; ++i) {
-            if (chars[i].unicode() != uchar(bytes[i])) {
-                return false;
-            }
-        }
-        return true;
-    }
 
     void grow()
     {
@@ -143,7 +216,7 @@ private:
     int m_number = 0;
 };
 
-enum class LineKind { Ignorable, Header, FileImmutable, Entry, Malformed };
+enum class LineKind { Ignorable, Header, FileImmutable, BadHeader, Entry, Malformed };
 
 struct ParsedLine
 {
@@ -151,6 +224,7 @@ struct ParsedLine
     QString group; // Header
     bool immutable = false; // Header, Entry
     QString key; // Entry
+    uint keyHash = 0;
     QString locale;
     bool expand = false;
     const char *valueBegin = nullptr;
@@ -171,7 +245,7 @@ void parseFlags(const char *begin, const char *end, ParsedLine &line)
 
 void parseHeader(const char *begin, const char *end, ParsedLine &line)
 {
-    line.kind = LineKind::Malformed;
+    line.kind = LineKind::BadHeader;
     bool hasPart = false;
     const char *p = begin;
     while (p < end) {
@@ -190,7 +264,7 @@ void parseHeader(const char *begin, const char *end, ParsedLine &line)
             parseFlags(partBegin, close, line);
             line.kind = hasPart ? LineKind::Header : LineKind::FileImmutable;
             if (!hasPart && !line.immutable) {
-                line.kind = LineKind::Malformed;
+                line.kind = LineKind::BadHeader;
             }
             return;
         }
@@ -242,7 +316,11 @@ void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterne
     if (keyEnd == keyBegin) {
         return;
     }
-    line.key = interner ? interner->key(keyBegin, keyEnd) : utf8(keyBegin, keyEnd);
+    if (interner) {
+        line.key = interner->key(keyBegin, keyEnd, &line.keyHash);
+    } else {
+        line.key = utf8(keyBegin, keyEnd);
+    }
     if (localeBegin) {
         line.locale = utf8(localeBegin, localeEnd);
     }
@@ -265,6 +343,20 @@ void parseLine(const char *begin, const char *end, ParsedLine &line, KeyInterner
     }
 }
 
+/**
+ * What a line starting with '[' does: begin a group, mark the whole file immutable (only
+ * before the first header), or begin a run of lines that belongs to no group.
+ */
+enum class HeaderRole { Group, FileImmutable, NoGroup };
+
+HeaderRole headerRole(const ParsedLine &line, bool sectionStarted)
+{
+    if (line.kind == LineKind::Header) {
+        return HeaderRole::Group;
+    }
+    return line.kind == LineKind::FileImmutable && !sectionStarted ? HeaderRole::FileImmutable : HeaderRole::NoGroup;
+}
+
 void reportMalformed(const QString &origin, int number)
 {
     qCDebug(VYPREFPANES_LOG) << "Malformed line" << number << "kept in" << origin;
@@ -272,36 +364,40 @@ void reportMalformed(const QString &origin, int number)
 
 void storeEntry(VyConfigGroupData &group, const ParsedLine &line, int layer, bool isDefault)
 {
-    VyConfigEntry *entry = group.entries.find(line.key);
-    if (!entry) {
-        entry = &group.entries.insert(line.key);
-    } else if ((entry->flags & VyConfigEntry::Immutable) && entry->layer < layer) {
+    VyConfigEntryTable &table = group.entries;
+    const int position = table.insert(line.key, line.keyHash);
+    if ((table.at(position).flags & VyConfigEntry::Immutable) && table.at(position).layer < layer) {
         return;
     }
-    const QString value = utf8(line.valueBegin, line.valueEnd);
+    const VyConfigText value = VyConfigText::view(line.valueBegin, int(line.valueEnd - line.valueBegin));
     if (line.locale.isNull()) {
-        entry->value = value;
-        entry->flags =
-            (entry->flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue;
+        VyConfigEntry &entry = table.at(position);
+        entry.value = value;
+        entry.flags =
+            (entry.flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue;
     } else {
-        vySetTranslation(group.translations[line.key], line.locale, value, layer);
+        table.setTranslation(position, line.locale, value, layer);
     }
+    VyConfigEntry &entry = table.at(position);
     if (line.immutable) {
-        entry->flags |= VyConfigEntry::Immutable;
+        entry.flags |= VyConfigEntry::Immutable;
     }
     if (line.expand) {
-        entry->flags |= VyConfigEntry::Expand;
+        entry.flags |= VyConfigEntry::Expand;
     }
     if (isDefault) {
-        entry->flags |= VyConfigEntry::HasDefault;
+        entry.flags |= VyConfigEntry::HasDefault;
     }
-    entry->layer = quint8(layer);
+    entry.layer = quint8(layer);
 }
+
+// ---- Rewriting -----------------------------------------------------------------------
 
 /** A run of lines from one header (or the start of the file) up to the next header. */
 struct Section
 {
     QString group;
+    bool noGroup = false; ///< under a header that does not parse: kept as it is
     qsizetype begin = 0;
     qsizetype bodyBegin = 0;
     qsizetype end = 0;
@@ -319,37 +415,81 @@ QVector<Section> splitSections(const QByteArray &bytes)
         if (begin == end || *begin != '[') {
             continue;
         }
-        parseHeader(begin, end, line);
-        if (line.kind == LineKind::Header) {
-            sections.last().end = cursor.lineStart();
-            Section section;
-            section.group = line.group;
-            section.begin = cursor.lineStart();
-            section.bodyBegin = cursor.nextLineStart();
-            sections.append(section);
-        }
         line = ParsedLine();
+        parseHeader(begin, end, line);
+        const HeaderRole role = headerRole(line, sections.size() > 1);
+        if (role == HeaderRole::FileImmutable) {
+            continue;
+        }
+        sections.last().end = cursor.lineStart();
+        Section section;
+        section.group = line.group;
+        section.noGroup = role == HeaderRole::NoGroup;
+        section.begin = cursor.lineStart();
+        section.bodyBegin = cursor.nextLineStart();
+        sections.append(section);
     }
     sections.last().end = bytes.size();
     return sections;
 }
 
-bool isDeleted(const QString &path, const VyConfigJournal &journal)
+/** The line ending of the file: that of its first line, else "\n". */
+QByteArray lineEndingOf(const QByteArray &bytes)
 {
-    return std::any_of(journal.deletedGroups.cbegin(), journal.deletedGroups.cend(),
-                       [&](const QString &deleted) { return vyConfigPathWithin(path, deleted); });
+    const int newline = bytes.indexOf('\n');
+    return newline > 0 && bytes.at(newline - 1) == '\r' ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
 }
 
-void ensureNewline(QByteArray &out)
+/** The ending of the line \a raw (with its newline), or \a fallback for a last line without one. */
+QByteArray endingOfLine(const QByteArray &raw, const QByteArray &fallback)
+{
+    if (raw.endsWith("\r\n")) {
+        return QByteArrayLiteral("\r\n");
+    }
+    return raw.endsWith('\n') ? QByteArrayLiteral("\n") : fallback;
+}
+
+void ensureNewline(QByteArray &out, const QByteArray &eol)
 {
     if (!out.isEmpty() && !out.endsWith('\n')) {
-        out += '\n';
+        out += eol;
     }
 }
 
+struct SectionRewrite
+{
+    const VyConfigPendingGroup *pending = nullptr;
+    std::vector<bool> *applied = nullptr;
+    bool appendNew = false; ///< the last section of its group: new keys go here
+    bool dropEntries = false; ///< the group was deleted (only for the top level, which stays)
+};
+
+/** The replacement of the entry line \a line, false when it is kept as it is. */
+bool replaceEntry(const ParsedLine &line, const SectionRewrite &rewrite, QByteArray *replacement)
+{
+    if (rewrite.dropEntries) {
+        return true;
+    }
+    const VyConfigPendingGroup &pending = *rewrite.pending;
+    const int index = pending.indexOf(line.key, line.locale);
+    if (index < 0) {
+        if (line.locale.isNull()) {
+            return false;
+        }
+        const int whole = pending.indexOf(line.key, QString());
+        return whole >= 0 && pending.changes.at(whole).dropTranslations;
+    }
+    const VyConfigChange &change = pending.changes.at(index);
+    if (!change.deleted && !(*rewrite.applied)[size_t(index)]) {
+        (*rewrite.applied)[size_t(index)] = true;
+        *replacement = vyConfigEntryLine(change);
+    }
+    return true;
+}
+
 /** Rewrites the lines of one section that has pending changes. */
-void rewriteSection(const QByteArray &bytes, const Section &section, const VyConfigPendingGroup &pending,
-                    QVector<bool> &applied, bool appendNew, bool dropEntries, QByteArray &out)
+void rewriteSection(const QByteArray &bytes, const Section &section, const SectionRewrite &rewrite,
+                    const QByteArray &eol, QByteArray &out)
 {
     QByteArray text = bytes.mid(section.begin, section.bodyBegin - section.begin);
     qsizetype insertAt = text.size();
@@ -359,27 +499,13 @@ void rewriteSection(const QByteArray &bytes, const Section &section, const VyCon
     while (cursor.next()) {
         parseLine(cursor.begin(), cursor.end(), line);
         const QByteArray raw = body.mid(cursor.lineStart(), cursor.nextLineStart() - cursor.lineStart());
-        if (line.kind == LineKind::Entry) {
-            if (dropEntries) {
-                continue;
-            }
-            int index = pending.index.value(vyConfigIdentity(line.key, line.locale), -1);
-            if (index < 0 && !line.locale.isNull()) {
-                const int whole = pending.index.value(vyConfigIdentity(line.key, QString()), -1);
-                if (whole >= 0 && pending.changes.at(whole).dropTranslations) {
-                    continue;
-                }
-            }
-            if (index >= 0) {
-                const VyConfigChange &change = pending.changes.at(index);
-                if (change.deleted || applied.at(index)) {
-                    continue;
-                }
-                applied[index] = true;
-                text += vyConfigEntryLine(change) + '\n';
+        QByteArray replacement;
+        if (line.kind == LineKind::Entry && replaceEntry(line, rewrite, &replacement)) {
+            if (!replacement.isEmpty()) {
+                text += replacement + endingOfLine(raw, eol);
                 insertAt = text.size();
-                continue;
             }
+            continue;
         }
         text += raw;
         const char *b = cursor.begin();
@@ -389,18 +515,18 @@ void rewriteSection(const QByteArray &bytes, const Section &section, const VyCon
             insertAt = text.size();
         }
     }
-    if (appendNew) {
+    if (rewrite.appendNew && rewrite.pending) {
         QByteArray added;
-        for (int i = 0; i < pending.changes.size(); ++i) {
-            const VyConfigChange &change = pending.changes.at(i);
-            if (!change.deleted && !applied.at(i)) {
-                applied[i] = true;
-                added += vyConfigEntryLine(change) + '\n';
+        const QVector<VyConfigChange> &changes = rewrite.pending->changes;
+        for (int i = 0; i < changes.size(); ++i) {
+            if (!changes.at(i).deleted && !(*rewrite.applied)[size_t(i)]) {
+                (*rewrite.applied)[size_t(i)] = true;
+                added += vyConfigEntryLine(changes.at(i)) + eol;
             }
         }
         if (!added.isEmpty()) {
             if (insertAt > 0 && text.at(insertAt - 1) != '\n') {
-                added.prepend('\n');
+                added.prepend(eol);
             }
             text.insert(int(insertAt), added);
         }
@@ -409,69 +535,304 @@ void rewriteSection(const QByteArray &bytes, const Section &section, const VyCon
 }
 } // namespace
 
-const VyConfigEntry *VyConfigEntryTable::find(const QString &key) const
+uint vyConfigHash(QStringView text)
 {
-    if (m_index.empty()) {
-        return nullptr;
-    }
-    const int slot = slotOf(key, qHash(key));
-    return m_index[size_t(slot)] < 0 ? nullptr : &m_items[size_t(m_index[size_t(slot)])].entry;
+    const QChar *chars = text.data();
+    return sipHash(text.size(), [chars](qsizetype i) { return chars[i].unicode(); });
 }
 
-VyConfigEntry *VyConfigEntryTable::find(const QString &key)
+uint vyConfigHash(QLatin1String text)
+{
+    const char *bytes = text.data();
+    return sipHash(text.size(), [bytes](qsizetype i) { return ushort(uchar(bytes[i])); });
+}
+
+// ---- VyConfigText --------------------------------------------------------------------
+
+VyConfigText::VyConfigText(const QString &stored)
+    : m_decoded(new QString(stored))
+{ }
+
+VyConfigText VyConfigText::view(const char *utf8, int size)
+{
+    VyConfigText text;
+    text.m_utf8 = utf8;
+    text.m_size = size;
+    return text;
+}
+
+VyConfigText::VyConfigText(const VyConfigText &other)
+    : m_utf8(other.m_utf8)
+    , m_size(other.m_size)
+{
+    // A view decodes again when asked; a string of its own must be copied.
+    const QString *decoded = other.m_decoded.load(std::memory_order_acquire);
+    if (decoded && !m_utf8) {
+        m_decoded.store(new QString(*decoded), std::memory_order_relaxed);
+    }
+}
+
+VyConfigText::VyConfigText(VyConfigText &&other) noexcept
+    : m_utf8(other.m_utf8)
+    , m_decoded(other.m_decoded.exchange(nullptr))
+    , m_size(other.m_size)
+{ }
+
+VyConfigText &VyConfigText::operator=(const VyConfigText &other)
+{
+    if (this != &other) {
+        VyConfigText copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+VyConfigText &VyConfigText::operator=(VyConfigText &&other) noexcept
+{
+    if (this != &other) {
+        reset();
+        m_utf8 = other.m_utf8;
+        m_size = other.m_size;
+        m_decoded.store(other.m_decoded.exchange(nullptr), std::memory_order_relaxed);
+    }
+    return *this;
+}
+
+VyConfigText::~VyConfigText()
+{
+    reset();
+}
+
+void VyConfigText::reset()
+{
+    delete m_decoded.exchange(nullptr);
+}
+
+QString VyConfigText::toString() const
+{
+    if (const QString *decoded = m_decoded.load(std::memory_order_acquire)) {
+        return *decoded;
+    }
+    if (!m_utf8) {
+        return QString();
+    }
+    // Readers may race here: one decoded copy wins, the others are dropped.
+    QString *fresh = new QString(QString::fromUtf8(m_utf8, m_size));
+    QString *expected = nullptr;
+    if (!m_decoded.compare_exchange_strong(expected, fresh, std::memory_order_acq_rel)) {
+        delete fresh;
+        return *expected;
+    }
+    return *fresh;
+}
+
+// ---- VyConfigEntryTable --------------------------------------------------------------
+
+int VyConfigEntryTable::indexOf(QStringView key, uint hash) const
+{
+    if (m_index.empty()) {
+        return -1;
+    }
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const int position = m_index[i];
+        if (position < 0) {
+            return -1;
+        }
+        const Item &item = m_items[size_t(position)];
+        if (item.entry.hash == hash && item.key == key) {
+            return position;
+        }
+    }
+}
+
+int VyConfigEntryTable::insert(const QString &key, uint hash, bool *added)
+{
+    const int existing = indexOf(key, hash);
+    if (added) {
+        *added = existing < 0;
+    }
+    if (existing >= 0) {
+        return existing;
+    }
+    if (m_index.size() < 2 * (size_t(m_live) + 1)) {
+        rebuildIndex(std::max<size_t>(8, m_index.size() * 2));
+    }
+    const size_t mask = m_index.size() - 1;
+    size_t slot = hash & mask;
+    while (m_index[slot] >= 0) {
+        slot = (slot + 1) & mask;
+    }
+    const int position = int(m_items.size());
+    m_index[slot] = position;
+    m_items.push_back(Item { key, VyConfigEntry() });
+    m_items.back().entry.hash = hash;
+    ++m_live;
+    return position;
+}
+
+const VyConfigEntry *VyConfigEntryTable::find(QStringView key) const
+{
+    const int position = indexOf(key);
+    return position < 0 || (at(position).flags & VyConfigEntry::IsTranslation) ? nullptr : &at(position);
+}
+
+VyConfigEntry *VyConfigEntryTable::find(QStringView key)
 {
     return const_cast<VyConfigEntry *>(static_cast<const VyConfigEntryTable *>(this)->find(key));
 }
 
-VyConfigEntry &VyConfigEntryTable::insert(const QString &key)
+void VyConfigEntryTable::clear()
 {
-    const uint hash = qHash(key);
-    if (!m_index.empty()) {
-        const int slot = slotOf(key, hash);
-        if (m_index[size_t(slot)] >= 0) {
-            return m_items[size_t(m_index[size_t(slot)])].entry;
-        }
-    }
-    if (m_index.size() < 2 * (m_items.size() + 1)) {
-        rebuildIndex(std::max<size_t>(8, m_index.size() * 2));
-    }
-    m_index[size_t(slotOf(key, hash))] = int(m_items.size());
-    m_items.push_back(Item { key, VyConfigEntry(), hash });
-    return m_items.back().entry;
-}
-
-void VyConfigEntryTable::remove(const QString &key)
-{
-    const auto item = std::find_if(m_items.begin(), m_items.end(), [&](const Item &i) { return i.key == key; });
-    if (item != m_items.end()) {
-        m_items.erase(item);
-        rebuildIndex(m_index.size());
-    }
+    m_items.clear();
+    m_index.clear();
+    m_live = 0;
 }
 
 QStringList VyConfigEntryTable::keys() const
 {
     QStringList keys;
-    keys.reserve(int(m_items.size()));
     for (const Item &item : m_items) {
-        keys.append(item.key);
+        if (!item.key.isNull() && !(item.entry.flags & VyConfigEntry::IsTranslation)) {
+            keys.append(item.key);
+        }
     }
     return keys;
 }
 
-int VyConfigEntryTable::slotOf(const QString &key, uint hash) const
+void VyConfigEntryTable::setTranslation(int position, const QString &locale, const VyConfigText &value, int layer)
 {
-    const size_t mask = m_index.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const int position = m_index[i];
-        if (position < 0) {
-            return int(i);
-        }
-        const Item &item = m_items[size_t(position)];
-        if (item.hash == hash && item.key == key) {
-            return int(i);
+    bool added = false;
+    const QString identity = vyConfigIdentity(keyAt(position), locale);
+    const int translation = insert(identity, vyConfigHash(identity), &added);
+    VyConfigEntry &entry = at(translation);
+    entry.value = value;
+    entry.layer = quint8(layer);
+    entry.flags = VyConfigEntry::IsTranslation;
+    if (added) {
+        entry.link = at(position).link;
+        at(position).link = translation;
+    }
+}
+
+void VyConfigEntryTable::removeTranslation(const QString &key, const QString &locale)
+{
+    const int position = indexOf(key);
+    const int translation = indexOf(vyConfigIdentity(key, locale));
+    if (position < 0 || translation < 0) {
+        return;
+    }
+    unlinkTranslation(position, translation);
+    removeAt(translation);
+    if (!(at(position).flags & VyConfigEntry::HasValue) && at(position).link < 0) {
+        removeAt(position);
+    }
+    compactIfSparse();
+}
+
+void VyConfigEntryTable::removeKey(QStringView key)
+{
+    const int position = indexOf(key);
+    if (position < 0 || (at(position).flags & VyConfigEntry::IsTranslation)) {
+        return;
+    }
+    for (int translation = at(position).link; translation >= 0;) {
+        const int next = at(translation).link;
+        removeAt(translation);
+        translation = next;
+    }
+    removeAt(position);
+    compactIfSparse();
+}
+
+void VyConfigEntryTable::resolveTranslation(int position, const QStringList &candidates)
+{
+    VyConfigEntry &entry = at(position);
+    entry.flags &= ~VyConfigEntry::HasLocalized;
+    entry.localized = -1;
+    const int keySize = keyAt(position).size();
+    int best = candidates.size();
+    for (int translation = entry.link; translation >= 0; translation = at(translation).link) {
+        const QStringView locale = QStringView(keyAt(translation)).mid(keySize + 1);
+        for (int rank = 0; rank < best; ++rank) {
+            if (candidates.at(rank) == locale) {
+                best = rank;
+                entry.localized = translation;
+                break;
+            }
         }
     }
+    if (entry.localized >= 0) {
+        entry.flags |= VyConfigEntry::HasLocalized;
+    }
+}
+
+void VyConfigEntryTable::squeeze()
+{
+    m_items.shrink_to_fit();
+}
+
+void VyConfigEntryTable::removeAt(int position)
+{
+    // Backward-shift deletion keeps every probe run without gaps.
+    const size_t mask = m_index.size() - 1;
+    size_t hole = at(position).hash & mask;
+    while (m_index[hole] != position) {
+        hole = (hole + 1) & mask;
+    }
+    for (size_t next = (hole + 1) & mask; m_index[next] >= 0; next = (next + 1) & mask) {
+        const size_t home = at(m_index[next]).hash & mask;
+        // Move the item back when its home slot is not between the hole and its slot.
+        if (((next - home) & mask) >= ((next - hole) & mask)) {
+            m_index[hole] = m_index[next];
+            hole = next;
+        }
+    }
+    m_index[hole] = -1;
+    m_items[size_t(position)] = Item();
+    --m_live;
+}
+
+void VyConfigEntryTable::unlinkTranslation(int key, int translation)
+{
+    int *link = &at(key).link;
+    while (*link >= 0 && *link != translation) {
+        link = &at(*link).link;
+    }
+    if (*link == translation) {
+        *link = at(translation).link;
+    }
+    if (at(key).localized == translation) {
+        at(key).localized = -1;
+        at(key).flags &= ~VyConfigEntry::HasLocalized;
+    }
+}
+
+void VyConfigEntryTable::compactIfSparse()
+{
+    const size_t holes = m_items.size() - size_t(m_live);
+    if (holes < 16 || holes < size_t(m_live)) {
+        return;
+    }
+    std::vector<int> moved(m_items.size(), -1);
+    std::vector<Item> kept;
+    kept.reserve(size_t(m_live));
+    for (size_t position = 0; position < m_items.size(); ++position) {
+        if (!m_items[position].key.isNull()) {
+            moved[position] = int(kept.size());
+            kept.push_back(std::move(m_items[position]));
+        }
+    }
+    for (Item &item : kept) {
+        if (item.entry.link >= 0) {
+            item.entry.link = moved[size_t(item.entry.link)];
+        }
+        if (item.entry.localized >= 0) {
+            item.entry.localized = moved[size_t(item.entry.localized)];
+        }
+    }
+    m_items.swap(kept);
+    rebuildIndex(m_index.size());
 }
 
 void VyConfigEntryTable::rebuildIndex(size_t size)
@@ -479,7 +840,10 @@ void VyConfigEntryTable::rebuildIndex(size_t size)
     m_index.assign(size, -1);
     const size_t mask = size - 1;
     for (size_t position = 0; position < m_items.size(); ++position) {
-        size_t i = m_items[position].hash & mask;
+        if (m_items[position].key.isNull()) {
+            continue;
+        }
+        size_t i = m_items[position].entry.hash & mask;
         while (m_index[i] >= 0) {
             i = (i + 1) & mask;
         }
@@ -487,140 +851,255 @@ void VyConfigEntryTable::rebuildIndex(size_t size)
     }
 }
 
-void VyConfigGroupData::removeKey(const QString &key)
+// ---- VyConfigGroupTree ---------------------------------------------------------------
+
+VyConfigGroupTree::VyConfigGroupTree()
+    : m_nodes(1)
+{ }
+
+int VyConfigGroupTree::find(QStringView path) const
 {
-    entries.remove(key);
-    translations.remove(key);
-    localized.remove(key);
+    int node = 0;
+    vyForEachGroupPart(path, [&](QStringView part) {
+        node = child(node, part);
+        return node >= 0;
+    });
+    return node;
 }
 
-VyConfigGroupData &VyConfigData::groupForWrite(const QString &path)
+int VyConfigGroupTree::findOrCreate(QStringView path)
 {
-    auto it = groups.find(path);
-    if (it == groups.end()) {
-        it = groups.insert(path, VyConfigGroupData());
-        groupOrder.append(it.key());
-    }
-    return *it;
+    int node = 0;
+    vyForEachGroupPart(path, [&](QStringView part) {
+        node = addChild(node, part);
+        return true;
+    });
+    return node;
 }
 
-bool VyConfigData::groupExists(const QString &path) const
+uint VyConfigGroupTree::hashOf(int parent, QStringView name)
 {
-    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
-        if (!it->entries.isEmpty() && vyConfigPathWithin(it.key(), path)) {
-            return true;
+    return vyConfigHash(name) ^ (uint(parent) * 0x9e3779b1u);
+}
+
+int VyConfigGroupTree::slotOf(int parent, QStringView name, uint hash) const
+{
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const int node = m_index[i];
+        if (node < 0 || (m_nodes[size_t(node)].parent == parent && m_nodes[size_t(node)].name == name)) {
+            return int(i);
         }
     }
-    return false;
 }
 
-QStringList VyConfigData::childGroups(const QString &path) const
+int VyConfigGroupTree::child(int parent, QStringView name) const
+{
+    if (m_index.empty()) {
+        return -1;
+    }
+    return m_index[size_t(slotOf(parent, name, hashOf(parent, name)))];
+}
+
+int VyConfigGroupTree::addChild(int parent, QStringView name)
+{
+    const uint hash = hashOf(parent, name);
+    if (!m_index.empty()) {
+        const int existing = m_index[size_t(slotOf(parent, name, hash))];
+        if (existing >= 0) {
+            return existing;
+        }
+    }
+    if (m_index.size() < 2 * m_nodes.size()) {
+        rebuildIndex(std::max<size_t>(16, m_index.size() * 2));
+    }
+    const int node = int(m_nodes.size());
+    m_nodes.push_back(Node { name.toString(), parent, {} });
+    m_nodes[size_t(parent)].children.push_back(node);
+    m_index[size_t(slotOf(parent, name, hash))] = node;
+    return node;
+}
+
+QString VyConfigGroupTree::path(int node) const
+{
+    std::vector<int> parts;
+    for (; node > 0; node = parent(node)) {
+        parts.push_back(node);
+    }
+    QString path;
+    for (auto part = parts.crbegin(); part != parts.crend(); ++part) {
+        if (!path.isEmpty() || part != parts.crbegin()) {
+            path += vyConfigGroupSeparator();
+        }
+        path += name(*part);
+    }
+    return path;
+}
+
+void VyConfigGroupTree::rebuildIndex(size_t size)
+{
+    m_index.assign(size, -1);
+    const size_t mask = size - 1;
+    for (size_t node = 1; node < m_nodes.size(); ++node) {
+        size_t i = hashOf(m_nodes[node].parent, m_nodes[node].name) & mask;
+        while (m_index[i] >= 0) {
+            i = (i + 1) & mask;
+        }
+        m_index[i] = int(node);
+    }
+}
+
+// ---- VyConfigData --------------------------------------------------------------------
+
+VyConfigData::VyConfigData()
+    : groups(1)
+    , filled(1, 0)
+    , m_counted(1, false)
+{ }
+
+int VyConfigData::groupForWrite(QStringView path)
+{
+    const int node = tree.findOrCreate(path);
+    if (size_t(tree.size()) > groups.size()) {
+        groups.resize(size_t(tree.size()));
+        filled.resize(size_t(tree.size()), 0);
+        m_counted.resize(size_t(tree.size()), false);
+    }
+    return node;
+}
+
+const VyConfigGroupData *VyConfigData::group(QStringView path) const
+{
+    const int node = tree.find(path);
+    return node < 0 ? nullptr : &groups[size_t(node)];
+}
+
+void VyConfigData::entriesChanged(int node)
+{
+    const bool counts = !groups[size_t(node)].entries.isEmpty();
+    if (counts == m_counted[size_t(node)]) {
+        return;
+    }
+    m_counted[size_t(node)] = counts;
+    for (int n = node; n >= 0; n = tree.parent(n)) {
+        filled[size_t(n)] += counts ? 1 : -1;
+    }
+}
+
+bool VyConfigData::groupExists(QStringView path) const
+{
+    const int node = tree.find(path);
+    if (node < 0) {
+        return false;
+    }
+    // The top level holds every group: it exists by its own entries only.
+    return node == 0 ? m_counted[0] : filled[size_t(node)] > 0;
+}
+
+QStringList VyConfigData::childGroups(QStringView path) const
 {
     QStringList names;
-    QSet<QString> seen;
-    const int start = path.isEmpty() ? 0 : path.size() + 1;
-    for (const QString &candidate : groupOrder) {
-        if (candidate.size() <= start || (start > 0 && !vyConfigPathWithin(candidate, path))) {
-            continue;
-        }
-        const auto group = groups.constFind(candidate);
-        if (group == groups.cend() || group->entries.isEmpty()) {
-            continue;
-        }
-        const int separator = candidate.indexOf(vyConfigGroupSeparator(), start);
-        const QString name = candidate.mid(start, separator < 0 ? -1 : separator - start);
-        if (!seen.contains(name)) {
-            seen.insert(name);
-            names.append(name);
+    const int node = tree.find(path);
+    if (node < 0) {
+        return names;
+    }
+    for (const int child : tree.children(node)) {
+        if (filled[size_t(child)] > 0) {
+            names.append(tree.name(child));
         }
     }
     return names;
 }
 
-void VyConfigData::resolveTranslation(VyConfigGroupData &group, const QString &key, const QStringList &candidates)
+void VyConfigData::resolveTranslations(const QStringList &candidates)
 {
-    VyConfigEntry *entry = group.entries.find(key);
-    group.localized.remove(key);
-    if (!entry) {
-        return;
-    }
-    entry->flags &= ~VyConfigEntry::HasLocalized;
-    const QVector<VyConfigTranslation> variants = group.translations.value(key);
-    for (const QString &candidate : candidates) {
-        for (const VyConfigTranslation &variant : variants) {
-            if (variant.locale == candidate) {
-                group.localized.insert(key, variant.value);
-                entry->flags |= VyConfigEntry::HasLocalized;
-                return;
+    for (VyConfigGroupData &group : groups) {
+        VyConfigEntryTable &entries = group.entries;
+        for (int position = 0; position < entries.end(); ++position) {
+            if (entries.isLive(position) && entries.at(position).link >= 0
+                && !(entries.at(position).flags & VyConfigEntry::IsTranslation)) {
+                entries.resolveTranslation(position, candidates);
             }
         }
     }
 }
 
-void VyConfigData::resolveTranslations(const QStringList &candidates)
+void VyConfigData::resetGroup(int node, const VyConfigData &source)
 {
-    for (auto group = groups.begin(); group != groups.end(); ++group) {
-        const QList<QString> keys = group->translations.keys();
-        for (const QString &key : keys) {
-            resolveTranslation(*group, key, candidates);
-        }
-    }
+    groups[size_t(node)] = node < source.tree.size() ? source.groups[size_t(node)] : VyConfigGroupData();
+    entriesChanged(node);
 }
+
+// ---- VyConfigJournal -----------------------------------------------------------------
+
+int VyConfigPendingGroup::indexOf(const QString &key, const QString &locale) const
+{
+    return index.value(VyConfigHashKey { vyConfigIdentity(key, locale) }, -1);
+}
+
+VyConfigJournal::VyConfigJournal()
+    : groups(1)
+{ }
 
 void VyConfigJournal::clear()
 {
-    groups.clear();
-    groupOrder.clear();
-    deletedGroups.clear();
+    *this = VyConfigJournal();
 }
 
-void VyConfigJournal::record(const QString &group, const VyConfigChange &change)
+void VyConfigJournal::record(QStringView group, const VyConfigChange &change)
 {
     ++generation;
-    auto pending = groups.find(group);
-    if (pending == groups.end()) {
-        pending = groups.insert(group, VyConfigPendingGroup());
-        groupOrder.append(group);
+    const int node = tree.findOrCreate(group);
+    groups.resize(size_t(tree.size()));
+    VyConfigPendingGroup &pending = groups[size_t(node)];
+    if (!pending.ordered) {
+        pending.ordered = true;
+        order.push_back(node);
     }
-    const QString identity = vyConfigIdentity(change.key, change.locale);
-    const int index = pending->index.value(identity, -1);
+    const VyConfigHashKey identity { vyConfigIdentity(change.key, change.locale) };
+    const int index = pending.index.value(identity, -1);
     if (index < 0) {
-        pending->index.insert(identity, pending->changes.size());
-        pending->changes.append(change);
+        pending.index.insert(identity, pending.changes.size());
+        pending.changes.append(change);
         return;
     }
-    VyConfigChange &existing = pending->changes[index];
+    VyConfigChange &existing = pending.changes[index];
     const bool dropTranslations = existing.dropTranslations || change.dropTranslations;
     existing = change;
     existing.dropTranslations = dropTranslations;
 }
 
-void VyConfigJournal::recordGroupDeletion(const QString &path)
+void VyConfigJournal::recordGroupDeletion(QStringView path)
 {
     ++generation;
-    for (auto it = groups.begin(); it != groups.end();) {
-        if (vyConfigPathWithin(it.key(), path)) {
-            groupOrder.removeOne(it.key());
-            it = groups.erase(it);
-        } else {
-            ++it;
-        }
+    const int node = tree.findOrCreate(path);
+    groups.resize(size_t(tree.size()));
+    const auto drop = [this](int below) {
+        groups[size_t(below)].changes.clear();
+        groups[size_t(below)].index.clear();
+    };
+    // The top level holds its own entries only; any other group takes its subgroups along.
+    if (node == 0) {
+        drop(node);
+    } else {
+        tree.forSubtree(node, drop);
     }
-    if (!deletedGroups.contains(path)) {
-        deletedGroups.append(path);
+    if (!groups[size_t(node)].deleted) {
+        groups[size_t(node)].deleted = true;
+        ++deletions;
     }
 }
 
-void vySetTranslation(QVector<VyConfigTranslation> &variants, const QString &locale, const QString &value, int layer)
+int VyConfigJournal::lookup(QStringView path, bool *deleted) const
 {
-    const auto variant = std::find_if(variants.begin(), variants.end(),
-                                      [&](const VyConfigTranslation &t) { return t.locale == locale; });
-    if (variant == variants.end()) {
-        variants.append(VyConfigTranslation { locale, value, quint8(layer) });
-    } else {
-        variant->value = value;
-        variant->layer = quint8(layer);
-    }
+    *deleted = path.isEmpty() && groups[0].deleted;
+    int node = 0;
+    vyForEachGroupPart(path, [&](QStringView part) {
+        node = tree.child(node, part);
+        *deleted = *deleted || (node >= 0 && groups[size_t(node)].deleted);
+        return node >= 0;
+    });
+    return node;
 }
 
 QString vyConfigIdentity(const QString &key, const QString &locale)
@@ -628,67 +1107,81 @@ QString vyConfigIdentity(const QString &key, const QString &locale)
     return locale.isNull() ? key : key + QChar(0x1f) + locale;
 }
 
-bool vyConfigPathWithin(const QString &path, const QString &ancestor)
-{
-    if (ancestor.isEmpty()) {
-        return path.isEmpty();
-    }
-    return path.startsWith(ancestor)
-        && (path.size() == ancestor.size() || path.at(ancestor.size()) == vyConfigGroupSeparator());
-}
+// ---- Parsing and rewriting -----------------------------------------------------------
 
 void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool isDefault, const QString &origin)
 {
     if (data.immutableLayer < layer) {
         return;
     }
-    QString current;
+    data.buffers.append(bytes);
     bool groupLocked = false;
-    bool seenHeader = false;
+    bool sectionStarted = false;
     bool fileImmutable = false;
-    QVector<QString> immutableGroups;
-    VyConfigGroupData *group = nullptr;
+    QVector<int> immutableGroups;
+    QVector<int> touched;
+    std::vector<bool> seen;
+    int group = 0; // -1: under a header that does not parse
     KeyInterner interner;
     LineCursor cursor(bytes);
     ParsedLine line;
+    const auto enter = [&](int node) {
+        group = node;
+        groupLocked = data.groups[size_t(node)].immutableLayer < layer;
+        if (seen.size() <= size_t(node)) {
+            seen.resize(data.groups.size(), false);
+        }
+        if (!seen[size_t(node)]) {
+            seen[size_t(node)] = true;
+            touched.append(node);
+        }
+    };
+    enter(0);
     while (cursor.next()) {
         parseLine(cursor.begin(), cursor.end(), line, &interner);
         switch (line.kind) {
         case LineKind::Ignorable:
             break;
-        case LineKind::FileImmutable:
-            if (seenHeader) {
-                reportMalformed(origin, cursor.number());
-            } else {
-                fileImmutable = true;
-            }
-            break;
-        case LineKind::Header:
-            seenHeader = true;
-            current = line.group;
-            group = &data.groupForWrite(current);
-            groupLocked = group->immutableLayer < layer;
-            if (line.immutable) {
-                immutableGroups.append(current);
-            }
-            break;
-        case LineKind::Entry:
-            if (!group) {
-                group = &data.groupForWrite(current);
-                groupLocked = group->immutableLayer < layer;
-            }
-            if (!groupLocked) {
-                storeEntry(*group, line, layer, isDefault);
-            }
-            break;
         case LineKind::Malformed:
             reportMalformed(origin, cursor.number());
             break;
+        case LineKind::Header:
+        case LineKind::FileImmutable:
+        case LineKind::BadHeader:
+            switch (headerRole(line, sectionStarted)) {
+            case HeaderRole::FileImmutable:
+                fileImmutable = true;
+                break;
+            case HeaderRole::Group:
+                sectionStarted = true;
+                enter(data.groupForWrite(line.group));
+                if (line.immutable) {
+                    immutableGroups.append(group);
+                }
+                break;
+            case HeaderRole::NoGroup:
+                sectionStarted = true;
+                group = -1;
+                reportMalformed(origin, cursor.number());
+                break;
+            }
+            break;
+        case LineKind::Entry:
+            if (group < 0) {
+                reportMalformed(origin, cursor.number());
+            } else if (!groupLocked) {
+                storeEntry(data.groups[size_t(group)], line, layer, isDefault);
+            }
+            break;
         }
     }
-    for (const QString &path : qAsConst(immutableGroups)) {
-        VyConfigGroupData &locked = data.groupForWrite(path);
+    for (const int node : qAsConst(immutableGroups)) {
+        VyConfigGroupData &locked = data.groups[size_t(node)];
         locked.immutableLayer = qMin(locked.immutableLayer, layer);
+    }
+    for (const int node : qAsConst(touched)) {
+        data.groups[size_t(node)].entries.squeeze();
+        data.entriesChanged(node);
     }
     if (fileImmutable) {
         data.immutableLayer = qMin(data.immutableLayer, layer);
@@ -697,55 +1190,68 @@ void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool 
 
 QByteArray vyRewriteConfig(const QByteArray &original, const VyConfigJournal &journal)
 {
+    const QByteArray eol = lineEndingOf(original);
     const QVector<Section> sections = splitSections(original);
-    QHash<QString, int> lastSection;
+    std::vector<int> nodes(size_t(sections.size()), -1);
+    std::vector<bool> deleted(size_t(sections.size()), false);
+    std::vector<int> lastSection(size_t(journal.tree.size()), -1);
     for (int i = 0; i < sections.size(); ++i) {
-        if (i == 0 || !isDeleted(sections.at(i).group, journal)) {
-            lastSection.insert(sections.at(i).group, i);
+        if (sections.at(i).noGroup) {
+            continue;
+        }
+        bool gone = false;
+        nodes[size_t(i)] = journal.lookup(sections.at(i).group, &gone);
+        deleted[size_t(i)] = gone;
+        if (nodes[size_t(i)] >= 0 && (i == 0 || !gone)) {
+            lastSection[size_t(nodes[size_t(i)])] = i;
         }
     }
-    QHash<QString, QVector<bool>> applied;
-    for (auto it = journal.groups.cbegin(); it != journal.groups.cend(); ++it) {
-        applied.insert(it.key(), QVector<bool>(it->changes.size(), false));
+    std::vector<std::vector<bool>> applied(size_t(journal.tree.size()));
+    for (size_t node = 0; node < applied.size(); ++node) {
+        applied[node].assign(size_t(journal.groups[node].changes.size()), false);
     }
 
     QByteArray out;
     out.reserve(original.size() + 256);
     for (int i = 0; i < sections.size(); ++i) {
         const Section &section = sections.at(i);
-        const bool deleted = isDeleted(section.group, journal);
-        if (deleted && i > 0) {
+        const int node = nodes[size_t(i)];
+        const bool gone = deleted[size_t(i)];
+        if (gone && i > 0) {
             continue;
         }
-        const auto pending = journal.groups.constFind(section.group);
-        if (!deleted && pending == journal.groups.cend()) {
+        const bool hasPending = node >= 0 && !journal.groups[size_t(node)].changes.isEmpty();
+        if (section.noGroup || (!gone && !hasPending)) {
             out += original.mid(section.begin, section.end - section.begin);
             continue;
         }
-        static const VyConfigPendingGroup nothing;
-        QVector<bool> none;
-        const bool hasPending = pending != journal.groups.cend();
-        rewriteSection(original, section, hasPending ? *pending : nothing, hasPending ? applied[section.group] : none,
-                       lastSection.value(section.group) == i, deleted, out);
+        SectionRewrite rewrite;
+        if (hasPending) {
+            rewrite.pending = &journal.groups[size_t(node)];
+            rewrite.applied = &applied[size_t(node)];
+            rewrite.appendNew = lastSection[size_t(node)] == i;
+        }
+        rewrite.dropEntries = gone;
+        rewriteSection(original, section, rewrite, eol, out);
     }
 
-    for (const QString &path : journal.groupOrder) {
-        const VyConfigPendingGroup &pending = journal.groups[path];
-        QVector<bool> &done = applied[path];
+    for (const int node : journal.order) {
+        const VyConfigPendingGroup &pending = journal.groups[size_t(node)];
+        const std::vector<bool> &done = applied[size_t(node)];
         QByteArray lines;
         for (int i = 0; i < pending.changes.size(); ++i) {
-            if (!pending.changes.at(i).deleted && !done.at(i)) {
-                lines += vyConfigEntryLine(pending.changes.at(i)) + '\n';
+            if (!pending.changes.at(i).deleted && !done[size_t(i)]) {
+                lines += vyConfigEntryLine(pending.changes.at(i)) + eol;
             }
         }
         if (lines.isEmpty()) {
             continue;
         }
-        ensureNewline(out);
-        if (!out.isEmpty() && !out.endsWith("\n\n")) {
-            out += '\n';
+        ensureNewline(out, eol);
+        if (!out.isEmpty() && !out.endsWith(eol + eol)) {
+            out += eol;
         }
-        out += vyConfigGroupHeader(path) + '\n' + lines;
+        out += vyConfigGroupHeader(journal.tree.path(node)) + eol + lines;
     }
     return out;
 }

@@ -187,8 +187,8 @@ QStringList VyConfigGroup::keyList() const
     }
     const VyConfigPrivate *p = d->config->d_func();
     QReadLocker locker(&p->lock);
-    const auto group = p->data.groups.constFind(d->path);
-    return group == p->data.groups.cend() ? QStringList() : group->entries.keys();
+    const VyConfigGroupData *group = p->data.group(d->path);
+    return group ? group->entries.keys() : QStringList();
 }
 
 QMap<QString, QString> VyConfigGroup::entryMap() const
@@ -415,7 +415,8 @@ void VyConfigGroup::writePathEntry(const QString &key, const QStringList &paths,
 
 void VyConfigGroup::deleteEntry(const QString &key, WriteConfigFlags flags)
 {
-    if (isValid() && hasKey(key)) {
+    // Also for a key this handle does not see: another process may have written it.
+    if (isValid()) {
         d->config->d_func()->remove(d->path, key, flags);
     }
 }
