@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -88,6 +89,8 @@ class TestVyConfigSync : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Tests that wait for a held lock wait one second instead of five.
+    void initTestCase() { qputenv("VY_CONFIG_LOCK_TIMEOUT_MS", "1000"); }
     void init() { m_environment.reset(new VyTestEnvironment); }
     void cleanup() { m_environment.reset(); }
 
@@ -95,6 +98,12 @@ private Q_SLOTS:
     void killedWriterLeavesACompleteFileAndNoStaleLock();
     void orphanedTemporaryFilesAreRemovedOnSync();
     void externalChangesAreMergedWithOurs();
+    void writeAndDeleteWinOverAnotherProcessesChange_data();
+    void writeAndDeleteWinOverAnotherProcessesChange();
+    void rewriteByAnotherUserKeepsTheOwnerAndTheLock();
+    void chainOfSymbolicLinksWritesTheRealFile();
+    void symbolicLinkAtTheLockPathIsRefused();
+    void fifoInPlaceOfTheFileIsNotWaitedOn();
     void failedSyncKeepsTheOldFileAndReportsIt_data();
     void failedSyncKeepsTheOldFileAndReportsIt();
     void fullDiskKeepsTheOldFileAndReportsIt();
@@ -200,6 +209,141 @@ void TestVyConfigSync::externalChangesAreMergedWithOurs()
     // After merging, reads see the other writer's changes too.
     QCOMPARE(mine.group(QStringLiteral("G")).readEntry("Theirs", 0), 2);
     QCOMPARE(mine.group(QStringLiteral("New")).readEntry("Key", QString()), QStringLiteral("theirs"));
+}
+
+void TestVyConfigSync::writeAndDeleteWinOverAnotherProcessesChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("write of the value loaded") << QStringLiteral("write") << QByteArray("[G]\nKey=1\n\n");
+    QTest::newRow("delete of a key added since") << QStringLiteral("delete") << QByteArray("[G]\nKey=2\n\n[Other]\n");
+    QTest::newRow("delete of a group added since") << QStringLiteral("delete group") << QByteArray("[G]\nKey=2\n\n");
+}
+
+void TestVyConfigSync::writeAndDeleteWinOverAnotherProcessesChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QByteArray, expected);
+    const QString path = folder() + QStringLiteral("/racedrc");
+    VyTestEnvironment::writeFile(path, "[G]\nKey=1\n");
+    VyConfig mine(path, VyConfig::SimpleConfig);
+    {
+        // Another process changes the file after we loaded it.
+        VyConfig theirs(path, VyConfig::SimpleConfig);
+        theirs.group(QStringLiteral("G")).writeEntry("Key", 2);
+        theirs.group(QStringLiteral("G")).writeEntry("Added", "theirs");
+        theirs.group(QStringLiteral("Other")).writeEntry("Key", "theirs");
+        QVERIFY(theirs.sync());
+    }
+    if (change == QLatin1String("write")) {
+        mine.group(QStringLiteral("G")).writeEntry("Key", 1);
+        mine.group(QStringLiteral("G")).deleteEntry(QStringLiteral("Added"));
+        mine.deleteGroup(QStringLiteral("Other"));
+    } else if (change == QLatin1String("delete")) {
+        mine.group(QStringLiteral("G")).deleteEntry(QStringLiteral("Added"));
+        mine.group(QStringLiteral("Other")).deleteEntry(QStringLiteral("Key"));
+    } else {
+        mine.group(QStringLiteral("G")).deleteEntry(QStringLiteral("Added"));
+        mine.deleteGroup(QStringLiteral("Other"));
+    }
+    QVERIFY(mine.isDirty());
+    QVERIFY(mine.sync());
+    QCOMPARE(VyTestEnvironment::readFile(path), expected);
+}
+
+void TestVyConfigSync::rewriteByAnotherUserKeepsTheOwnerAndTheLock()
+{
+    if (::geteuid() != 0) {
+        QSKIP("needs root to hand the file to another user");
+    }
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                     | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const QString path = shared.filePath(QStringLiteral("ownedrc"));
+    VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
+    const uid_t nobody = 65534;
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
+
+    // Root changes the user's file: it stays the user's, and root's lock file does not
+    // keep the user out.
+    VyConfig config(path, VyConfig::SimpleConfig);
+    config.group(QStringLiteral("G")).writeEntry("Key", "root");
+    QVERIFY(config.sync());
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_uid, nobody);
+    QCOMPARE(info.st_gid, gid_t(nobody));
+
+    QProcess writer;
+    writer.start(writerProgram(), { QStringLiteral("unprivileged"), path });
+    QVERIFY(writer.waitForFinished(60000));
+    QCOMPARE(writer.readAllStandardOutput(), QByteArray("writable\nsynced\n"));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=changed\n"));
+}
+
+void TestVyConfigSync::chainOfSymbolicLinksWritesTheRealFile()
+{
+    const QString real = folder() + QStringLiteral("/real/chainedrc");
+    VyTestEnvironment::writeFile(real, "[G]\nKey=old\n");
+    const QString middle = folder() + QStringLiteral("/middle/link2");
+    QDir().mkpath(QFileInfo(middle).absolutePath());
+    QVERIFY(QFile::link(QStringLiteral("../real/chainedrc"), middle));
+    const QString first = folder() + QStringLiteral("/link1");
+    QVERIFY(QFile::link(middle, first));
+
+    VyConfig config(first, VyConfig::SimpleConfig);
+    QCOMPARE(config.group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("old"));
+    QVERIFY(config.isWritable());
+    config.group(QStringLiteral("G")).writeEntry("Key", "new");
+    QVERIFY(config.sync());
+    QCOMPARE(VyTestEnvironment::readFile(real), QByteArray("[G]\nKey=new\n"));
+    QVERIFY(QFileInfo(middle).isSymLink());
+    QVERIFY(QFileInfo(first).isSymLink());
+}
+
+void TestVyConfigSync::symbolicLinkAtTheLockPathIsRefused()
+{
+    const QString path = folder() + QStringLiteral("/plantedrc");
+    VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("created-by-the-lock"));
+    QVERIFY(QFile::link(target, path + QStringLiteral(".lock")));
+
+    VyConfig config(path, VyConfig::SimpleConfig);
+    QVERIFY(!config.isWritable());
+    config.group(QStringLiteral("G")).writeEntry("Key", "new");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "^Could not write the configuration file \".*\" - cannot open the lock "
+                                           "file: it is a symbolic link$")));
+    QVERIFY(!config.sync());
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=old\n"));
+    config.markAsClean();
+}
+
+void TestVyConfigSync::fifoInPlaceOfTheFileIsNotWaitedOn()
+{
+    const QString path = folder() + QStringLiteral("/fiforc");
+    QDir().mkpath(folder());
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Could not read the configuration file \"%1\" - not a regular file")
+                                        .arg(path)));
+    std::atomic<bool> opened { false };
+    std::thread reader([&] {
+        VyConfig config(path, VyConfig::SimpleConfig);
+        opened = config.groupList().isEmpty();
+    });
+    const bool returned = QTest::qWaitFor([&] { return opened.load(); }, 10000);
+    if (!returned) {
+        // Free the reader that waits for a writer, so that the test can end.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        ::close(fd);
+    }
+    reader.join();
+    QVERIFY(returned);
 }
 
 void TestVyConfigSync::failedSyncKeepsTheOldFileAndReportsIt_data()
