@@ -160,6 +160,7 @@ QStringList VyConfigPrivate::environmentLanguages()
 
 void VyConfigPrivate::load()
 {
+    ++generation;
     lower = VyConfigData();
     for (int layer = 0; layer < lowerFiles.size(); ++layer) {
         const QString &path = lowerFiles.at(layer);
@@ -262,17 +263,39 @@ void VyConfigPrivate::applyGroupDeletion(QStringView group)
     }
 }
 
+const VyConfigGroupData *VyConfigPrivate::groupData(const QString &path, std::atomic<quint64> *nodeCache) const
+{
+    if (nodeCache) {
+        const quint64 cached = nodeCache->load(std::memory_order_relaxed);
+        if (cached != 0 && quint32(cached >> 32) == generation) {
+            return &data.groups[size_t(quint32(cached) - 1)];
+        }
+    }
+    const int node = data.tree.find(path);
+    if (node < 0) {
+        return nullptr;
+    }
+    if (nodeCache) {
+        nodeCache->store(quint64(generation) << 32 | quint64(node + 1), std::memory_order_relaxed);
+    }
+    return &data.groups[size_t(node)];
+}
+
 bool VyConfigPrivate::lookup(const QString &group, const QString &key, bool localized, QString *value,
-                             quint8 *flags) const
+                             quint8 *flags, std::atomic<quint64> *nodeCache, std::atomic<int> *positionHint) const
 {
     QReadLocker locker(&lock);
-    const VyConfigGroupData *groupData = data.group(group);
+    const VyConfigGroupData *groupData = this->groupData(group, nodeCache);
     if (!groupData) {
         return false;
     }
-    const int position = groupData->entries.indexOf(key);
+    const int hint = positionHint ? positionHint->load(std::memory_order_relaxed) : -1;
+    const int position = groupData->entries.indexOf(key, hint);
     if (position < 0) {
         return false;
+    }
+    if (positionHint) {
+        positionHint->store(position, std::memory_order_relaxed);
     }
     const VyConfigEntry &entry = groupData->entries.at(position);
     if (entry.flags & VyConfigEntry::IsTranslation) {

@@ -50,8 +50,13 @@ public:
     void load();
     bool sync();
 
-    /** Looks up an entry; \a localized picks the translation when there is one. */
-    bool lookup(const QString &group, const QString &key, bool localized, QString *value, quint8 *flags) const;
+    /**
+     * Looks up an entry; \a localized picks the translation when there is one. \a nodeCache
+     * and \a positionHint, kept by a group handle, remember where the group is until the
+     * data is read again and where the last key was found.
+     */
+    bool lookup(const QString &group, const QString &key, bool localized, QString *value, quint8 *flags,
+                std::atomic<quint64> *nodeCache = nullptr, std::atomic<int> *positionHint = nullptr) const;
     void write(const QString &group, const QString &key, const QString &stored, VyConfigBase::WriteConfigFlags flags,
                bool expand);
     void remove(const QString &group, const QString &key, VyConfigBase::WriteConfigFlags flags);
@@ -74,11 +79,13 @@ public:
     QMutex syncMutex;
     VyConfigData lower; ///< the merged files below the user's copy
     VyConfigData data; ///< what reads see
+    quint32 generation = 0; ///< counts the loads of `data`; its group nodes stay valid meanwhile
     VyConfigJournal transientChanges; ///< writes without the Persistent flag
     bool refusedWrite = false; ///< a write was refused because of immutability since the last sync
 
 private:
     int userLayer() const { return lowerFiles.size(); }
+    const VyConfigGroupData *groupData(const QString &path, std::atomic<quint64> *nodeCache) const;
     bool isWriteAllowed(const QString &group, const QString &key);
     /** The file a write with \a flags goes to, and the journal that keeps it until then. */
     VyConfigTarget &targetFor(VyConfigBase::WriteConfigFlags flags);

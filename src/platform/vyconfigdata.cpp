@@ -3,6 +3,7 @@
 #include "vylogging.h"
 
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
@@ -74,24 +75,6 @@ struct SipState
     }
 };
 
-/** SipHash-1-3 over the UTF-16 code units that \a unit returns for 0 to \a size - 1. */
-template<typename Unit>
-uint sipHash(qsizetype size, Unit unit)
-{
-    SipState state;
-    qsizetype i = 0;
-    for (; i + 4 <= size; i += 4) {
-        state.compress(quint64(unit(i)) | quint64(unit(i + 1)) << 16 | quint64(unit(i + 2)) << 32
-                       | quint64(unit(i + 3)) << 48);
-    }
-    quint64 last = quint64(size * 2) << 56;
-    for (int shift = 0; i < size; ++i, shift += 16) {
-        last |= quint64(unit(i)) << shift;
-    }
-    state.compress(last);
-    return state.finish();
-}
-
 // ---- Parsing -------------------------------------------------------------------------
 
 bool isBlank(char c)
@@ -116,11 +99,20 @@ QString utf8(const char *begin, const char *end)
 
 /**
  * Hands out one shared QString per distinct ASCII key of a parse, with its hash: groups of
- * one file mostly repeat the same keys, and each copy would cost an allocation.
+ * one file mostly repeat the same keys, and each copy would cost an allocation. Groups
+ * also tend to list them in the same order, so the key at the same place in the group
+ * before is tried first, which spares hashing it again.
  */
 class KeyInterner
 {
 public:
+    /** The key the next line probably has (null when there is no guess). */
+    void predict(const QString *key, uint hash)
+    {
+        m_predicted = key;
+        m_predictedHash = hash;
+    }
+
     QString key(const char *begin, const char *end, uint *hash)
     {
         const int size = int(end - begin);
@@ -131,7 +123,12 @@ public:
                 return key;
             }
         }
-        *hash = vyConfigHash(QLatin1String(begin, size));
+        const QLatin1String text(begin, size);
+        if (m_predicted && m_predicted->size() == size && *m_predicted == text) {
+            *hash = m_predictedHash;
+            return *m_predicted;
+        }
+        *hash = vyConfigHash(text);
         if (m_slots.size() < 2 * (m_used + 1)) {
             grow();
         }
@@ -175,6 +172,8 @@ private:
 
     std::vector<Slot> m_slots;
     size_t m_used = 0;
+    const QString *m_predicted = nullptr;
+    uint m_predictedHash = 0;
 };
 
 /** Walks the lines of a buffer; a line's range excludes its newline. */
@@ -537,20 +536,76 @@ void rewriteSection(const QByteArray &bytes, const Section &section, const Secti
 
 uint vyConfigHash(QStringView text)
 {
-    const QChar *chars = text.data();
-    return sipHash(text.size(), [chars](qsizetype i) { return chars[i].unicode(); });
+    // Four code units at a time, as one little-endian word.
+    const char *bytes = reinterpret_cast<const char *>(text.data());
+    const qsizetype size = text.size();
+    SipState state;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        std::memcpy(&word, bytes + 2 * i, sizeof word);
+        state.compress(qFromLittleEndian(word));
+    }
+    quint64 last = quint64(size * 2) << 56;
+    for (int shift = 0; i < size; ++i, shift += 16) {
+        last |= quint64(text[i].unicode()) << shift;
+    }
+    state.compress(last);
+    return state.finish();
 }
 
 uint vyConfigHash(QLatin1String text)
 {
+    // Four bytes at a time, each widened to the code unit it stands for.
     const char *bytes = text.data();
-    return sipHash(text.size(), [bytes](qsizetype i) { return ushort(uchar(bytes[i])); });
+    const qsizetype size = text.size();
+    SipState state;
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint32 four;
+        std::memcpy(&four, bytes + i, sizeof four);
+        four = qFromLittleEndian(four);
+        const quint64 word = quint64(four & 0xff) | quint64(four & 0xff00) << 8 | quint64(four & 0xff0000) << 16
+            | quint64(four & 0xff000000u) << 24;
+        state.compress(word);
+    }
+    quint64 last = quint64(size * 2) << 56;
+    for (int shift = 0; i < size; ++i, shift += 16) {
+        last |= quint64(uchar(bytes[i])) << shift;
+    }
+    state.compress(last);
+    return state.finish();
 }
 
 // ---- VyConfigText --------------------------------------------------------------------
 
+namespace
+{
+/** The data of \a string with a reference of its own, which release() drops. */
+QStringData *adopt(QString string)
+{
+    QStringData *data = string.data_ptr();
+    data->ref.ref();
+    return data;
+}
+
+void release(QStringData *data)
+{
+    if (data && !data->ref.deref()) {
+        QStringData::deallocate(data);
+    }
+}
+
+/** A string sharing \a data: no allocation. */
+QString share(QStringData *data)
+{
+    data->ref.ref();
+    return QString(QStringDataPtr { data });
+}
+} // namespace
+
 VyConfigText::VyConfigText(const QString &stored)
-    : m_decoded(new QString(stored))
+    : m_decoded(adopt(stored))
 { }
 
 VyConfigText VyConfigText::view(const char *utf8, int size)
@@ -565,18 +620,20 @@ VyConfigText::VyConfigText(const VyConfigText &other)
     : m_utf8(other.m_utf8)
     , m_size(other.m_size)
 {
-    // A view decodes again when asked; a string of its own must be copied.
-    const QString *decoded = other.m_decoded.load(std::memory_order_acquire);
-    if (decoded && !m_utf8) {
-        m_decoded.store(new QString(*decoded), std::memory_order_relaxed);
+    if (QStringData *decoded = other.m_decoded.load(std::memory_order_acquire)) {
+        decoded->ref.ref();
+        m_decoded.store(decoded, std::memory_order_relaxed);
     }
 }
 
+// Moves and destruction never race with readers: the table they belong to is written.
 VyConfigText::VyConfigText(VyConfigText &&other) noexcept
     : m_utf8(other.m_utf8)
-    , m_decoded(other.m_decoded.exchange(nullptr))
+    , m_decoded(other.m_decoded.load(std::memory_order_relaxed))
     , m_size(other.m_size)
-{ }
+{
+    other.m_decoded.store(nullptr, std::memory_order_relaxed);
+}
 
 VyConfigText &VyConfigText::operator=(const VyConfigText &other)
 {
@@ -593,7 +650,8 @@ VyConfigText &VyConfigText::operator=(VyConfigText &&other) noexcept
         reset();
         m_utf8 = other.m_utf8;
         m_size = other.m_size;
-        m_decoded.store(other.m_decoded.exchange(nullptr), std::memory_order_relaxed);
+        m_decoded.store(other.m_decoded.load(std::memory_order_relaxed), std::memory_order_relaxed);
+        other.m_decoded.store(nullptr, std::memory_order_relaxed);
     }
     return *this;
 }
@@ -605,25 +663,26 @@ VyConfigText::~VyConfigText()
 
 void VyConfigText::reset()
 {
-    delete m_decoded.exchange(nullptr);
+    release(m_decoded.load(std::memory_order_relaxed));
+    m_decoded.store(nullptr, std::memory_order_relaxed);
 }
 
 QString VyConfigText::toString() const
 {
-    if (const QString *decoded = m_decoded.load(std::memory_order_acquire)) {
-        return *decoded;
+    if (QStringData *decoded = m_decoded.load(std::memory_order_acquire)) {
+        return share(decoded);
     }
     if (!m_utf8) {
         return QString();
     }
     // Readers may race here: one decoded copy wins, the others are dropped.
-    QString *fresh = new QString(QString::fromUtf8(m_utf8, m_size));
-    QString *expected = nullptr;
+    QStringData *fresh = adopt(QString::fromUtf8(m_utf8, m_size));
+    QStringData *expected = nullptr;
     if (!m_decoded.compare_exchange_strong(expected, fresh, std::memory_order_acq_rel)) {
-        delete fresh;
-        return *expected;
+        release(fresh);
+        return share(expected);
     }
-    return *fresh;
+    return share(fresh);
 }
 
 // ---- VyConfigEntryTable --------------------------------------------------------------
@@ -643,6 +702,33 @@ int VyConfigEntryTable::indexOf(QStringView key, uint hash) const
         if (item.entry.hash == hash && item.key == key) {
             return position;
         }
+    }
+}
+
+int VyConfigEntryTable::indexOf(QStringView key, int hint) const
+{
+    for (const int position : { hint, hint + 1 }) {
+        if (position < 0 || position >= end()) {
+            continue;
+        }
+        const QString &candidate = keyAt(position);
+        if (candidate.size() == key.size() && !candidate.isNull()
+            && (candidate.constData() == key.data() || candidate == key)) {
+            return position;
+        }
+    }
+    return indexOf(key);
+}
+
+void VyConfigEntryTable::reserve(int count)
+{
+    m_items.reserve(size_t(count));
+    size_t size = 8;
+    while (size < 2 * (size_t(count) + 1)) {
+        size *= 2;
+    }
+    if (size > m_index.size()) {
+        rebuildIndex(size);
     }
 }
 
@@ -1122,11 +1208,17 @@ void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool 
     QVector<int> touched;
     std::vector<bool> seen;
     int group = 0; // -1: under a header that does not parse
+    int previous = -1; // the group of the section before, which predicts keys and sizes
+    int ordinal = 0; // entry lines so far in this section
     KeyInterner interner;
     LineCursor cursor(bytes);
     ParsedLine line;
     const auto enter = [&](int node) {
+        if (group >= 0 && !data.groups[size_t(group)].entries.isEmpty()) {
+            previous = group;
+        }
         group = node;
+        ordinal = 0;
         groupLocked = data.groups[size_t(node)].immutableLayer < layer;
         if (seen.size() <= size_t(node)) {
             seen.resize(data.groups.size(), false);
@@ -1135,9 +1227,22 @@ void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool 
             seen[size_t(node)] = true;
             touched.append(node);
         }
+        VyConfigEntryTable &entries = data.groups[size_t(node)].entries;
+        if (previous >= 0 && previous != node && entries.isEmpty()) {
+            entries.reserve(data.groups[size_t(previous)].entries.end());
+        }
+    };
+    const auto predict = [&] {
+        const VyConfigEntryTable *before = previous >= 0 ? &data.groups[size_t(previous)].entries : nullptr;
+        if (before && ordinal < before->end() && before->isLive(ordinal)) {
+            interner.predict(&before->keyAt(ordinal), before->at(ordinal).hash);
+        } else {
+            interner.predict(nullptr, 0);
+        }
     };
     enter(0);
     while (cursor.next()) {
+        predict();
         parseLine(cursor.begin(), cursor.end(), line, &interner);
         switch (line.kind) {
         case LineKind::Ignorable:
@@ -1167,6 +1272,7 @@ void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool 
             }
             break;
         case LineKind::Entry:
+            ++ordinal;
             if (group < 0) {
                 reportMalformed(origin, cursor.number());
             } else if (!groupLocked) {

@@ -84,7 +84,8 @@ private:
     void reset();
 
     const char *m_utf8 = nullptr;
-    mutable std::atomic<QString *> m_decoded { nullptr };
+    /** The decoded string's data, holding one reference of its own (no QString around it). */
+    mutable std::atomic<QStringData *> m_decoded { nullptr };
     int m_size = 0;
 };
 
@@ -118,6 +119,11 @@ public:
     /** The position of \a key, or -1. */
     int indexOf(QStringView key) const { return indexOf(key, vyConfigHash(key)); }
     int indexOf(QStringView key, uint hash) const;
+    /**
+     * indexOf() that first tries \a hint, where the caller found a key before, and the item
+     * after it (reads in file order); a hint is checked, never trusted.
+     */
+    int indexOf(QStringView key, int hint) const;
     /** The position of \a key, appended at the end when new (then \a added is set). */
     int insert(const QString &key, uint hash, bool *added = nullptr);
     int insert(const QString &key) { return insert(key, vyConfigHash(key)); }
@@ -146,6 +152,8 @@ public:
     void resolveTranslation(int position, const QStringList &candidates);
     /** Frees the room kept for growth (after a file is parsed). */
     void squeeze();
+    /** Makes room for \a count items. */
+    void reserve(int count);
 
 private:
     struct Item
@@ -162,7 +170,6 @@ private:
     std::vector<Item> m_items;
     std::vector<int> m_index; ///< positions in m_items, -1 for a free slot; size a power of two
     int m_live = 0; ///< keys and translations that are not holes
-    int m_keys = 0; ///< keys only
 };
 
 struct VyConfigGroupData

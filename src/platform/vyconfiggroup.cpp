@@ -12,6 +12,8 @@ public:
     QString path; ///< the nested names joined by vyConfigGroupSeparator()
     QString name;
     QExplicitlySharedDataPointer<VyConfigGroupPrivate> parent;
+    mutable std::atomic<quint64> node { 0 }; ///< see VyConfigPrivate::lookup()
+    mutable std::atomic<int> position { -1 }; ///< see VyConfigPrivate::lookup()
 
     static QExplicitlySharedDataPointer<VyConfigGroupPrivate> create(const VyConfigBase *master, const QString &name);
 };
@@ -239,7 +241,7 @@ bool VyConfigGroup::isEntryImmutable(const QString &key) const
 
 bool VyConfigGroup::findStored(const QString &key, bool localized, QString *stored, quint8 *flags) const
 {
-    return isValid() && d->config->d_func()->lookup(d->path, key, localized, stored, flags);
+    return isValid() && d->config->d_func()->lookup(d->path, key, localized, stored, flags, &d->node, &d->position);
 }
 
 template<typename T>
