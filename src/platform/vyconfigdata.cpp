@@ -1195,103 +1195,149 @@ QString vyConfigIdentity(const QString &key, const QString &locale)
 
 // ---- Parsing and rewriting -----------------------------------------------------------
 
+namespace
+{
+/** One parse of one file on top of the data of the files below it. */
+class FileParser
+{
+public:
+    FileParser(VyConfigData &data, int layer, bool isDefault, const QString &origin)
+        : m_data(data)
+        , m_layer(layer)
+        , m_isDefault(isDefault)
+        , m_origin(origin)
+    { }
+
+    void parse(const QByteArray &bytes)
+    {
+        enter(0);
+        LineCursor cursor(bytes);
+        ParsedLine line;
+        while (cursor.next()) {
+            predictKey();
+            parseLine(cursor.begin(), cursor.end(), line, &m_interner);
+            switch (line.kind) {
+            case LineKind::Ignorable:
+                break;
+            case LineKind::Malformed:
+                reportMalformed(m_origin, cursor.number());
+                break;
+            case LineKind::Header:
+            case LineKind::FileImmutable:
+            case LineKind::BadHeader:
+                header(line, cursor.number());
+                break;
+            case LineKind::Entry:
+                entry(line, cursor.number());
+                break;
+            }
+        }
+        finish();
+    }
+
+private:
+    void header(const ParsedLine &line, int number)
+    {
+        switch (headerRole(line, m_sectionStarted)) {
+        case HeaderRole::FileImmutable:
+            m_fileImmutable = true;
+            break;
+        case HeaderRole::Group:
+            m_sectionStarted = true;
+            enter(m_data.groupForWrite(line.group));
+            if (line.immutable) {
+                m_immutableGroups.append(m_group);
+            }
+            break;
+        case HeaderRole::NoGroup:
+            m_sectionStarted = true;
+            m_group = -1;
+            reportMalformed(m_origin, number);
+            break;
+        }
+    }
+
+    void entry(const ParsedLine &line, int number)
+    {
+        ++m_ordinal;
+        if (m_group < 0) {
+            reportMalformed(m_origin, number);
+        } else if (!m_groupLocked) {
+            storeEntry(m_data.groups[size_t(m_group)], line, m_layer, m_isDefault);
+        }
+    }
+
+    void enter(int node)
+    {
+        if (m_group >= 0 && !m_data.groups[size_t(m_group)].entries.isEmpty()) {
+            m_previous = m_group;
+        }
+        m_group = node;
+        m_ordinal = 0;
+        m_groupLocked = m_data.groups[size_t(node)].immutableLayer < m_layer;
+        if (m_seen.size() <= size_t(node)) {
+            m_seen.resize(m_data.groups.size(), false);
+        }
+        if (!m_seen[size_t(node)]) {
+            m_seen[size_t(node)] = true;
+            m_touched.append(node);
+        }
+        VyConfigEntryTable &entries = m_data.groups[size_t(node)].entries;
+        if (m_previous >= 0 && m_previous != node && entries.isEmpty()) {
+            entries.reserve(m_data.groups[size_t(m_previous)].entries.end());
+        }
+    }
+
+    /** The key at the same place in the group before is the likely next one. */
+    void predictKey()
+    {
+        const VyConfigEntryTable *before = m_previous >= 0 ? &m_data.groups[size_t(m_previous)].entries : nullptr;
+        if (before && m_ordinal < before->end() && before->isLive(m_ordinal)) {
+            m_interner.predict(&before->keyAt(m_ordinal), before->at(m_ordinal).hash);
+        } else {
+            m_interner.predict(nullptr, 0);
+        }
+    }
+
+    void finish()
+    {
+        for (const int node : qAsConst(m_immutableGroups)) {
+            VyConfigGroupData &locked = m_data.groups[size_t(node)];
+            locked.immutableLayer = qMin(locked.immutableLayer, m_layer);
+        }
+        for (const int node : qAsConst(m_touched)) {
+            m_data.groups[size_t(node)].entries.squeeze();
+            m_data.entriesChanged(node);
+        }
+        if (m_fileImmutable) {
+            m_data.immutableLayer = qMin(m_data.immutableLayer, m_layer);
+        }
+    }
+
+    VyConfigData &m_data;
+    const int m_layer;
+    const bool m_isDefault;
+    const QString &m_origin;
+    KeyInterner m_interner;
+    QVector<int> m_immutableGroups;
+    QVector<int> m_touched; ///< every group this file has a section of, once
+    std::vector<bool> m_seen;
+    int m_group = -1; ///< -1: under a header that does not parse
+    int m_previous = -1; ///< the group of the section before, which predicts keys and sizes
+    int m_ordinal = 0; ///< entry lines so far in this section
+    bool m_groupLocked = false;
+    bool m_sectionStarted = false;
+    bool m_fileImmutable = false;
+};
+} // namespace
+
 void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool isDefault, const QString &origin)
 {
     if (data.immutableLayer < layer) {
         return;
     }
     data.buffers.append(bytes);
-    bool groupLocked = false;
-    bool sectionStarted = false;
-    bool fileImmutable = false;
-    QVector<int> immutableGroups;
-    QVector<int> touched;
-    std::vector<bool> seen;
-    int group = 0; // -1: under a header that does not parse
-    int previous = -1; // the group of the section before, which predicts keys and sizes
-    int ordinal = 0; // entry lines so far in this section
-    KeyInterner interner;
-    LineCursor cursor(bytes);
-    ParsedLine line;
-    const auto enter = [&](int node) {
-        if (group >= 0 && !data.groups[size_t(group)].entries.isEmpty()) {
-            previous = group;
-        }
-        group = node;
-        ordinal = 0;
-        groupLocked = data.groups[size_t(node)].immutableLayer < layer;
-        if (seen.size() <= size_t(node)) {
-            seen.resize(data.groups.size(), false);
-        }
-        if (!seen[size_t(node)]) {
-            seen[size_t(node)] = true;
-            touched.append(node);
-        }
-        VyConfigEntryTable &entries = data.groups[size_t(node)].entries;
-        if (previous >= 0 && previous != node && entries.isEmpty()) {
-            entries.reserve(data.groups[size_t(previous)].entries.end());
-        }
-    };
-    const auto predict = [&] {
-        const VyConfigEntryTable *before = previous >= 0 ? &data.groups[size_t(previous)].entries : nullptr;
-        if (before && ordinal < before->end() && before->isLive(ordinal)) {
-            interner.predict(&before->keyAt(ordinal), before->at(ordinal).hash);
-        } else {
-            interner.predict(nullptr, 0);
-        }
-    };
-    enter(0);
-    while (cursor.next()) {
-        predict();
-        parseLine(cursor.begin(), cursor.end(), line, &interner);
-        switch (line.kind) {
-        case LineKind::Ignorable:
-            break;
-        case LineKind::Malformed:
-            reportMalformed(origin, cursor.number());
-            break;
-        case LineKind::Header:
-        case LineKind::FileImmutable:
-        case LineKind::BadHeader:
-            switch (headerRole(line, sectionStarted)) {
-            case HeaderRole::FileImmutable:
-                fileImmutable = true;
-                break;
-            case HeaderRole::Group:
-                sectionStarted = true;
-                enter(data.groupForWrite(line.group));
-                if (line.immutable) {
-                    immutableGroups.append(group);
-                }
-                break;
-            case HeaderRole::NoGroup:
-                sectionStarted = true;
-                group = -1;
-                reportMalformed(origin, cursor.number());
-                break;
-            }
-            break;
-        case LineKind::Entry:
-            ++ordinal;
-            if (group < 0) {
-                reportMalformed(origin, cursor.number());
-            } else if (!groupLocked) {
-                storeEntry(data.groups[size_t(group)], line, layer, isDefault);
-            }
-            break;
-        }
-    }
-    for (const int node : qAsConst(immutableGroups)) {
-        VyConfigGroupData &locked = data.groups[size_t(node)];
-        locked.immutableLayer = qMin(locked.immutableLayer, layer);
-    }
-    for (const int node : qAsConst(touched)) {
-        data.groups[size_t(node)].entries.squeeze();
-        data.entriesChanged(node);
-    }
-    if (fileImmutable) {
-        data.immutableLayer = qMin(data.immutableLayer, layer);
-    }
+    FileParser(data, layer, isDefault, origin).parse(bytes);
 }
 
 QByteArray vyRewriteConfig(const QByteArray &original, const VyConfigJournal &journal)
