@@ -102,9 +102,11 @@ void touch(const QString &path)
     utimes(QFile::encodeName(path).constData(), times);
 }
 
+/** Heap in use, large blocks that malloc maps on their own included. */
 long heapInUse()
 {
-    return long(mallinfo2().uordblks);
+    const struct mallinfo2 info = mallinfo2();
+    return long(info.uordblks + info.hblkhd);
 }
 
 void BM_OpenParseReadAll_Ours(benchmark::State &state)
