@@ -30,6 +30,15 @@ QString writerProgram()
     return QStringLiteral(VY_TEST_BINARY_DIR "/configwriter");
 }
 
+/** Starts configwriter with \a arguments; it waits for locks as long as applications do. */
+void startWriter(QProcess &writer, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("VY_CONFIG_LOCK_TIMEOUT_MS"));
+    writer.setProcessEnvironment(environment);
+    writer.start(writerProgram(), arguments);
+}
+
 QString folder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -125,8 +134,8 @@ void TestVyConfigSync::competingProcessesLoseNoWrite()
     for (int p = 0; p < processes; ++p) {
         writers.emplace_back(new QProcess);
         writers.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        writers.back()->start(writerProgram(),
-                              { QStringLiteral("write"), path, QStringLiteral("P%1_").arg(p), QString::number(keys) });
+        startWriter(*writers.back(),
+                    { QStringLiteral("write"), path, QStringLiteral("P%1_").arg(p), QString::number(keys) });
     }
     for (const auto &writer : writers) {
         QVERIFY(writer->waitForFinished(120000));
@@ -158,7 +167,7 @@ void TestVyConfigSync::killedWriterLeavesACompleteFileAndNoStaleLock()
     const int kills = qMax(20, qEnvironmentVariableIntValue("VY_KILL_ROUNDS"));
     for (int attempt = 0; attempt < kills; ++attempt) {
         QProcess writer;
-        writer.start(writerProgram(), { QStringLiteral("loop"), path, QString::number(keys) });
+        startWriter(writer, { QStringLiteral("loop"), path, QString::number(keys) });
         // Let it finish a few rounds (a different number each time), then kill it mid-flight.
         int rounds = 0;
         while (rounds < 1 + attempt % 4) {
@@ -277,7 +286,7 @@ void TestVyConfigSync::rewriteByAnotherUserKeepsTheOwnerAndTheLock()
     QCOMPARE(info.st_gid, gid_t(nobody));
 
     QProcess writer;
-    writer.start(writerProgram(), { QStringLiteral("unprivileged"), path });
+    startWriter(writer, { QStringLiteral("unprivileged"), path });
     QVERIFY(writer.waitForFinished(60000));
     QCOMPARE(writer.readAllStandardOutput(), QByteArray("writable\nsynced\n"));
     QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=changed\n"));
@@ -407,8 +416,7 @@ void TestVyConfigSync::fullDiskKeepsTheOldFileAndReportsIt()
     }
     VyTestEnvironment::writeFile(path, old);
     QProcess writer;
-    writer.start(writerProgram(),
-                 { QStringLiteral("limited"), path, QStringLiteral("65536"), QStringLiteral("200000") });
+    startWriter(writer, { QStringLiteral("limited"), path, QStringLiteral("65536"), QStringLiteral("200000") });
     QVERIFY(writer.waitForFinished(60000));
     QCOMPARE(writer.exitCode(), 0);
     QCOMPARE(writer.readAllStandardOutput(), QByteArray("failed\n"));
@@ -452,7 +460,7 @@ void TestVyConfigSync::readOnlyFileIsNeitherReplacedNorCalledWritable()
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther));
 
     QProcess writer;
-    writer.start(writerProgram(), { QStringLiteral("unprivileged"), path });
+    startWriter(writer, { QStringLiteral("unprivileged"), path });
     QVERIFY(writer.waitForFinished(60000));
     QCOMPARE(writer.exitCode(), 0);
     QCOMPARE(writer.readAllStandardOutput(), QByteArray("not writable\nfailed\n"));
