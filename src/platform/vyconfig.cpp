@@ -61,6 +61,10 @@ VyConfigPrivate::VyConfigPrivate(const QString &file, VyConfig::OpenFlags mode, 
 {
     locale = candidates.isEmpty() ? QStringLiteral("C") : candidates.first();
     main.path = resolvePath(file, type);
+    if (main.path.isEmpty()) {
+        qCWarning(VYPREFPANES_LOG) << "Not opening the configuration file" << file
+                                   << "- a relative name must stay inside the configuration folder";
+    }
     const QString fileName = file.isEmpty() ? applicationFileName() : file;
     const bool cascade = mode & VyConfig::CascadeConfig;
     globals.path = resolvePath(globalsFileName(), QStandardPaths::GenericConfigLocation);
@@ -85,8 +89,6 @@ QString VyConfigPrivate::resolvePath(const QString &file, QStandardPaths::Standa
         return QDir::cleanPath(fileName);
     }
     if (fileName.split(QLatin1Char('/')).contains(QLatin1String(".."))) {
-        qCWarning(VYPREFPANES_LOG) << "Not opening the configuration file" << fileName
-                                   << "- a relative name must stay inside the configuration folder";
         return QString();
     }
     return QStandardPaths::writableLocation(type) + QLatin1Char('/') + fileName;

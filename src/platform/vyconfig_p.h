@@ -29,8 +29,8 @@ public:
     VyConfigPrivate(const QString &file, VyConfig::OpenFlags mode, QStandardPaths::StandardLocation type);
 
     /**
-     * The file a configuration opened with these arguments writes to; empty (with a
-     * warning) for a relative name that climbs out of the folders with "..".
+     * The file a configuration opened with these arguments writes to; empty for a relative
+     * name that climbs out of the folders with "..", which is refused.
      */
     static QString resolvePath(const QString &file, QStandardPaths::StandardLocation type);
     /** The locale names to look for, best first: "sr_RS@latin", "sr_RS", "sr@latin", "sr". */

@@ -561,7 +561,11 @@ VyConfigJournal::VyConfigJournal()
 
 void VyConfigJournal::clear()
 {
+    // The generation goes on counting: a sync compares it to tell whether changes came in
+    // while it wrote.
+    const quint64 kept = generation;
     *this = VyConfigJournal();
+    generation = kept;
 }
 
 void VyConfigJournal::record(QStringView group, const VyConfigChange &change)

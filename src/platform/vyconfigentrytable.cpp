@@ -174,6 +174,14 @@ void VyConfigEntryTable::resolveTranslation(int position, const QStringList &can
 void VyConfigEntryTable::squeeze()
 {
     m_items.shrink_to_fit();
+    // An index reserved for a larger group than this one turned out to be.
+    if (m_index.size() > 8 * (size_t(m_live) + 1)) {
+        size_t size = 8;
+        while (size < 2 * (size_t(m_live) + 1)) {
+            size *= 2;
+        }
+        rebuildIndex(size);
+    }
 }
 
 void VyConfigEntryTable::removeAt(int position)

@@ -720,7 +720,6 @@ void TestVyConfig::relativeNameClimbingOutOfTheFolderIsRefused()
     const QRegularExpression refused(QStringLiteral("^Not opening the configuration file \"../../escapedrc\" - a "
                                                     "relative name must stay inside the configuration folder$"));
     QTest::ignoreMessage(QtWarningMsg, refused);
-    QTest::ignoreMessage(QtWarningMsg, refused);
     VySharedConfig::Ptr config = VySharedConfig::openConfig(QStringLiteral("../../escapedrc"));
     QVERIFY(!config->isWritable());
     config->group(QStringLiteral("G")).writeEntry("Key", "v");
