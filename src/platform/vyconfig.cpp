@@ -283,8 +283,8 @@ const VyConfigGroupData *VyConfigPrivate::groupData(const QString &path, std::at
     return &data.groups[size_t(node)];
 }
 
-bool VyConfigPrivate::lookup(const QString &group, const QString &key, bool localized, QString *value,
-                             quint8 *flags, std::atomic<quint64> *nodeCache, std::atomic<int> *positionHint) const
+bool VyConfigPrivate::lookup(const QString &group, const QString &key, bool localized, QString *value, quint8 *flags,
+                             std::atomic<quint64> *nodeCache, std::atomic<int> *positionHint) const
 {
     QReadLocker locker(&lock);
     const VyConfigGroupData *groupData = this->groupData(group, nodeCache);
@@ -431,8 +431,9 @@ bool VyConfigPrivate::syncTarget(VyConfigTarget &target, bool *reloadNeeded)
     const QString path = VyConfigFile::resolvedTarget(target.path);
     QString error;
     if (path.isEmpty()) {
-        warnNotWritten(target.path, target.path.isEmpty() ? QStringLiteral("the name was refused")
-                                                          : QStringLiteral("too many levels of symbolic links"));
+        warnNotWritten(target.path,
+                       target.path.isEmpty() ? QStringLiteral("the name was refused")
+                                             : QStringLiteral("too many levels of symbolic links"));
         return false;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {

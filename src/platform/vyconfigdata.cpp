@@ -2,7 +2,6 @@
 
 #include "vylogging.h"
 
-
 #include <algorithm>
 #include <cstring>
 

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
-#include <climits>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -282,8 +282,8 @@ QString resolvedTarget(const QString &path)
             return current;
         }
         const QString next = QFile::decodeName(QByteArray(target.constData(), int(size)));
-        current = QDir::cleanPath(QDir::isAbsolutePath(next) ? next
-                                                             : QFileInfo(current).absolutePath() + QLatin1Char('/') + next);
+        current = QDir::cleanPath(
+            QDir::isAbsolutePath(next) ? next : QFileInfo(current).absolutePath() + QLatin1Char('/') + next);
     }
     return QString();
 }

@@ -27,8 +27,8 @@ public:
     {
         const QString path = VyConfigPrivate::resolvePath(fileName, type);
         // Refused names have no file: keep them apart by what was asked for.
-        const QString key = (path.isEmpty() ? QLatin1Char('\n') + fileName : path) + QLatin1Char('\n')
-            + QString::number(int(mode));
+        const QString key =
+            (path.isEmpty() ? QLatin1Char('\n') + fileName : path) + QLatin1Char('\n') + QString::number(int(mode));
         QMutexLocker locker(&m_mutex);
         for (;;) {
             const auto slot = m_configs.constFind(key);

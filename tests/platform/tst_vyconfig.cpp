@@ -445,10 +445,11 @@ void TestVyConfig::localizedReadsFollowTheEnvironmentsLanguages_data()
         << QStringList { none, none, none, QStringLiteral("be_BY@tarask") } << QStringLiteral("Taraškievica");
     QTest::newRow("region before the language")
         << QStringList { none, none, none, QStringLiteral("sr_ME.UTF-8") } << QStringLiteral("Crna Gora");
-    QTest::newRow("region without a translation") << QStringList { none, none, none, QStringLiteral("sr_RS.UTF-8") }
-                                                  << QStringLiteral("Ћирилица");
+    QTest::newRow("region without a translation")
+        << QStringList { none, none, none, QStringLiteral("sr_RS.UTF-8") } << QStringLiteral("Ћирилица");
     QTest::newRow("LANGUAGE list in order")
-        << QStringList { QStringLiteral("xx:de_AT:sr"), none, none, QStringLiteral("be_BY") } << QStringLiteral("Ozean");
+        << QStringList { QStringLiteral("xx:de_AT:sr"), none, none, QStringLiteral("be_BY") }
+        << QStringLiteral("Ozean");
     QTest::newRow("LC_ALL before LC_MESSAGES and LANG")
         << QStringList { none, QStringLiteral("be_BY.UTF-8"), QStringLiteral("de_DE"), QStringLiteral("sr_RS") }
         << QStringLiteral("Акіян");
@@ -462,11 +463,12 @@ void TestVyConfig::localizedReadsFollowTheEnvironmentsLanguages()
     QFETCH(QStringList, environment);
     QFETCH(QString, expected);
     const QString path = userConfigPath(QStringLiteral("languages.desktop"));
-    VyTestEnvironment::writeFile(path, "[Desktop Entry]\nName=Ocean\nName[de]=Ozean\n"
-                                       "Name[sr]=\xd0\x8b\xd0\xb8\xd1\x80\xd0\xb8\xd0\xbb\xd0\xb8\xd1\x86\xd0\xb0\n"
-                                       "Name[sr@latin]=Latinica\nName[sr_ME]=Crna Gora\n"
-                                       "Name[be]=\xd0\x90\xd0\xba\xd1\x96\xd1\x8f\xd0\xbd\n"
-                                       "Name[be@tarask]=Tara\xc5\xa1kievica\n");
+    VyTestEnvironment::writeFile(path,
+                                 "[Desktop Entry]\nName=Ocean\nName[de]=Ozean\n"
+                                 "Name[sr]=\xd0\x8b\xd0\xb8\xd1\x80\xd0\xb8\xd0\xbb\xd0\xb8\xd1\x86\xd0\xb0\n"
+                                 "Name[sr@latin]=Latinica\nName[sr_ME]=Crna Gora\n"
+                                 "Name[be]=\xd0\x90\xd0\xba\xd1\x96\xd1\x8f\xd0\xbd\n"
+                                 "Name[be@tarask]=Tara\xc5\xa1kievica\n");
     const LocaleEnvironment restore;
     for (int i = 0; i < environment.size(); ++i) {
         qputenv(LocaleEnvironment::names[i], environment.at(i).toUtf8());
@@ -580,18 +582,15 @@ void TestVyConfig::rewriteKeepsEverythingItDoesNotChange_data()
         << "3" << QByteArray("[A]\nKey=3\n[B]\nX=1\n[A]\nY=1\n");
     QTest::newRow("deleting a key drops its translations") << QByteArray("[A]\nName=n\nName[de]=d\nOther=o\n") << "A"
                                                            << "Name" << QString() << QByteArray("[A]\nOther=o\n");
-    QTest::newRow("CRLF file keeps its line ending")
-        << QByteArray("[A]\r\nKey=old\r\n[B]\r\nX=1\r\n") << "A"
-        << "Key"
-        << "new" << QByteArray("[A]\r\nKey=new\r\n[B]\r\nX=1\r\n");
-    QTest::newRow("CRLF file gets CRLF lines and groups")
-        << QByteArray("[A]\r\nKey=old\r\n") << "C"
-        << "K"
-        << "v" << QByteArray("[A]\r\nKey=old\r\n\r\n[C]\r\nK=v\r\n");
-    QTest::newRow("lines under a broken header stay")
-        << QByteArray("[A]\nKey=old\n[B]]\nKey=other\n") << "A"
-        << "Key"
-        << "new" << QByteArray("[A]\nKey=new\n[B]]\nKey=other\n");
+    QTest::newRow("CRLF file keeps its line ending") << QByteArray("[A]\r\nKey=old\r\n[B]\r\nX=1\r\n") << "A"
+                                                     << "Key"
+                                                     << "new" << QByteArray("[A]\r\nKey=new\r\n[B]\r\nX=1\r\n");
+    QTest::newRow("CRLF file gets CRLF lines and groups") << QByteArray("[A]\r\nKey=old\r\n") << "C"
+                                                          << "K"
+                                                          << "v" << QByteArray("[A]\r\nKey=old\r\n\r\n[C]\r\nK=v\r\n");
+    QTest::newRow("lines under a broken header stay") << QByteArray("[A]\nKey=old\n[B]]\nKey=other\n") << "A"
+                                                      << "Key"
+                                                      << "new" << QByteArray("[A]\nKey=new\n[B]]\nKey=other\n");
     QTest::newRow("a plain value drops the path flag") << QByteArray("[A]\nKey[$e]=$HOME/x\n") << "A"
                                                        << "Key"
                                                        << "plain" << QByteArray("[A]\nKey=plain\n");

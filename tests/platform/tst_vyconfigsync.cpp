@@ -267,9 +267,9 @@ void TestVyConfigSync::rewriteByAnotherUserKeepsTheOwnerAndTheLock()
         QSKIP("needs root to hand the file to another user");
     }
     QTemporaryDir shared;
-    QVERIFY(QFile::setPermissions(shared.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                     | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                     | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(shared.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
     const QString path = shared.filePath(QStringLiteral("ownedrc"));
     VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
     const uid_t nobody = 65534;
@@ -323,9 +323,10 @@ void TestVyConfigSync::symbolicLinkAtTheLockPathIsRefused()
     VyConfig config(path, VyConfig::SimpleConfig);
     QVERIFY(!config.isWritable());
     config.group(QStringLiteral("G")).writeEntry("Key", "new");
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                           "^Could not write the configuration file \".*\" - cannot open the lock "
-                                           "file: it is a symbolic link$")));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^Could not write the configuration file \".*\" - cannot open the lock "
+                                          "file: it is a symbolic link$")));
     QVERIFY(!config.sync());
     QVERIFY(!QFileInfo::exists(target));
     QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=old\n"));
@@ -337,9 +338,9 @@ void TestVyConfigSync::fifoInPlaceOfTheFileIsNotWaitedOn()
     const QString path = folder() + QStringLiteral("/fiforc");
     QDir().mkpath(folder());
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("Could not read the configuration file \"%1\" - not a regular file")
-                                        .arg(path)));
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(QStringLiteral("Could not read the configuration file \"%1\" - not a regular file").arg(path)));
     std::atomic<bool> opened { false };
     std::thread reader([&] {
         VyConfig config(path, VyConfig::SimpleConfig);
