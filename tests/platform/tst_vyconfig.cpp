@@ -101,6 +101,7 @@ private Q_SLOTS:
     void localizedReadsFollowTheEnvironmentsLanguages_data();
     void localizedReadsFollowTheEnvironmentsLanguages();
     void nestedGroupsReadListAndDelete();
+    void deletingMostKeysKeepsTheOthersWithTheirTranslations();
     void colorSchemeFileReadsAndRewritesOneGroupOnly();
     void rewriteKeepsEverythingItDoesNotChange_data();
     void rewriteKeepsEverythingItDoesNotChange();
@@ -512,6 +513,38 @@ void TestVyConfig::nestedGroupsReadListAndDelete()
     QVERIFY(!inner.group(QStringLiteral("Deepest")).hasKey(QStringLiteral("C")));
     QVERIFY(config.sync());
     QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[Empty]\n[Other]\nE=5\n\n"));
+}
+
+void TestVyConfig::deletingMostKeysKeepsTheOthersWithTheirTranslations()
+{
+    const QString path = userConfigPath(QStringLiteral("thinnedrc"));
+    QByteArray file = "[G]\n";
+    for (int i = 0; i < 60; ++i) {
+        file += "Key" + QByteArray::number(i) + "=plain " + QByteArray::number(i) + "\n";
+        file += "Key" + QByteArray::number(i) + "[de]=deutsch " + QByteArray::number(i) + "\n";
+    }
+    VyTestEnvironment::writeFile(path, file);
+    VyConfig config(path, VyConfig::SimpleConfig);
+    config.setLocale(QStringLiteral("de"));
+    VyConfigGroup group = config.group(QStringLiteral("G"));
+    QStringList kept;
+    for (int i = 0; i < 60; ++i) {
+        const QString key = QStringLiteral("Key%1").arg(i);
+        if (i % 6 == 0) {
+            kept.append(key);
+        } else {
+            group.deleteEntry(key);
+        }
+    }
+    QCOMPARE(group.keyList(), kept);
+    for (const QString &key : qAsConst(kept)) {
+        const QString number = key.mid(3);
+        QCOMPARE(group.readEntry(key, QString()), QStringLiteral("deutsch ") + number);
+        QCOMPARE(group.readEntryUntranslated(key), QStringLiteral("plain ") + number);
+    }
+    config.setLocale(QStringLiteral("fr"));
+    QCOMPARE(group.readEntry("Key6", QString()), QStringLiteral("plain 6"));
+    QVERIFY(!group.hasKey(QStringLiteral("Key7")));
 }
 
 void TestVyConfig::colorSchemeFileReadsAndRewritesOneGroupOnly()
