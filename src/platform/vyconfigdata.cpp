@@ -55,12 +55,11 @@ public:
                 return key;
             }
         }
-        const QLatin1String text(begin, size);
-        if (m_predicted && m_predicted->size() == size && *m_predicted == text) {
+        if (m_predicted && equalsAscii(*m_predicted, begin, size)) {
             *hash = m_predictedHash;
             return *m_predicted;
         }
-        *hash = vyConfigHash(text);
+        *hash = vyConfigHash(QLatin1String(begin, size));
         if (m_slots.size() < 2 * (m_used + 1)) {
             grow();
         }
@@ -73,7 +72,7 @@ public:
                 ++m_used;
                 return slot.key;
             }
-            if (slot.hash == *hash && slot.key == QLatin1String(begin, size)) {
+            if (slot.hash == *hash && equalsAscii(slot.key, begin, size)) {
                 return slot.key;
             }
         }
@@ -85,6 +84,20 @@ private:
         QString key;
         uint hash = 0;
     };
+
+    static bool equalsAscii(const QString &key, const char *bytes, int size)
+    {
+        if (key.size() != size) {
+            return false;
+        }
+        const QChar *chars = key.constData();
+        for (int i = 0; i < size; ++i) {
+            if (chars[i].unicode() != uchar(bytes[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
 
     void grow()
     {
@@ -300,10 +313,10 @@ void storeEntry(VyConfigGroupData &group, const ParsedLine &line, int layer, boo
     if ((table.at(position).flags & VyConfigEntry::Immutable) && table.at(position).layer < layer) {
         return;
     }
-    const VyConfigText value = VyConfigText::view(line.valueBegin, int(line.valueEnd - line.valueBegin));
+    VyConfigText value = VyConfigText::view(line.valueBegin, int(line.valueEnd - line.valueBegin));
     if (line.locale.isNull()) {
         VyConfigEntry &entry = table.at(position);
-        entry.value = value;
+        entry.value = std::move(value);
         entry.flags =
             (entry.flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue;
     } else {

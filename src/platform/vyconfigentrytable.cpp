@@ -25,13 +25,18 @@ int VyConfigEntryTable::indexOf(QStringView key, uint hash) const
 
 int VyConfigEntryTable::indexOf(QStringView key, int hint) const
 {
-    for (const int position : { hint, hint + 1 }) {
-        if (position < 0 || position >= end()) {
-            continue;
+    const int candidates[] = { hint, hint + 1 };
+    const auto usable = [&](int position) {
+        return position >= 0 && position < end() && keyAt(position).size() == key.size() && isLive(position);
+    };
+    // Keys handed out by keys() are the table's own strings: same data, no compare.
+    for (const int position : candidates) {
+        if (usable(position) && keyAt(position).constData() == key.data()) {
+            return position;
         }
-        const QString &candidate = keyAt(position);
-        if (candidate.size() == key.size() && !candidate.isNull()
-            && (candidate.constData() == key.data() || candidate == key)) {
+    }
+    for (const int position : candidates) {
+        if (usable(position) && keyAt(position) == key) {
             return position;
         }
     }
@@ -96,6 +101,7 @@ void VyConfigEntryTable::clear()
 QStringList VyConfigEntryTable::keys() const
 {
     QStringList keys;
+    keys.reserve(m_live);
     for (const Item &item : m_items) {
         if (!item.key.isNull() && !(item.entry.flags & VyConfigEntry::IsTranslation)) {
             keys.append(item.key);

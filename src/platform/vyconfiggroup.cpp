@@ -50,10 +50,14 @@ bool isValidGroupName(const QString &name)
 }
 
 /** The text of a stored value; with \a expand, its variables and "~/" expanded. */
-QString textOf(const QString &stored, bool expand)
+QString textOf(QString stored, bool expand)
 {
-    const QString text = VyConfigValue::unescape(stored);
-    return expand ? VyConfigValue::expandPath(text) : text;
+    // Most values hold no escape: then the stored string is the text, without a copy.
+    QString text = stored.contains(QLatin1Char('\\')) ? VyConfigValue::unescape(stored) : std::move(stored);
+    if (expand) {
+        return VyConfigValue::expandPath(text);
+    }
+    return text;
 }
 
 QStringList listOf(const QString &stored, bool expand)
@@ -261,7 +265,7 @@ QString VyConfigGroup::readEntry(const QString &key, const QString &aDefault) co
 {
     QString stored;
     quint8 flags = 0;
-    return findStored(key, true, &stored, &flags) ? textOf(stored, isExpanded(flags)) : aDefault;
+    return findStored(key, true, &stored, &flags) ? textOf(std::move(stored), isExpanded(flags)) : aDefault;
 }
 
 QString VyConfigGroup::readEntry(const QString &key, const char *aDefault) const
@@ -312,7 +316,7 @@ QVariant VyConfigGroup::readEntry(const QString &key, const QVariant &aDefault) 
     switch (aDefault.userType()) {
     case QMetaType::UnknownType:
     case QMetaType::QString:
-        return textOf(stored, isExpanded(flags));
+        return textOf(std::move(stored), isExpanded(flags));
     case QMetaType::QStringList:
         return listOf(stored, isExpanded(flags));
     default:
@@ -324,14 +328,14 @@ QString VyConfigGroup::readEntryUntranslated(const QString &key, const QString &
 {
     QString stored;
     quint8 flags = 0;
-    return findStored(key, false, &stored, &flags) ? textOf(stored, isExpanded(flags)) : aDefault;
+    return findStored(key, false, &stored, &flags) ? textOf(std::move(stored), isExpanded(flags)) : aDefault;
 }
 
 QString VyConfigGroup::readPathEntry(const QString &key, const QString &aDefault) const
 {
     QString stored;
     quint8 flags = 0;
-    return findStored(key, true, &stored, &flags) ? textOf(stored, true) : aDefault;
+    return findStored(key, true, &stored, &flags) ? textOf(std::move(stored), true) : aDefault;
 }
 
 QStringList VyConfigGroup::readPathEntry(const QString &key, const QStringList &aDefault) const

@@ -2,11 +2,11 @@
 
 namespace
 {
-/** The data of \a string with a reference of its own, which release() drops. */
+/** The data of \a string, taken over with its reference, which release() drops. */
 QStringData *adopt(QString string)
 {
     QStringData *data = string.data_ptr();
-    data->ref.ref();
+    string.data_ptr() = QStringData::sharedNull();
     return data;
 }
 
