@@ -817,7 +817,7 @@ QByteArray vyRewriteConfig(const QByteArray &original, const VyConfigJournal &jo
         }
         const bool hasPending = node >= 0 && !journal.groups[size_t(node)].changes.isEmpty();
         if (section.noGroup || (!gone && !hasPending)) {
-            out += original.mid(section.begin, section.end - section.begin);
+            out.append(original.constData() + section.begin, int(section.end - section.begin));
             continue;
         }
         SectionRewrite rewrite;
