@@ -76,6 +76,13 @@ public:
     bool needsAuthorization() const;
 
     bool defaultsIndicatorsVisible() const;
+    /**
+     * Whether the managers also draw the marks of widgets not at their default (also those
+     * of later addConfig() calls), for applications without a style sheet of their own;
+     * see VyConfigDialogManager::setDefaultsIndicatorsStyled(). Off initially.
+     */
+    bool defaultsIndicatorsStyled() const;
+    void setDefaultsIndicatorsStyled(bool styled);
 
     /** Stores \a message and always emits rootOnlyMessageChanged(). */
     void setRootOnlyMessage(const QString &message);

@@ -51,6 +51,18 @@ public:
     /** Shows the dialog registered under \a name; false when there is none. */
     static bool showDialog(const QString &name);
 
+    /**
+     * Marks the widgets of every page (also of pages added later) that do not show their
+     * setting's default with "_vyra_highlight_neutral"
+     * (VyConfigDialogManager::setDefaultsIndicatorsVisible()). Off initially.
+     */
+    void setDefaultsIndicatorsVisible(bool visible);
+    /**
+     * Also draws those marks, for applications without a style sheet of their own
+     * (VyConfigDialogManager::setDefaultsIndicatorsStyled()). Off initially.
+     */
+    void setDefaultsIndicatorsStyled(bool styled);
+
 Q_SIGNALS:
     /** The button states were recomputed after an edit or a button press. */
     void widgetModified();

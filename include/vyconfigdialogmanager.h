@@ -30,6 +30,15 @@ class VyConfigDialogManagerPrivate;
  * their own, the current text (editable) or index. The change signal comes from the
  * "vycfg_propertyNotify" dynamic property, changedMap() (class or direct base class), or
  * the NOTIFY signal of the value property.
+ *
+ * A choice setting (an int: the index of the chosen option) can be shown as radio buttons:
+ * name a QGroupBox "vycfg_" plus the setting and put the auto-exclusive radio buttons
+ * directly inside it; the group box's value is the index of its checked button.
+ *
+ * With setDefaultsIndicatorsVisible(true), every bound widget whose value is not its
+ * setting's default (the checked button of such a radio group) carries the dynamic
+ * property "_vyra_highlight_neutral" = true, for the application's style sheet to show;
+ * setDefaultsIndicatorsStyled(true) also draws it, with no style sheet needed.
  */
 class VYPREFPANES_EXPORT VyConfigDialogManager : public QObject
 {
@@ -49,6 +58,14 @@ public:
     bool hasChanged() const;
     /** True when every bound widget shows its setting's default value. */
     bool isDefault() const;
+
+    /**
+     * Whether widgets marked as not at their default are also drawn so (a rounded frame in
+     * the color scheme's neutral color over the widget), for applications without a style
+     * sheet that shows "_vyra_highlight_neutral". Off initially.
+     */
+    bool defaultsIndicatorsStyled() const;
+    void setDefaultsIndicatorsStyled(bool styled);
 
     /**
      * Parses the container again; widgets already bound are bound and connected again,

@@ -106,19 +106,6 @@ QWidget *networkPage()
     return page;
 }
 
-// Widgets whose value is not the default carry "_vyra_highlight_neutral"; this style sheet
-// paints them, and a style sheet reads dynamic properties only when a widget is polished.
-const char s_highlightStyle[] = "*[_vyra_highlight_neutral=\"true\"] { background-color: #fde9a9; }"
-                                "QCheckBox[_vyra_highlight_neutral=\"true\"], "
-                                "QRadioButton[_vyra_highlight_neutral=\"true\"] { font-weight: bold; }";
-
-void repolish(QWidget *dialog)
-{
-    for (QWidget *widget : dialog->findChildren<QWidget *>()) {
-        widget->style()->unpolish(widget);
-        widget->style()->polish(widget);
-    }
-}
 } // namespace
 
 void showSettings(ShowcaseRecorder &recorder)
@@ -127,7 +114,6 @@ void showSettings(ShowcaseRecorder &recorder)
     auto *network = new NetworkSettings;
     auto *dialog = new VyConfigDialog(nullptr, QStringLiteral("gallery-settings"), editor);
     recorder.keep(dialog);
-    dialog->setStyleSheet(QLatin1String(s_highlightStyle));
     dialog->addPage(editorPage(), QStringLiteral("General"), QStringLiteral("preferences-other"),
                     QStringLiteral("Editor behaviour"));
     dialog->addPage(appearancePage(), QStringLiteral("Appearance"), QStringLiteral("preferences-desktop-theme"),
@@ -147,12 +133,11 @@ void showSettings(ShowcaseRecorder &recorder)
     network->proxyHost = QStringLiteral("proxy.example.org");
     network->proxyPort = 3128;
 
-    for (VyConfigDialogManager *manager : dialog->findChildren<VyConfigDialogManager *>()) {
-        manager->setDefaultsIndicatorsVisible(true);
-    }
+    // Settings not at their default are marked, and drawn so without a style sheet.
+    dialog->setDefaultsIndicatorsVisible(true);
+    dialog->setDefaultsIndicatorsStyled(true);
     dialog->resize(640, 400);
     dialog->show(); // the first show loads the widgets from the skeletons
-    repolish(dialog);
     recorder.snapshot(dialog, QStringLiteral("settings-dialog"));
     dialog->setCurrentPage(dialog->pages().at(1));
     recorder.snapshot(dialog, QStringLiteral("settings-dialog-appearance"));
@@ -160,6 +145,5 @@ void showSettings(ShowcaseRecorder &recorder)
 
     dialog->buttonBox()->button(QDialogButtonBox::RestoreDefaults)->click();
     QApplication::processEvents(); // the managers report their changes once the event loop turns
-    repolish(dialog);
     recorder.snapshot(dialog, QStringLiteral("settings-dialog-defaults"));
 }

@@ -59,6 +59,7 @@ VyConfigDialogManager *VyCModule::addConfig(VyCoreConfigSkeleton *config, QWidge
     Q_D(VyCModule);
     auto *manager = new VyConfigDialogManager(widget, config);
     manager->setObjectName(objectName());
+    manager->setDefaultsIndicatorsStyled(d->defaultsIndicatorsStyled);
     connect(manager, &VyConfigDialogManager::widgetModified, this, &VyCModule::widgetChanged);
     connect(manager, &QObject::destroyed, this, [d](QObject *gone) {
         // The manager is no longer a VyConfigDialogManager here: find it by address.
@@ -213,6 +214,19 @@ void VyCModule::defaults()
 {
     Q_D(VyCModule);
     d->forEachManager([](VyConfigDialogManager *manager) { manager->updateWidgetsDefault(); });
+}
+
+bool VyCModule::defaultsIndicatorsStyled() const
+{
+    Q_D(const VyCModule);
+    return d->defaultsIndicatorsStyled;
+}
+
+void VyCModule::setDefaultsIndicatorsStyled(bool styled)
+{
+    Q_D(VyCModule);
+    d->defaultsIndicatorsStyled = styled;
+    d->forEachManager([styled](VyConfigDialogManager *manager) { manager->setDefaultsIndicatorsStyled(styled); });
 }
 
 void VyCModule::setDefaultsIndicatorsVisible(bool show)

@@ -51,6 +51,7 @@ public:
     bool unmanagedDefaultState = false;
     bool unmanagedDefaultReported = false;
     bool defaultsIndicatorsVisible = false;
+    bool defaultsIndicatorsStyled = false;
 
     Q_DECLARE_PUBLIC(VyCModule)
 };

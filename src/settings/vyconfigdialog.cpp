@@ -123,11 +123,7 @@ void VyConfigDialogPrivate::saveAndAccept()
     if (!self) {
         return;
     }
-    QList<QPointer<VyConfigDialogManager>> managers { mainManager };
-    for (const PageManager &entry : qAsConst(pageManagers)) {
-        managers.append(entry.manager);
-    }
-    for (const QPointer<VyConfigDialogManager> &manager : qAsConst(managers)) {
+    for (const QPointer<VyConfigDialogManager> &manager : guardedManagers()) {
         if (manager) {
             manager->updateSettings();
         }
@@ -136,6 +132,15 @@ void VyConfigDialogPrivate::saveAndAccept()
         }
     }
     q->accept();
+}
+
+QList<QPointer<VyConfigDialogManager>> VyConfigDialogPrivate::guardedManagers() const
+{
+    QList<QPointer<VyConfigDialogManager>> managers { mainManager };
+    for (const PageManager &entry : pageManagers) {
+        managers.append(entry.manager);
+    }
+    return managers;
 }
 
 QList<VyConfigDialogManager *> VyConfigDialogPrivate::pageManagerList() const
@@ -231,9 +236,50 @@ VyPageWidgetItem *VyConfigDialog::addPage(QWidget *page, VyCoreConfigSkeleton *c
     VyPageWidgetItem *item = d->wrapPage(page, title, iconName, header);
     auto *manager = new VyConfigDialogManager(page, config);
     d->pageManagers.append({ page, manager });
+    d->applyIndicators(manager);
     d->connectManager(manager);
     d->updateDefaultsButtonForNewPage(manager);
     return item;
+}
+
+void VyConfigDialogPrivate::applyIndicators(VyConfigDialogManager *manager) const
+{
+    // Each call runs the application's event filters, which may delete the manager or us.
+    const bool visible = indicatorsVisible;
+    const QPointer<VyConfigDialogManager> guard(manager);
+    manager->setDefaultsIndicatorsStyled(indicatorsStyled);
+    if (guard) {
+        guard->setDefaultsIndicatorsVisible(visible);
+    }
+}
+
+void VyConfigDialogPrivate::applyIndicatorsToAll()
+{
+    Q_Q(VyConfigDialog);
+    // Marking widgets runs the application's event filters, which may delete pages or the dialog.
+    const QPointer<VyConfigDialog> self(q);
+    for (const QPointer<VyConfigDialogManager> &manager : guardedManagers()) {
+        if (!self) {
+            return;
+        }
+        if (manager) {
+            applyIndicators(manager);
+        }
+    }
+}
+
+void VyConfigDialog::setDefaultsIndicatorsVisible(bool visible)
+{
+    Q_D(VyConfigDialog);
+    d->indicatorsVisible = visible;
+    d->applyIndicatorsToAll();
+}
+
+void VyConfigDialog::setDefaultsIndicatorsStyled(bool styled)
+{
+    Q_D(VyConfigDialog);
+    d->indicatorsStyled = styled;
+    d->applyIndicatorsToAll();
 }
 
 VyConfigDialog *VyConfigDialog::exists(const QString &name)

@@ -40,6 +40,11 @@ public:
     /** After the first show: a page bound by \a manager may enable Restore Defaults. */
     void updateDefaultsButtonForNewPage(const VyConfigDialogManager *manager);
     QList<VyConfigDialogManager *> pageManagerList() const;
+    /** Gives \a manager the dialog's defaults indicator settings. */
+    void applyIndicators(VyConfigDialogManager *manager) const;
+    void applyIndicatorsToAll();
+    /** The main manager and every page's, guarded: the application may delete pages at any time. */
+    QList<QPointer<VyConfigDialogManager>> guardedManagers() const;
 
     VyConfigDialog *const q_ptr;
     VyConfigDialogManager *mainManager = nullptr;
@@ -47,6 +52,8 @@ public:
     QString helpAnchor;
     QString helpApp;
     bool shownOnce = false;
+    bool indicatorsVisible = false;
+    bool indicatorsStyled = false;
 
     Q_DECLARE_PUBLIC(VyConfigDialog)
 };

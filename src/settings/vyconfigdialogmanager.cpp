@@ -1,5 +1,7 @@
 #include "vyconfigdialogmanager_p.h"
 
+#include "defaultsindicator_p.h"
+
 #include <vyconfigskeleton.h>
 #include <vycoreconfigskeleton.h>
 #include <vylogging.h>
@@ -196,6 +198,21 @@ void VyConfigDialogManagerPrivate::widgetModified(QObject *source)
     Q_EMIT q->widgetModified();
 }
 
+namespace
+{
+// Sets the highlight property of \a widget (and draws it when \a styled). Setting the
+// property runs the application's event filters, which may delete the widget.
+void markDefault(QWidget *widget, bool highlight, bool styled)
+{
+    const QPointer<QWidget> guard(widget);
+    widget->setProperty(s_highlightProperty, highlight);
+    if (guard) {
+        DefaultsIndicator::setShown(widget, styled && highlight);
+        widget->update();
+    }
+}
+} // namespace
+
 void VyConfigDialogManagerPrivate::refreshDefaultIndicator(const QString &setting, QWidget *widget)
 {
     Q_Q(VyConfigDialogManager);
@@ -209,13 +226,11 @@ void VyConfigDialogManagerPrivate::refreshDefaultIndicator(const QString &settin
         const QList<QAbstractButton *> buttons = buttonsOf(widget);
         const int checked = value.toInt();
         for (int i = 0; i < buttons.size(); ++i) {
-            buttons.at(i)->setProperty(s_highlightProperty, highlight && i == checked);
-            buttons.at(i)->update();
+            markDefault(buttons.at(i), highlight && i == checked, indicatorsStyled);
         }
         return;
     }
-    widget->setProperty(s_highlightProperty, highlight);
-    widget->update();
+    markDefault(widget, highlight, indicatorsStyled);
 }
 
 void VyConfigDialogManagerPrivate::refreshAllDefaultIndicators()
@@ -648,6 +663,21 @@ void VyConfigDialogManager::setDefaultsIndicatorsVisible(bool enabled)
     Q_D(VyConfigDialogManager);
     if (d->indicatorsVisible != enabled) {
         d->indicatorsVisible = enabled;
+        d->refreshAllDefaultIndicators();
+    }
+}
+
+bool VyConfigDialogManager::defaultsIndicatorsStyled() const
+{
+    Q_D(const VyConfigDialogManager);
+    return d->indicatorsStyled;
+}
+
+void VyConfigDialogManager::setDefaultsIndicatorsStyled(bool styled)
+{
+    Q_D(VyConfigDialogManager);
+    if (d->indicatorsStyled != styled) {
+        d->indicatorsStyled = styled;
         d->refreshAllDefaultIndicators();
     }
 }

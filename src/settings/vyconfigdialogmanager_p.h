@@ -43,6 +43,8 @@ public:
     // Compared by address only; entries are removed when the widget is destroyed.
     QSet<const QObject *> radioGroupBoxes;
     bool indicatorsVisible = false;
+    // Draw the highlight as well as marking it (no style sheet needed).
+    bool indicatorsStyled = false;
 
     Q_DECLARE_PUBLIC(VyConfigDialogManager)
 };

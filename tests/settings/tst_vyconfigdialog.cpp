@@ -100,6 +100,7 @@ private Q_SLOTS:
     void buttonUpdateReachedAgainFromWidgetModifiedReturnsAtOnce();
     void tallPageGetsVerticalScrollBarOnly();
     void pageWithOwnSkeletonIsBoundAndForgottenWhenRemoved();
+    void defaultsIndicatorsReachEveryPageAlsoLaterOnes();
     void pageRemovedBySettingsChangedSlotWhileSaving_data();
     void pageRemovedBySettingsChangedSlotWhileSaving();
     void pagesAddedAfterShowUpdateRestoreDefaults();
@@ -435,6 +436,32 @@ void tst_VyConfigDialog::pageWithOwnSkeletonIsBoundAndForgottenWhenRemoved()
     dialog.removePage(item);
     QVERIFY(!pageManager);
     QVERIFY(!button(dialog, QDialogButtonBox::Apply)->isEnabled());
+}
+
+void tst_VyConfigDialog::defaultsIndicatorsReachEveryPageAlsoLaterOnes()
+{
+    DialogTestSettings settings("[General]\nTitle=Changed\n");
+    DialogTestSettings pageSettings("[General]\nTitle=Also changed\n", QStringLiteral("pagetestrc"));
+    VyConfigDialog dialog(nullptr, QStringLiteral("indicators"), settings.skeleton.get());
+    dialog.addPage(widthAndTitlePage(), QStringLiteral("Main"));
+    dialog.setDefaultsIndicatorsVisible(true);
+    dialog.setDefaultsIndicatorsStyled(true);
+    QWidget *later = widthAndTitlePage();
+    dialog.addPage(later, pageSettings.skeleton.get(), QStringLiteral("Own"));
+    dialog.show();
+
+    const QList<VyConfigDialogManager *> managers = dialog.findChildren<VyConfigDialogManager *>();
+    QCOMPARE(managers.size(), 2);
+    for (const VyConfigDialogManager *manager : managers) {
+        QVERIFY(manager->defaultsIndicatorsStyled());
+    }
+    const auto *edit = later->findChild<QLineEdit *>(QStringLiteral("vycfg_Title"));
+    QCOMPARE(edit->property("_vyra_highlight_neutral"), QVariant(true));
+    QVERIFY(edit->findChild<QWidget *>(QStringLiteral("_vy_defaults_indicator")));
+
+    dialog.setDefaultsIndicatorsVisible(false);
+    QCOMPARE(edit->property("_vyra_highlight_neutral"), QVariant(false));
+    QVERIFY(!edit->findChild<QWidget *>(QStringLiteral("_vy_defaults_indicator")));
 }
 
 void tst_VyConfigDialog::pageRemovedBySettingsChangedSlotWhileSaving_data()

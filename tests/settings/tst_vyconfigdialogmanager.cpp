@@ -1,5 +1,6 @@
 #include "dialogtestsettings.h"
 
+#include <vycolorscheme.h>
 #include <vyconfig.h>
 #include <vyconfigdialogmanager.h>
 #include <vyconfiggroup.h>
@@ -155,6 +156,7 @@ private Q_SLOTS:
     void prefixedWidgetWithoutSettingStillHasChildrenBound();
     void editableComboTypingSignalsWithoutRefreshingHighlight();
     void highlightFollowsEditsAndIndicatorSwitch();
+    void styledIndicatorsDrawTheMarkWithoutAStyleSheet();
     void managerWithoutWidgetsIsDefaultAndUnchanged();
     void secondParseConnectsEditsTwice();
     void destroyedBoundWidgetsAreForgotten();
@@ -576,6 +578,66 @@ void tst_VyConfigDialogManager::highlightFollowsEditsAndIndicatorSwitch()
 
     manager.setDefaultsIndicatorsVisible(false);
     QCOMPARE(spin->property(s_highlight), QVariant(false));
+}
+
+namespace
+{
+// The drawn mark of \a widget, if any: a child of its own.
+QWidget *drawnMark(const QWidget *widget)
+{
+    return widget->findChild<QWidget *>(QStringLiteral("_vy_defaults_indicator"), Qt::FindDirectChildrenOnly);
+}
+} // namespace
+
+void tst_VyConfigDialogManager::styledIndicatorsDrawTheMarkWithoutAStyleSheet()
+{
+    DialogTestSettings settings("[General]\nWidth=3\nMode=1\n");
+    QWidget container;
+    auto *layout = new QVBoxLayout(&container);
+    QSpinBox *spin = addSpinBox(&container, QStringLiteral("vycfg_Width"));
+    QGroupBox *box = addRadioGroupBox(&container, QStringLiteral("vycfg_Mode"), 3);
+    layout->addWidget(spin);
+    layout->addWidget(box);
+    VyConfigDialogManager manager(&container, settings.skeleton.get());
+    manager.setDefaultsIndicatorsVisible(true);
+    QVERIFY(!drawnMark(spin));
+
+    manager.setDefaultsIndicatorsStyled(true);
+    QVERIFY(manager.defaultsIndicatorsStyled());
+    container.resize(300, 200);
+    container.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&container));
+    QWidget *mark = drawnMark(spin);
+    QVERIFY(mark && mark->isVisible());
+    QCOMPARE(mark->geometry(), spin->rect());
+    QVERIFY(mark->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const auto buttons = box->findChildren<QRadioButton *>();
+    QVERIFY(!drawnMark(buttons.at(0)) && drawnMark(buttons.at(1)) && !drawnMark(buttons.at(2)));
+
+    // The frame is painted over the widget, in the color scheme's neutral color.
+    const QColor neutral =
+        VyColorScheme(QPalette::Active, VyColorScheme::View).foreground(VyColorScheme::ForegroundNeutral).color();
+    const QImage picture = spin->grab().toImage();
+    const QColor left = picture.pixelColor(1, picture.height() / 2);
+    QVERIFY2(qAbs(left.red() - neutral.red()) < 40 && qAbs(left.green() - neutral.green()) < 40
+                 && qAbs(left.blue() - neutral.blue()) < 40,
+             qPrintable(left.name() + QStringLiteral(" is not near ") + neutral.name()));
+
+    // Back at the default, the mark goes; it follows the widget's size while it is there.
+    spin->setFocus();
+    QTest::keyClick(spin, Qt::Key_Down);
+    QVERIFY(!drawnMark(spin));
+    QTest::keyClick(spin, Qt::Key_Up);
+    spin->setFixedWidth(spin->width() + 30);
+    QTRY_COMPARE(drawnMark(spin)->geometry(), spin->rect());
+    // Clicks go through it to the widget.
+    QTest::mouseClick(buttons.at(0), Qt::LeftButton, {}, QPoint(8, buttons.at(0)->height() / 2));
+    QVERIFY(buttons.at(0)->isChecked());
+    QVERIFY(!drawnMark(buttons.at(1)));
+
+    manager.setDefaultsIndicatorsStyled(false);
+    QVERIFY(!drawnMark(spin));
+    QCOMPARE(spin->property(s_highlight), QVariant(true)); // the marking itself stays
 }
 
 void tst_VyConfigDialogManager::managerWithoutWidgetsIsDefaultAndUnchanged()
