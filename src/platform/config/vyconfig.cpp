@@ -110,9 +110,9 @@ QStringList VyConfigPrivate::localeCandidates(const QString &locale)
     const int underscore = base.indexOf(QLatin1Char('_'));
     const QString language = underscore > 0 ? base.left(underscore) : base;
     QStringList result;
-    const auto add = [&result](const QString &name) {
-        if (!result.contains(name)) {
-            result.append(name);
+    const auto add = [&result](const QString &candidate) {
+        if (!result.contains(candidate)) {
+            result.append(candidate);
         }
     };
     if (underscore > 0 && !modifier.isEmpty()) {
