@@ -1,0 +1,81 @@
+#pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPrefPanes API. It exists purely as an
+// implementation detail and may change from version to version without notice.
+//
+
+#include <vycommandbar.h>
+#include <vyfuzzymatcher.h>
+
+#include <QAbstractTableModel>
+#include <QCollatorSortKey>
+#include <QPointer>
+#include <QStringList>
+
+#include <vector>
+
+class QAction;
+class QCollator;
+
+/**
+ * \brief The rows of the command bar: one per reachable, enabled action, shown as
+ * "group: text" with the shortcut in column 1, and a last row that clears the history.
+ *
+ * Each row keeps what filtering and sorting read on every keystroke: the display text,
+ * the folded action part and a collation key of the display text, all made at rebuild().
+ */
+class VyCommandBarModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Role {
+        ActionRole = Qt::UserRole, ///< the row's QAction*
+        ScoreRole, ///< history rank or match score, int
+    };
+
+    struct Item
+    {
+        QString groupName;
+        QPointer<QAction> action; // the application's; a deleted one leaves an inert row
+        int score = -1;
+        QString displayText; // "group: text" without accelerator markers
+        int actionStart = -1; // where the action part starts; -1 without a colon
+        VyFuzzyMatcher::FoldedText actionPart;
+        QCollatorSortKey sortKey;
+    };
+
+    explicit VyCommandBarModel(QObject *parent = nullptr);
+    ~VyCommandBarModel() override;
+
+    /** Replaces all rows by the actions of \a groups (a model reset). */
+    void rebuild(const QVector<VyCommandBar::ActionGroup> &groups);
+    /** Puts \a actionText first in the history, dropping the oldest of six. */
+    void recordActivation(const QString &actionText);
+    QStringList history() const;
+    /** Replaces the history, keeping its first six entries. */
+    void setHistory(const QStringList &history);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    /** Stores a ScoreRole value silently (no dataChanged) and, like the base class, returns false. */
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    /** The row \a row (0 <= row < rowCount()), for the filter model. */
+    const Item &item(int row) const { return m_rows[size_t(row)]; }
+    /** Stores a score silently, as setData() does. */
+    void setScore(int row, int score) { m_rows[size_t(row)].score = score; }
+
+private:
+    void fill(const QString &groupName, const QList<QAction *> &actions, const QCollator &collator,
+              QSet<QAction *> &placed, std::vector<Item> &rows);
+    void applyHistory(std::vector<Item> &rows) const;
+
+    std::vector<Item> m_rows;
+    QStringList m_history;
+    QAction *m_clearHistoryAction;
+};
