@@ -21,6 +21,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -64,7 +65,9 @@ public:
     void setUpEmptyResultLabel();
     void clearSilently();
     void selectFirstRow();
+    void scheduleActivation();
     void activateCurrent();
+    void saveHistory();
     QRect boundingRect() const;
 
     VyCommandBar *q_ptr;
@@ -75,6 +78,7 @@ public:
     CommandBarStyleDelegate *textDelegate = nullptr;
     ShortcutStyleDelegate *shortcutDelegate = nullptr;
     QLabel *emptyResultLabel = nullptr;
+    bool activationPending = false;
     Q_DECLARE_PUBLIC(VyCommandBar)
 };
 
@@ -106,6 +110,20 @@ void VyCommandBarPrivate::setUpEmptyResultLabel()
     view->setLayout(layout);
 }
 
+// The command runs once the key or click that chose it is handled: a command may delete
+// the window the bar belongs to, and with it the line edit or list still handling the event.
+void VyCommandBarPrivate::scheduleActivation()
+{
+    if (activationPending) {
+        return;
+    }
+    activationPending = true;
+    QTimer::singleShot(0, q_ptr, [this]() {
+        activationPending = false;
+        activateCurrent();
+    });
+}
+
 void VyCommandBarPrivate::activateCurrent()
 {
     Q_Q(VyCommandBar);
@@ -115,12 +133,16 @@ void VyCommandBarPrivate::activateCurrent()
         q->hide();
         return;
     }
+    const QPointer<VyCommandBar> self(q);
     if (QMenu *menu = action->menu()) {
         const QPointer<QMenu> guard(menu);
         const QString name = VyLocalizedString::removeAcceleratorMarker(action->text());
         QList<QAction *> actions = menu->actions();
         if (actions.isEmpty()) {
             Q_EMIT menu->aboutToShow();
+            if (!self) {
+                return;
+            }
             actions = guard ? guard->actions() : QList<QAction *>();
         }
         model->rebuild({ VyCommandBar::ActionGroup { name, actions } });
@@ -128,14 +150,20 @@ void VyCommandBarPrivate::activateCurrent()
         lineEdit->clear();
         return;
     }
-    const QPointer<VyCommandBar> self(q);
     model->recordActivation(action->text());
     action->activate(QAction::Trigger);
     if (!self) {
-        return; // the command closed the window the bar belonged to
+        return; // the command closed the window the bar belonged to (which saved the history)
     }
+    // Every opening reads the history again, so it is stored at once, not only at the end.
+    saveHistory();
     clearSilently();
     q->hide();
+}
+
+void VyCommandBarPrivate::saveHistory()
+{
+    stateGroup().writeEntry(historyKey, model->history(), VyConfigBase::Normal);
 }
 
 QRect VyCommandBarPrivate::boundingRect() const
@@ -180,14 +208,14 @@ VyCommandBar::VyCommandBar(QWidget *parent)
     d->view->setItemDelegateForColumn(1, d->shortcutDelegate);
 
     // The proxy filters before the delegate and the view follow the new text.
-    connect(d->lineEdit, &QLineEdit::returnPressed, this, [d]() { d->activateCurrent(); });
+    connect(d->lineEdit, &QLineEdit::returnPressed, this, [d]() { d->scheduleActivation(); });
     connect(d->lineEdit, &QLineEdit::textChanged, d->proxy, &CommandBarFilterModel::setPattern);
     connect(d->lineEdit, &QLineEdit::textChanged, this, [d](const QString &text) { d->textDelegate->setPattern(text); });
     connect(d->lineEdit, &QLineEdit::textChanged, this, [d]() {
         d->view->viewport()->update();
         d->selectFirstRow();
     });
-    connect(d->view, &QAbstractItemView::clicked, this, [d]() { d->activateCurrent(); });
+    connect(d->view, &QAbstractItemView::clicked, this, [d]() { d->scheduleActivation(); });
 
     d->proxy->setSourceModel(d->model);
     d->view->setSortingEnabled(true);
@@ -218,7 +246,7 @@ VyCommandBar::VyCommandBar(QWidget *parent)
 VyCommandBar::~VyCommandBar()
 {
     Q_D(VyCommandBar);
-    stateGroup().writeEntry(historyKey, d->model->history(), VyConfigBase::Normal);
+    d->saveHistory();
     d->view->removeEventFilter(this);
     d->lineEdit->removeEventFilter(this);
 }
