@@ -65,7 +65,12 @@ bool CommandBarFilterModel::acceptsGenericRow(int sourceRow, const QModelIndex &
             return false;
         }
         const VyFuzzyMatcher::Result result = VyFuzzyMatcher::match(m_pattern, QStringView(text).mid(std::min(colon + 2, text.size())));
-        sourceModel()->setData(index, result.score, VyCommandBarModel::ScoreRole);
+        {
+            // Another model may announce the change, and the proxy must not filter again
+            // while it is filtering.
+            const QSignalBlocker blocker(sourceModel());
+            sourceModel()->setData(index, result.score, VyCommandBarModel::ScoreRole);
+        }
         if (!result.matched) {
             return false;
         }

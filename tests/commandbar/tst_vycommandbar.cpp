@@ -66,6 +66,10 @@ public:
         view = bar->findChild<QTreeView *>();
         lineEdit = bar->findChild<QLineEdit *>();
     }
+    ~BarFixture() { delete bar.data(); }
+    BarFixture(const BarFixture &) = delete;
+    BarFixture &operator=(const BarFixture &) = delete;
+
     void open() { bar->setActions({ Group { QStringLiteral("&File"), actions } }); }
     // Closes the bar for good: the history is saved and the state file synced.
     void destroy()
