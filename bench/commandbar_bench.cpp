@@ -319,6 +319,13 @@ void compareWithFzf()
                     theirs.seconds / mine.seconds >= 5 ? "within budget" : "OVER BUDGET");
     }
 }
+// Runs each program three times per pattern and prints the figures beside the budget.
+void BM_FilterAgainstFzf(benchmark::State &state)
+{
+    for (auto _ : state) {
+        compareWithFzf();
+    }
+}
 } // namespace
 
 BENCHMARK(BM_KeystrokeThroughCommandBar)->Arg(2000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -326,6 +333,7 @@ BENCHMARK(BM_FirstLetterThroughCommandBar)->Arg(20000)->UseManualTime()->Unit(be
 BENCHMARK(BM_MatchSimplePerRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchPerRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchPreparedPerRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterAgainstFzf)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {
@@ -335,6 +343,5 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    compareWithFzf();
     return 0;
 }

@@ -48,7 +48,7 @@ bool CommandBarFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &s
             return false;
         }
     }
-    if (!m_anyRowHasIcon && !row.action->icon().isNull()) {
+    if (!m_anyRowHasIcon && row.hasIcon) {
         m_anyRowHasIcon = true;
     }
     return true;
@@ -84,12 +84,7 @@ bool CommandBarFilterModel::acceptsGenericRow(int sourceRow, const QModelIndex &
 bool CommandBarFilterModel::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
     if (m_commandModel && left.model() == m_commandModel && right.model() == m_commandModel) {
-        const VyCommandBarModel::Item &leftRow = m_commandModel->item(left.row());
-        const VyCommandBarModel::Item &rightRow = m_commandModel->item(right.row());
-        if (leftRow.score != rightRow.score) {
-            return leftRow.score < rightRow.score;
-        }
-        return rightRow.sortKey.compare(leftRow.sortKey) < 0;
+        return m_commandModel->rankKey(left.row()) < m_commandModel->rankKey(right.row());
     }
     const int leftScore = left.data(VyCommandBarModel::ScoreRole).toInt();
     const int rightScore = right.data(VyCommandBarModel::ScoreRole).toInt();

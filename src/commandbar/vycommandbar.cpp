@@ -226,6 +226,9 @@ VyCommandBar::VyCommandBar(QWidget *parent)
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The shortcut column fits the rows in view: measuring the default thousand rows on
+    // every keystroke would cost more than filtering all of them.
+    header->setResizeContentsPrecision(0);
 
     d->view->installEventFilter(this);
     d->lineEdit->installEventFilter(this);

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QSet>
 
+#include <numeric>
+
 namespace
 {
 constexpr int MaxHistory = 6;
@@ -18,6 +20,15 @@ QString displayTextOf(const QString &groupName, const QAction *action)
 {
     return VyLocalizedString::removeAcceleratorMarker(groupName) + QStringLiteral(": ")
         + VyLocalizedString::removeAcceleratorMarker(action->text());
+}
+
+VyCommandBarModel::Item newItem(const QString &groupName, QAction *action)
+{
+    VyCommandBarModel::Item item;
+    item.groupName = groupName;
+    item.action = action;
+    item.displayText = displayTextOf(groupName, action);
+    return item;
 }
 
 // The actions of a submenu; a menu that fills itself when shown is asked to first.
@@ -55,30 +66,30 @@ void VyCommandBarModel::rebuild(const QVector<VyCommandBar::ActionGroup> &groups
     rows.reserve(total);
     QSet<QAction *> placed;
     placed.reserve(int(std::min<size_t>(total, INT_MAX)));
-    QCollator collator;
     for (const VyCommandBar::ActionGroup &group : groups) {
-        fill(group.name, group.actions, collator, placed, rows);
+        fill(group.name, group.actions, placed, rows);
     }
     const QString clearGroup = QCoreApplication::translate("VyCommandBarModel", "Command Bar");
-    const QString clearText = displayTextOf(clearGroup, m_clearHistoryAction);
-    rows.push_back(Item { clearGroup, m_clearHistoryAction, -1, clearText, -1, {}, collator.sortKey(clearText) });
-    for (Item &row : rows) {
-        // Split at the first colon: a group name with a colon moves the split there.
-        const int colon = row.displayText.indexOf(QLatin1Char(':'));
-        if (colon >= 0) {
-            row.actionStart = std::min(colon + 2, row.displayText.size());
-            row.actionPart = VyFuzzyMatcher::FoldedText(QStringView(row.displayText).mid(row.actionStart));
-        }
-    }
+    rows.push_back(newItem(clearGroup, m_clearHistoryAction));
+    prepareForFiltering(rows);
     applyHistory(rows);
 
     beginResetModel();
     m_rows.swap(rows);
+    updateRankKeys();
     endResetModel();
 }
 
-void VyCommandBarModel::fill(const QString &groupName, const QList<QAction *> &actions, const QCollator &collator,
-                             QSet<QAction *> &placed, std::vector<Item> &rows)
+void VyCommandBarModel::updateRankKeys()
+{
+    m_rankKeys.resize(m_rows.size());
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        m_rankKeys[row] = rankKey(m_rows[row].score, m_rows[row].collationRank);
+    }
+}
+
+void VyCommandBarModel::fill(const QString &groupName, const QList<QAction *> &actions, QSet<QAction *> &placed,
+                             std::vector<Item> &rows)
 {
     // A submenu filling itself may delete actions of the application, even later ones of this list.
     const QVector<QPointer<QAction>> guarded(actions.cbegin(), actions.cend());
@@ -89,7 +100,7 @@ void VyCommandBarModel::fill(const QString &groupName, const QList<QAction *> &a
         }
         if (QMenu *menu = action->menu()) {
             const QString title = menu->title();
-            fill(title, submenuActions(menu), collator, placed, rows);
+            fill(title, submenuActions(menu), placed, rows);
             continue;
         }
         if (action->text().isEmpty() && !action->isSeparator()) {
@@ -100,8 +111,36 @@ void VyCommandBarModel::fill(const QString &groupName, const QList<QAction *> &a
             continue;
         }
         placed.insert(action);
-        const QString text = displayTextOf(groupName, action);
-        rows.push_back(Item { groupName, action, -1, text, -1, {}, collator.sortKey(text) });
+        rows.push_back(newItem(groupName, action));
+    }
+}
+
+// What the filter model reads on every keystroke: the action part (after the first colon
+// and its blank; a group name with a colon moves the split there), folded; whether there
+// is an icon; and the rank in locale order, from collation keys made once.
+void VyCommandBarModel::prepareForFiltering(std::vector<Item> &rows)
+{
+    QCollator collator;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(rows.size());
+    for (Item &row : rows) {
+        const int colon = row.displayText.indexOf(QLatin1Char(':'));
+        if (colon >= 0) {
+            row.actionStart = std::min(colon + 2, row.displayText.size());
+            row.actionPart = VyFuzzyMatcher::FoldedText(QStringView(row.displayText).mid(row.actionStart));
+        }
+        row.hasIcon = !row.action->icon().isNull();
+        keys.push_back(collator.sortKey(row.displayText));
+    }
+    std::vector<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    int rank = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && keys[size_t(order[i - 1])].compare(keys[size_t(order[i])]) < 0) {
+            ++rank;
+        }
+        rows[size_t(order[i])].collationRank = rank;
     }
 }
 
@@ -137,6 +176,16 @@ void VyCommandBarModel::setHistory(const QStringList &history)
     while (m_history.size() > MaxHistory) {
         m_history.removeLast();
     }
+}
+
+// Like the base class, without asking rowCount() and columnCount() through the virtual table:
+// sorting makes two indexes per comparison.
+QModelIndex VyCommandBarModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || column < 0 || column > 1 || size_t(row) >= m_rows.size()) {
+        return QModelIndex();
+    }
+    return createIndex(row, column);
 }
 
 int VyCommandBarModel::rowCount(const QModelIndex &parent) const
@@ -183,7 +232,7 @@ QVariant VyCommandBarModel::data(const QModelIndex &index, int role) const
 bool VyCommandBarModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
     if (index.isValid() && role == ScoreRole && size_t(index.row()) < m_rows.size()) {
-        m_rows[size_t(index.row())].score = value.toInt();
+        setScore(index.row(), value.toInt());
     }
     return QAbstractTableModel::setData(index, value, role);
 }
