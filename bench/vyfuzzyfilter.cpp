@@ -10,52 +10,69 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 struct Line
 {
     int score;
     int length; // in characters
-    int index;
+    qsizetype start; // in bytes
+    int bytes;
 };
 
-std::vector<char> readAll(FILE *input)
+// The whole input: a regular file is mapped, anything else read.
+class Input
 {
-    std::vector<char> bytes;
-    size_t used = 0;
-    bytes.resize(1 << 20);
-    for (;;) {
-        const size_t got = fread(bytes.data() + used, 1, bytes.size() - used, input);
-        used += got;
-        if (used < bytes.size()) {
-            if (got == 0) {
-                break;
+public:
+    Input()
+    {
+        struct stat status;
+        if (fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+            void *mapped = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, STDIN_FILENO, 0);
+            if (mapped != MAP_FAILED) {
+                m_mapped = mapped;
+                m_data = static_cast<const char *>(mapped);
+                m_size = size_t(status.st_size);
+                return;
             }
-            continue;
         }
-        bytes.resize(bytes.size() * 2);
+        char chunk[1 << 16];
+        for (ssize_t got; (got = read(STDIN_FILENO, chunk, sizeof chunk)) > 0;) {
+            m_read.insert(m_read.end(), chunk, chunk + got);
+        }
+        m_data = m_read.data();
+        m_size = m_read.size();
     }
-    bytes.resize(used);
-    return bytes;
-}
+    ~Input()
+    {
+        if (m_mapped) {
+            munmap(m_mapped, m_size);
+        }
+    }
+    Input(const Input &) = delete;
+    Input &operator=(const Input &) = delete;
 
-// Start offsets of the lines of a buffer, plus one past the end; a last line without a
-// newline counts.
-template<typename Char>
-std::vector<qsizetype> lineStarts(const Char *data, qsizetype size, qsizetype expected)
+    const char *data() const { return m_data; }
+    size_t size() const { return m_size; }
+
+private:
+    void *m_mapped = nullptr;
+    std::vector<char> m_read;
+    const char *m_data = nullptr;
+    size_t m_size = 0;
+};
+
+bool isAscii(const char *text, size_t size)
 {
-    std::vector<qsizetype> starts;
-    starts.reserve(size_t(expected) + 1);
-    starts.push_back(0);
-    for (qsizetype i = 0; i < size; ++i) {
-        if (data[i] == Char('\n')) {
-            starts.push_back(i + 1);
-        }
+    unsigned char any = 0;
+    for (size_t i = 0; i < size; ++i) {
+        any |= static_cast<unsigned char>(text[i]);
     }
-    if (starts.back() != size) {
-        starts.push_back(size + 1); // as if the missing newline were there
-    }
-    return starts;
+    return any < 0x80;
 }
 } // namespace
 
@@ -65,25 +82,31 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: %s PATTERN < lines\n", argv[0]);
         return 2;
     }
-    const QString pattern = QString::fromLocal8Bit(argv[1]);
-    const std::vector<char> bytes = readAll(stdin);
-    // Newlines are single bytes and single characters in UTF-8, so the byte and the
-    // character buffers have the same lines.
-    const QString text = QString::fromUtf8(bytes.data(), int(bytes.size()));
-    const qsizetype newlines = std::count(bytes.cbegin(), bytes.cend(), '\n');
-    const std::vector<qsizetype> byteStarts = lineStarts(bytes.data(), qsizetype(bytes.size()), newlines);
-    const std::vector<qsizetype> charStarts = lineStarts(text.utf16(), text.size(), newlines);
-    const int lineCount = int(std::min(byteStarts.size(), charStarts.size())) - 1;
+    const VyFuzzyMatcher::Pattern pattern(QString::fromLocal8Bit(argv[1]));
+    const Input input;
+    const char *const begin = input.data();
+    const char *const end = begin + input.size();
 
+    // ASCII lines, the usual case, are matched in place; others are decoded first.
+    const bool allAscii = isAscii(begin, input.size());
     std::vector<Line> matches;
-    const QStringView all(text);
-    for (int i = 0; i < lineCount; ++i) {
-        const qsizetype start = charStarts[size_t(i)];
-        const int length = int(charStarts[size_t(i) + 1] - 1 - start);
-        const VyFuzzyMatcher::Result result = VyFuzzyMatcher::match(pattern, all.mid(start, length));
-        if (result.matched) {
-            matches.push_back(Line { result.score, length, i });
+    for (const char *line = begin; line < end;) {
+        const char *newline = static_cast<const char *>(memchr(line, '\n', size_t(end - line)));
+        const char *lineEnd = newline ? newline : end;
+        const int bytes = int(lineEnd - line);
+        VyFuzzyMatcher::Result result;
+        int length = bytes;
+        if (allAscii || isAscii(line, size_t(bytes))) {
+            result = VyFuzzyMatcher::match(pattern, QLatin1String(line, bytes));
+        } else {
+            const QString decoded = QString::fromUtf8(line, bytes);
+            length = decoded.size();
+            result = VyFuzzyMatcher::match(pattern, decoded);
         }
+        if (result.matched) {
+            matches.push_back(Line { result.score, length, line - begin, bytes });
+        }
+        line = lineEnd + 1;
     }
     std::sort(matches.begin(), matches.end(), [](const Line &a, const Line &b) {
         if (a.score != b.score) {
@@ -92,15 +115,13 @@ int main(int argc, char **argv)
         if (a.length != b.length) {
             return a.length < b.length;
         }
-        return a.index < b.index;
+        return a.start < b.start;
     });
 
     std::vector<char> out;
     out.reserve(1 << 20);
     for (const Line &line : matches) {
-        const qsizetype start = byteStarts[size_t(line.index)];
-        const qsizetype end = byteStarts[size_t(line.index) + 1] - 1;
-        out.insert(out.end(), bytes.data() + start, bytes.data() + end);
+        out.insert(out.end(), begin + line.start, begin + line.start + line.bytes);
         out.push_back('\n');
         if (out.size() >= (1 << 20)) {
             fwrite(out.data(), 1, out.size(), stdout);

@@ -21,6 +21,7 @@ void CommandBarFilterModel::setPattern(const QString &text)
 {
     beginResetModel();
     m_pattern = text;
+    m_preparedPattern = VyFuzzyMatcher::Pattern(text);
     endResetModel();
 }
 
@@ -42,7 +43,7 @@ bool CommandBarFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &s
         if (row.actionStart < 0) {
             return false;
         }
-        const VyFuzzyMatcher::Result result = VyFuzzyMatcher::match(m_pattern, row.actionPart);
+        const VyFuzzyMatcher::Result result = VyFuzzyMatcher::match(m_preparedPattern, row.actionPart);
         m_commandModel->setScore(sourceRow, result.score);
         if (!result.matched) {
             return false;

@@ -8,6 +8,8 @@
 // implementation detail and may change from version to version without notice.
 //
 
+#include <vyfuzzymatcher.h>
+
 #include <QSortFilterProxyModel>
 
 class VyCommandBarModel;
@@ -38,6 +40,7 @@ private:
     bool acceptsGenericRow(int sourceRow, const QModelIndex &sourceParent) const;
 
     QString m_pattern;
+    VyFuzzyMatcher::Pattern m_preparedPattern; // m_pattern, split and folded once
     mutable bool m_anyRowHasIcon = false;
     // The source model when it is the command bar's: its rows are read directly.
     VyCommandBarModel *m_commandModel = nullptr;

@@ -80,8 +80,8 @@ private Q_SLOTS:
     void emptyPatternMatchesEverythingWithScoreZero();
     void betterMatchesScoreHigher_data();
     void betterMatchesScoreHigher();
-    void preparedTextScoresLikeTheRawText_data();
-    void preparedTextScoresLikeTheRawText();
+    void preparedPatternsAndTextsScoreLikeTheRawText_data();
+    void preparedPatternsAndTextsScoreLikeTheRawText();
     void matchSimpleIsAnInOrderSubsequence_data();
     void matchSimpleIsAnInOrderSubsequence();
     void rangesCoverTheBestPlacementOfEveryTerm_data();
@@ -206,22 +206,35 @@ void tst_VyFuzzyMatcher::betterMatchesScoreHigher()
     }
 }
 
-void tst_VyFuzzyMatcher::preparedTextScoresLikeTheRawText_data()
+// Every text of these rows is Latin-1, so that the Latin-1 variant takes part too.
+void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText_data()
 {
     betterMatchesScoreHigher_data();
     QTest::newRow("camel humps and digits") << "vp3" << QStringList { "viewPane3", "VIEW pane 3", "v-p-3" };
     QTest::newRow("delimiters") << "fo" << QStringList { "file_open", "file/open", "file:open", "file-open" };
+    QTest::newRow("long term, placed greedily") << QString(200, QLatin1Char('a'))
+                                                << QStringList { QString(250, QLatin1Char('a')), "aaa" };
 }
 
-void tst_VyFuzzyMatcher::preparedTextScoresLikeTheRawText()
+void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText()
 {
     QFETCH(QString, pattern);
     QFETCH(QStringList, texts);
+    const VyFuzzyMatcher::Pattern preparedPattern(pattern);
     for (const QString &text : qAsConst(texts)) {
         const VyFuzzyMatcher::Result raw = VyFuzzyMatcher::match(pattern, text);
-        const VyFuzzyMatcher::Result prepared = VyFuzzyMatcher::match(pattern, VyFuzzyMatcher::FoldedText(text));
-        QCOMPARE(prepared.matched, raw.matched);
-        QCOMPARE(prepared.score, raw.score);
+        const VyFuzzyMatcher::FoldedText preparedText(text);
+        const QByteArray latin1 = text.toLatin1();
+        const VyFuzzyMatcher::Result results[] = {
+            VyFuzzyMatcher::match(pattern, preparedText),
+            VyFuzzyMatcher::match(preparedPattern, text),
+            VyFuzzyMatcher::match(preparedPattern, preparedText),
+            VyFuzzyMatcher::match(preparedPattern, QLatin1String(latin1)),
+        };
+        for (const VyFuzzyMatcher::Result &result : results) {
+            QCOMPARE(result.matched, raw.matched);
+            QCOMPARE(result.score, raw.score);
+        }
     }
 }
 
@@ -301,6 +314,8 @@ void tst_VyFuzzyMatcher::matchingAllocatesNothing()
     const QString patterns[] = { QStringLiteral("c"), QStringLiteral("cks"), QStringLiteral("tab close"),
                                  QStringLiteral("offnen"), QStringLiteral("zzz"), QString(200, QLatin1Char('q')) };
     const VyFuzzyMatcher::FoldedText folded(texts[0]);
+    const VyFuzzyMatcher::Pattern prepared(patterns[2]);
+    const QByteArray latin1 = texts[0].toLatin1();
     VyFuzzyMatcher::match(patterns[0], texts[0]); // builds the fold table once
     int matches = 0;
     allocationCount = 0;
@@ -311,7 +326,10 @@ void tst_VyFuzzyMatcher::matchingAllocatesNothing()
             matches += VyFuzzyMatcher::matchSimple(pattern, text);
             matches += VyFuzzyMatcher::match(pattern, folded).matched;
         }
+        matches += VyFuzzyMatcher::match(prepared, text).matched;
     }
+    matches += VyFuzzyMatcher::match(prepared, folded).matched;
+    matches += VyFuzzyMatcher::match(prepared, QLatin1String(latin1)).matched;
     countingAllocations = false;
     QCOMPARE(allocationCount.load(), 0);
     QVERIFY(matches > 0);

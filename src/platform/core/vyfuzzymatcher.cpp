@@ -2,6 +2,10 @@
 
 #include <QChar>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -34,6 +38,11 @@ constexpr int Unreachable = INT_MIN / 2;
 constexpr int MaxTermLength = 128;
 
 enum Kind : quint8 { Blank, Delimiter, Lower, Upper, Digit, Letter };
+
+inline int countTrailingZeros(uint mask)
+{
+    return __builtin_ctz(mask);
+}
 
 Kind kindOf(QChar c)
 {
@@ -127,10 +136,22 @@ struct CharTable
     }
 };
 
-const CharTable &charTable()
+inline const CharTable &charTable()
 {
     static const CharTable table;
     return table;
+}
+
+// The first position from \a from on of \a text holding \a wanted, or -1; one at a time.
+template<class Text>
+int scanFrom(const Text &text, char16_t wanted, int from)
+{
+    for (; from < text.size(); ++from) {
+        if (text.at(from) == wanted) {
+            return from;
+        }
+    }
+    return -1;
 }
 
 // Text accessors for the matcher: a raw text is folded as it is read, a prepared one was
@@ -148,6 +169,10 @@ public:
     int bonus(int j) const
     {
         return bonusFor(j > 0 ? m_table.kindAt(m_text[j - 1]) : Blank, m_table.kindAt(m_text[j]));
+    }
+    int find(char16_t wanted, int from) const
+    {
+        return scanFrom(*this, wanted, from);
     }
 
 private:
@@ -167,6 +192,21 @@ public:
     int size() const { return m_size; }
     char16_t at(int j) const { return m_folded[j].unicode(); }
     int bonus(int j) const { return m_bonus[j]; }
+    // The first position from \a from on holding \a wanted, or -1: eight units at a time.
+    int find(char16_t wanted, int from) const
+    {
+#ifdef __SSE2__
+        const __m128i needle = _mm_set1_epi16(short(wanted));
+        for (; from + 8 <= m_size; from += 8) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_folded + from));
+            const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(block, needle));
+            if (mask) {
+                return from + countTrailingZeros(uint(mask)) / 2;
+            }
+        }
+#endif
+        return scanFrom(*this, wanted, from);
+    }
 
 private:
     const QChar *m_folded;
@@ -174,21 +214,71 @@ private:
     int m_size;
 };
 
+class Latin1Text
+{
+public:
+    Latin1Text(QLatin1String text, const CharTable &table)
+        : m_text(reinterpret_cast<const uchar *>(text.data()))
+        , m_size(text.size())
+        , m_table(table)
+    { }
+    int size() const { return m_size; }
+    char16_t at(int j) const { return m_table.folded[m_text[j]]; }
+    int bonus(int j) const
+    {
+        return bonusFor(j > 0 ? m_table.kind[m_text[j - 1]] : Blank, m_table.kind[m_text[j]]);
+    }
+    // The first position from \a from on whose character folds to \a wanted, or -1. Sixteen
+    // bytes at a time, the candidates being the ASCII forms of wanted and every byte above
+    // ASCII (accented letters fold to ASCII ones), each candidate then checked by the table.
+    int find(char16_t wanted, int from) const
+    {
+#ifdef __SSE2__
+        const char16_t upper = wanted >= u'a' && wanted <= u'z' ? char16_t(wanted - 0x20) : wanted;
+        const __m128i lowerNeedle = _mm_set1_epi8(char(wanted < 0x80 ? wanted : 0x80));
+        const __m128i upperNeedle = _mm_set1_epi8(char(upper < 0x80 ? upper : 0x80));
+        for (; from + 16 <= m_size; from += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + from));
+            const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, lowerNeedle), _mm_cmpeq_epi8(block, upperNeedle));
+            uint mask = uint(_mm_movemask_epi8(hits) | _mm_movemask_epi8(block));
+            while (mask) {
+                const int position = from + countTrailingZeros(mask);
+                if (at(position) == wanted) {
+                    return position;
+                }
+                mask &= mask - 1;
+            }
+        }
+#endif
+        return scanFrom(*this, wanted, from);
+    }
+
+private:
+    const uchar *m_text;
+    int m_size;
+    const CharTable &m_table;
+};
+
 int leadingPenalty(int position)
 {
     return std::max(LeadingPenaltyMax, position * LeadingPenalty);
 }
 
-// One term of a pattern, folded into a buffer of the caller's stack when it fits.
+// One term of a pattern: its characters folded (in the reader's buffer or a prepared
+// pattern), or, for a raw term too long for the buffer, folded as they are read.
 struct Term
 {
+    const char16_t *folded = nullptr;
     QStringView raw;
-    char16_t folded[MaxTermLength];
     int length = 0;
-    bool fits() const { return length <= MaxTermLength; }
+    char16_t buffer[MaxTermLength];
+
+    // Whether the placement table takes it.
+    bool placeable() const { return folded && length <= MaxTermLength; }
+    char16_t at(int i, const CharTable &table) const { return folded ? folded[i] : table.fold(raw[i]); }
 };
 
-// Walks the blank-separated terms of a pattern.
+// Walks the blank-separated terms of a pattern given as text.
 class TermReader
 {
 public:
@@ -211,10 +301,12 @@ public:
         }
         term.raw = m_pattern.mid(start, m_position - start);
         term.length = int(std::min<qsizetype>(term.raw.size(), INT_MAX));
-        if (term.fits()) {
+        term.folded = nullptr;
+        if (term.length <= MaxTermLength) {
             for (int i = 0; i < term.length; ++i) {
-                term.folded[i] = m_table.fold(term.raw[i]);
+                term.buffer[i] = m_table.fold(term.raw[i]);
             }
+            term.folded = term.buffer;
         }
         return true;
     }
@@ -225,24 +317,41 @@ private:
     qsizetype m_position = 0;
 };
 
+// Walks the terms of a prepared pattern.
+class PreparedTerms
+{
+public:
+    explicit PreparedTerms(const Pattern &pattern)
+        : m_pattern(pattern)
+    { }
+    bool next(Term &term)
+    {
+        if (m_index == m_pattern.termCount()) {
+            return false;
+        }
+        const QStringView folded = m_pattern.term(m_index++);
+        term.folded = folded.utf16();
+        term.raw = folded;
+        term.length = int(folded.size());
+        return true;
+    }
+
+private:
+    const Pattern &m_pattern;
+    int m_index = 0;
+};
+
 // The first position at which the whole term has been found in order, greedily; -1 if
 // it is not a subsequence. first receives the position of the term's first character.
 template<class Text>
 int greedyEnd(const char16_t *term, int length, const Text &text, int &first)
 {
-    int i = 0;
-    const int size = text.size();
-    for (int j = 0; j < size; ++j) {
-        if (text.at(j) == term[i]) {
-            if (i == 0) {
-                first = j;
-            }
-            if (++i == length) {
-                return j;
-            }
-        }
+    int j = text.find(term[0], 0);
+    first = j;
+    for (int i = 1; i < length && j >= 0; ++i) {
+        j = text.find(term[i], j + 1);
     }
-    return -1;
+    return j;
 }
 
 template<class Text>
@@ -379,7 +488,7 @@ int scoreGreedy(const Term &term, const Text &text, const CharTable &table, int 
     int previous = -2;
     const int size = text.size();
     for (int j = 0; j < size && i < term.length; ++j) {
-        if (text.at(j) != table.fold(term.raw[i])) {
+        if (text.at(j) != term.at(i, table)) {
             continue;
         }
         const int bonus = text.bonus(j);
@@ -403,7 +512,7 @@ int scoreGreedy(const Term &term, const Text &text, const CharTable &table, int 
 template<class Text>
 int scoreTerm(const Term &term, const Text &text, const CharTable &table)
 {
-    if (!term.fits()) {
+    if (!term.placeable()) {
         return scoreGreedy(term, text, table, nullptr);
     }
     int first = 0;
@@ -421,11 +530,10 @@ int scoreTerm(const Term &term, const Text &text, const CharTable &table)
     return placed + (hasPrefix(term.folded, term.length, text) ? PrefixBonus : 0);
 }
 
-template<class Text>
-Result matchText(QStringView pattern, const Text &text, const CharTable &table)
+template<class Terms, class Text>
+Result matchText(Terms terms, const Text &text, const CharTable &table)
 {
     Result result;
-    TermReader terms(pattern, table);
     Term term;
     int matchedCharacters = 0;
     while (terms.next(term)) {
@@ -449,7 +557,7 @@ Result matchText(QStringView pattern, const Text &text, const CharTable &table)
 void markTerm(const Term &term, const RawText &text, const CharTable &table, bool partial, QVector<bool> &matched)
 {
     int first = 0;
-    const bool whole = term.fits() && greedyEnd(term.folded, term.length, text, first) >= 0;
+    const bool whole = term.placeable() && greedyEnd(term.folded, term.length, text, first) >= 0;
     // Tracing needs length x columns cells; a term too long for the table, or a table too
     // large, falls back to the greedy placement.
     const qint64 cells = qint64(term.length) * (text.size() - first);
@@ -473,7 +581,7 @@ void markTerm(const Term &term, const RawText &text, const CharTable &table, boo
     int i = 0;
     QVector<int> positions;
     for (int j = 0; j < text.size() && i < term.length; ++j) {
-        if (text.at(j) == table.fold(term.raw[i])) {
+        if (text.at(j) == term.at(i, table)) {
             positions.append(j);
             ++i;
         }
@@ -500,15 +608,54 @@ FoldedText::FoldedText(QStringView text)
     }
 }
 
+Pattern::Pattern(QStringView pattern)
+{
+    const CharTable &table = charTable();
+    m_folded.reserve(int(pattern.size()));
+    bool inTerm = false;
+    for (const QChar c : pattern) {
+        if (c.isSpace()) {
+            if (inTerm) {
+                m_termEnds.append(m_folded.size());
+            }
+            inTerm = false;
+            continue;
+        }
+        m_folded.append(QChar(table.fold(c)));
+        inTerm = true;
+    }
+    if (inTerm) {
+        m_termEnds.append(m_folded.size());
+    }
+}
+
 Result match(QStringView pattern, QStringView text)
 {
     const CharTable &table = charTable();
-    return matchText(pattern, RawText(text, table), table);
+    return matchText(TermReader(pattern, table), RawText(text, table), table);
 }
 
 Result match(QStringView pattern, const FoldedText &text)
 {
-    return matchText(pattern, PreparedText(text.m_folded, text.m_bonus), charTable());
+    const CharTable &table = charTable();
+    return matchText(TermReader(pattern, table), PreparedText(text.m_folded, text.m_bonus), table);
+}
+
+Result match(const Pattern &pattern, QStringView text)
+{
+    const CharTable &table = charTable();
+    return matchText(PreparedTerms(pattern), RawText(text, table), table);
+}
+
+Result match(const Pattern &pattern, QLatin1String text)
+{
+    const CharTable &table = charTable();
+    return matchText(PreparedTerms(pattern), Latin1Text(text, table), table);
+}
+
+Result match(const Pattern &pattern, const FoldedText &text)
+{
+    return matchText(PreparedTerms(pattern), PreparedText(text.m_folded, text.m_bonus), charTable());
 }
 
 bool matchSimple(QStringView pattern, QStringView text)
@@ -536,7 +683,7 @@ QVector<Range> matchedRanges(QStringView pattern, QStringView text, RangeType ty
     const CharTable &table = charTable();
     const RawText raw(text, table);
     const bool partial = type == RangeType::Partial;
-    if (!partial && !matchText(pattern, raw, table).matched) {
+    if (!partial && !matchText(TermReader(pattern, table), raw, table).matched) {
         return {};
     }
     QVector<bool> matched(raw.size(), false);

@@ -3,6 +3,7 @@
 #include "vyplatform_export.h"
 
 #include <QByteArray>
+#include <QLatin1String>
 #include <QString>
 #include <QStringView>
 #include <QVector>
@@ -42,6 +43,33 @@ struct Range
 };
 
 /**
+ * \brief A pattern prepared once for many matches: its terms, folded.
+ *
+ * Filtering a list matches one pattern against every row; a prepared pattern is split and
+ * folded once instead of per row.
+ */
+class VYPLATFORM_EXPORT Pattern
+{
+public:
+    Pattern() = default;
+    explicit Pattern(QStringView pattern);
+
+    /** Whether there is no term: such a pattern matches everything with score 0. */
+    bool isEmpty() const { return m_termEnds.isEmpty(); }
+    int termCount() const { return m_termEnds.size(); }
+    /** The term \a index (0 <= index < termCount()), folded. */
+    QStringView term(int index) const
+    {
+        const int start = index > 0 ? m_termEnds[index - 1] : 0;
+        return QStringView(m_folded.constData() + start, m_termEnds[index] - start);
+    }
+
+private:
+    QString m_folded; // the terms' characters, one after the other
+    QVector<int> m_termEnds;
+};
+
+/**
  * \brief A text prepared once for many matches: folded characters and word starts.
  *
  * Lists filtered as the user types keep one per row and match the prepared text on every
@@ -57,6 +85,7 @@ public:
 
 private:
     friend VYPLATFORM_EXPORT Result match(QStringView pattern, const FoldedText &text);
+    friend VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedText &text);
     QString m_folded; // case and diacritics folded, one unit per unit of the text
     QByteArray m_bonus; // the word-start bonus of each character
 };
@@ -65,6 +94,12 @@ private:
 VYPLATFORM_EXPORT Result match(QStringView pattern, QStringView text);
 /** The same for a prepared text: same result as matching the text it was made from. */
 VYPLATFORM_EXPORT Result match(QStringView pattern, const FoldedText &text);
+/** The same for a prepared pattern. */
+VYPLATFORM_EXPORT Result match(const Pattern &pattern, QStringView text);
+/** The same for a prepared pattern and prepared text. */
+VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedText &text);
+/** The same for a prepared pattern and a Latin-1 text (such as the ASCII lines of a file). */
+VYPLATFORM_EXPORT Result match(const Pattern &pattern, QLatin1String text);
 
 /** Whether \a pattern is an in-order subsequence of \a text, ignoring case and diacritics. */
 VYPLATFORM_EXPORT bool matchSimple(QStringView pattern, QStringView text);
