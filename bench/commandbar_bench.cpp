@@ -184,7 +184,7 @@ void BM_MatchPerRow(benchmark::State &state)
     }
     benchmark::DoNotOptimize(matched);
     state.SetItemsProcessed(state.iterations() * rows.size() * session.size());
-    state.SetLabel("budget: <= 2x MatchSimplePerRow (time per row = 1/items_per_second)");
+    state.SetLabel("time per row = 1/items_per_second; see BM_MatchAgainstMatchSimple for the budget");
 }
 
 void BM_MatchSimplePerRow(benchmark::State &state)
@@ -200,6 +200,36 @@ void BM_MatchSimplePerRow(benchmark::State &state)
     }
     benchmark::DoNotOptimize(matched);
     state.SetItemsProcessed(state.iterations() * rows.size() * session.size());
+}
+
+// Both over the same rows, alternately, so that the machine's load weighs on both alike.
+void BM_MatchAgainstMatchSimple(benchmark::State &state)
+{
+    const QStringList &rows = rows20k();
+    double matchSeconds = 0;
+    double simpleSeconds = 0;
+    int matched = 0;
+    for (auto _ : state) {
+        for (const QString &pattern : session) {
+            auto start = std::chrono::steady_clock::now();
+            for (const QString &row : rows) {
+                matched += VyFuzzyMatcher::matchSimple(pattern, row);
+            }
+            auto middle = std::chrono::steady_clock::now();
+            for (const QString &row : rows) {
+                matched += VyFuzzyMatcher::match(pattern, row).matched;
+            }
+            auto end = std::chrono::steady_clock::now();
+            simpleSeconds += std::chrono::duration<double>(middle - start).count();
+            matchSeconds += std::chrono::duration<double>(end - middle).count();
+        }
+    }
+    benchmark::DoNotOptimize(matched);
+    const double rowsDone = double(state.iterations()) * rows.size() * session.size();
+    state.counters["match_ns"] = matchSeconds / rowsDone * 1e9;
+    state.counters["simple_ns"] = simpleSeconds / rowsDone * 1e9;
+    state.counters["ratio"] = matchSeconds / simpleSeconds;
+    state.SetLabel("budget: ratio <= 2");
 }
 
 // The prepared rows the filter model keeps.
@@ -332,6 +362,7 @@ BENCHMARK(BM_KeystrokeThroughCommandBar)->Arg(2000)->Arg(20000)->UseManualTime()
 BENCHMARK(BM_FirstLetterThroughCommandBar)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MatchSimplePerRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchPerRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchAgainstMatchSimple)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchPreparedPerRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterAgainstFzf)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -142,18 +142,6 @@ inline const CharTable &charTable()
     return table;
 }
 
-// The first position from \a from on of \a text holding \a wanted, or -1; one at a time.
-template<class Text>
-int scanFrom(const Text &text, char16_t wanted, int from)
-{
-    for (; from < text.size(); ++from) {
-        if (text.at(from) == wanted) {
-            return from;
-        }
-    }
-    return -1;
-}
-
 // Text accessors for the matcher: a raw text is folded as it is read, a prepared one was
 // folded before.
 class RawText
@@ -170,10 +158,23 @@ public:
     {
         return bonusFor(j > 0 ? m_table.kindAt(m_text[j - 1]) : Blank, m_table.kindAt(m_text[j]));
     }
-    int find(char16_t wanted, int from) const
+#ifdef __SSE2__
+    // Which of the Block units from \a start on may fold to \a wanted, one bit each: its
+    // ASCII forms and every unit above ASCII (to be checked by the fold table).
+    static constexpr int Block = 8;
+    uint candidates(int start, char16_t wanted) const
     {
-        return scanFrom(*this, wanted, from);
+        const char16_t upper = wanted >= u'a' && wanted <= u'z' ? char16_t(wanted - 0x20) : wanted;
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + start));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(block, _mm_set1_epi16(short(0xFF80))), zero);
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(short(wanted < 0x80 ? wanted : 0x80))),
+                         _mm_cmpeq_epi16(block, _mm_set1_epi16(short(upper < 0x80 ? upper : 0x80)))),
+            _mm_cmpeq_epi16(ascii, zero));
+        return uint(_mm_movemask_epi8(_mm_packs_epi16(hits, zero)));
     }
+#endif
 
 private:
     const QChar *m_text;
@@ -192,21 +193,16 @@ public:
     int size() const { return m_size; }
     char16_t at(int j) const { return m_folded[j].unicode(); }
     int bonus(int j) const { return m_bonus[j]; }
-    // The first position from \a from on holding \a wanted, or -1: eight units at a time.
-    int find(char16_t wanted, int from) const
-    {
 #ifdef __SSE2__
-        const __m128i needle = _mm_set1_epi16(short(wanted));
-        for (; from + 8 <= m_size; from += 8) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_folded + from));
-            const int mask = _mm_movemask_epi8(_mm_cmpeq_epi16(block, needle));
-            if (mask) {
-                return from + countTrailingZeros(uint(mask)) / 2;
-            }
-        }
-#endif
-        return scanFrom(*this, wanted, from);
+    // Which of the Block units from \a start on are \a wanted, one bit each.
+    static constexpr int Block = 8;
+    uint candidates(int start, char16_t wanted) const
+    {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_folded + start));
+        const __m128i hits = _mm_cmpeq_epi16(block, _mm_set1_epi16(short(wanted)));
+        return uint(_mm_movemask_epi8(_mm_packs_epi16(hits, _mm_setzero_si128())));
     }
+#endif
 
 private:
     const QChar *m_folded;
@@ -228,30 +224,20 @@ public:
     {
         return bonusFor(j > 0 ? m_table.kind[m_text[j - 1]] : Blank, m_table.kind[m_text[j]]);
     }
-    // The first position from \a from on whose character folds to \a wanted, or -1. Sixteen
-    // bytes at a time, the candidates being the ASCII forms of wanted and every byte above
-    // ASCII (accented letters fold to ASCII ones), each candidate then checked by the table.
-    int find(char16_t wanted, int from) const
-    {
 #ifdef __SSE2__
+    // Which of the Block bytes from \a start on may fold to \a wanted, one bit each: its
+    // ASCII forms and every byte above ASCII (accented letters fold to ASCII ones), to be
+    // checked by the fold table.
+    static constexpr int Block = 16;
+    uint candidates(int start, char16_t wanted) const
+    {
         const char16_t upper = wanted >= u'a' && wanted <= u'z' ? char16_t(wanted - 0x20) : wanted;
-        const __m128i lowerNeedle = _mm_set1_epi8(char(wanted < 0x80 ? wanted : 0x80));
-        const __m128i upperNeedle = _mm_set1_epi8(char(upper < 0x80 ? upper : 0x80));
-        for (; from + 16 <= m_size; from += 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + from));
-            const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, lowerNeedle), _mm_cmpeq_epi8(block, upperNeedle));
-            uint mask = uint(_mm_movemask_epi8(hits) | _mm_movemask_epi8(block));
-            while (mask) {
-                const int position = from + countTrailingZeros(mask);
-                if (at(position) == wanted) {
-                    return position;
-                }
-                mask &= mask - 1;
-            }
-        }
-#endif
-        return scanFrom(*this, wanted, from);
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + start));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(char(wanted < 0x80 ? wanted : 0x80))),
+                                          _mm_cmpeq_epi8(block, _mm_set1_epi8(char(upper < 0x80 ? upper : 0x80))));
+        return uint(_mm_movemask_epi8(hits) | _mm_movemask_epi8(block));
     }
+#endif
 
 private:
     const uchar *m_text;
@@ -274,46 +260,50 @@ struct Term
     char16_t buffer[MaxTermLength];
 
     // Whether the placement table takes it.
-    bool placeable() const { return folded && length <= MaxTermLength; }
+    bool placeable() const { return length <= MaxTermLength; }
     char16_t at(int i, const CharTable &table) const { return folded ? folded[i] : table.fold(raw[i]); }
+    // Folds a raw term into the buffer, once it is known to be needed whole.
+    void fold(const CharTable &table)
+    {
+        if (!folded && placeable()) {
+            for (int i = 0; i < length; ++i) {
+                buffer[i] = table.fold(raw[i]);
+            }
+            folded = buffer;
+        }
+    }
 };
 
 // Walks the blank-separated terms of a pattern given as text.
 class TermReader
 {
 public:
-    TermReader(QStringView pattern, const CharTable &table)
+    explicit TermReader(QStringView pattern)
         : m_pattern(pattern)
-        , m_table(table)
     { }
+    // The term's characters are folded only as far as matching needs them.
     bool next(Term &term)
     {
+        const QChar *pattern = m_pattern.data();
         const qsizetype size = m_pattern.size();
-        while (m_position < size && m_pattern[m_position].isSpace()) {
+        while (m_position < size && pattern[m_position].isSpace()) {
             ++m_position;
         }
         if (m_position == size) {
             return false;
         }
         const qsizetype start = m_position;
-        while (m_position < size && !m_pattern[m_position].isSpace()) {
+        while (m_position < size && !pattern[m_position].isSpace()) {
             ++m_position;
         }
-        term.raw = m_pattern.mid(start, m_position - start);
+        term.raw = QStringView(pattern + start, m_position - start);
         term.length = int(std::min<qsizetype>(term.raw.size(), INT_MAX));
         term.folded = nullptr;
-        if (term.length <= MaxTermLength) {
-            for (int i = 0; i < term.length; ++i) {
-                term.buffer[i] = m_table.fold(term.raw[i]);
-            }
-            term.folded = term.buffer;
-        }
         return true;
     }
 
 private:
     QStringView m_pattern;
-    const CharTable &m_table;
     qsizetype m_position = 0;
 };
 
@@ -344,14 +334,46 @@ private:
 // The first position at which the whole term has been found in order, greedily; -1 if
 // it is not a subsequence. first receives the position of the term's first character.
 template<class Text>
-int greedyEnd(const char16_t *term, int length, const Text &text, int &first)
+int greedyEnd(const Term &term, const Text &text, const CharTable &table, int &first)
 {
-    int j = text.find(term[0], 0);
-    first = j;
-    for (int i = 1; i < length && j >= 0; ++i) {
-        j = text.find(term[i], j + 1);
+    int i = 0;
+    int j = 0;
+    const int size = text.size();
+    char16_t wanted = term.at(0, table);
+#ifdef __SSE2__
+    // A block at a time: its candidates for the wanted character, and after each hit the
+    // candidates for the next one behind it.
+    for (; j + Text::Block <= size; j += Text::Block) {
+        uint mask = text.candidates(j, wanted);
+        while (mask) {
+            const int offset = countTrailingZeros(mask);
+            if (text.at(j + offset) != wanted) {
+                mask &= mask - 1;
+                continue;
+            }
+            if (i == 0) {
+                first = j + offset;
+            }
+            if (++i == term.length) {
+                return j + offset;
+            }
+            wanted = term.at(i, table);
+            mask = offset + 1 < Text::Block ? text.candidates(j, wanted) & (~0u << (offset + 1)) : 0;
+        }
     }
-    return j;
+#endif
+    for (; j < size; ++j) {
+        if (text.at(j) == wanted) {
+            if (i == 0) {
+                first = j;
+            }
+            if (++i == term.length) {
+                return j;
+            }
+            wanted = term.at(i, table);
+        }
+    }
+    return -1;
 }
 
 template<class Text>
@@ -510,15 +532,16 @@ int scoreGreedy(const Term &term, const Text &text, const CharTable &table, int 
 
 // The score of one term, or Unreachable when it does not match.
 template<class Text>
-int scoreTerm(const Term &term, const Text &text, const CharTable &table)
+int scoreTerm(Term &term, const Text &text, const CharTable &table)
 {
     if (!term.placeable()) {
         return scoreGreedy(term, text, table, nullptr);
     }
     int first = 0;
-    if (greedyEnd(term.folded, term.length, text, first) < 0) {
+    if (greedyEnd(term, text, table, first) < 0) {
         return Unreachable;
     }
+    term.fold(table);
     if (term.length == 1) {
         return scoreSingle(term.folded[0], first, text);
     }
@@ -531,7 +554,7 @@ int scoreTerm(const Term &term, const Text &text, const CharTable &table)
 }
 
 template<class Terms, class Text>
-Result matchText(Terms terms, const Text &text, const CharTable &table)
+Result matchText(Terms &terms, const Text &text, const CharTable &table)
 {
     Result result;
     Term term;
@@ -554,10 +577,11 @@ Result matchText(Terms terms, const Text &text, const CharTable &table)
 
 // Marks the characters of the best placement of a term (or, when it does not match and
 // partial ranges are wanted, of its longest matching beginning) in matched.
-void markTerm(const Term &term, const RawText &text, const CharTable &table, bool partial, QVector<bool> &matched)
+void markTerm(Term &term, const RawText &text, const CharTable &table, bool partial, QVector<bool> &matched)
 {
     int first = 0;
-    const bool whole = term.placeable() && greedyEnd(term.folded, term.length, text, first) >= 0;
+    const bool whole = term.placeable() && greedyEnd(term, text, table, first) >= 0;
+    term.fold(table);
     // Tracing needs length x columns cells; a term too long for the table, or a table too
     // large, falls back to the greedy placement.
     const qint64 cells = qint64(term.length) * (text.size() - first);
@@ -632,30 +656,35 @@ Pattern::Pattern(QStringView pattern)
 Result match(QStringView pattern, QStringView text)
 {
     const CharTable &table = charTable();
-    return matchText(TermReader(pattern, table), RawText(text, table), table);
+    TermReader terms(pattern);
+    return matchText(terms, RawText(text, table), table);
 }
 
 Result match(QStringView pattern, const FoldedText &text)
 {
     const CharTable &table = charTable();
-    return matchText(TermReader(pattern, table), PreparedText(text.m_folded, text.m_bonus), table);
+    TermReader terms(pattern);
+    return matchText(terms, PreparedText(text.m_folded, text.m_bonus), table);
 }
 
 Result match(const Pattern &pattern, QStringView text)
 {
     const CharTable &table = charTable();
-    return matchText(PreparedTerms(pattern), RawText(text, table), table);
+    PreparedTerms terms(pattern);
+    return matchText(terms, RawText(text, table), table);
 }
 
 Result match(const Pattern &pattern, QLatin1String text)
 {
     const CharTable &table = charTable();
-    return matchText(PreparedTerms(pattern), Latin1Text(text, table), table);
+    PreparedTerms terms(pattern);
+    return matchText(terms, Latin1Text(text, table), table);
 }
 
 Result match(const Pattern &pattern, const FoldedText &text)
 {
-    return matchText(PreparedTerms(pattern), PreparedText(text.m_folded, text.m_bonus), charTable());
+    PreparedTerms terms(pattern);
+    return matchText(terms, PreparedText(text.m_folded, text.m_bonus), charTable());
 }
 
 bool matchSimple(QStringView pattern, QStringView text)
@@ -683,11 +712,12 @@ QVector<Range> matchedRanges(QStringView pattern, QStringView text, RangeType ty
     const CharTable &table = charTable();
     const RawText raw(text, table);
     const bool partial = type == RangeType::Partial;
-    if (!partial && !matchText(TermReader(pattern, table), raw, table).matched) {
+    TermReader allTerms(pattern);
+    if (!partial && !matchText(allTerms, raw, table).matched) {
         return {};
     }
     QVector<bool> matched(raw.size(), false);
-    TermReader terms(pattern, table);
+    TermReader terms(pattern);
     Term term;
     while (terms.next(term)) {
         markTerm(term, raw, table, partial, matched);
