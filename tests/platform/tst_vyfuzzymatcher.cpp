@@ -271,6 +271,8 @@ void tst_VyFuzzyMatcher::rangesCoverTheBestPlacementOfEveryTerm_data()
     const RangeType partial = RangeType::Partial;
     QTest::newRow("word starts, not the first letters") << "sa" << "Save As" << whole << "0+1,5+1";
     QTest::newRow("a run is one range") << "save" << "Save As" << whole << "0+4";
+    QTest::newRow("a whole word, not the next word's start") << "fit" << "Fit to Page" << whole << "0+3";
+    QTest::newRow("camel hump ends a word") << "fileo" << "fileOpen" << whole << "0+5";
     QTest::newRow("initials") << "cks" << "Configure Keyboard Shortcuts" << whole << "0+1,10+1,19+1";
     QTest::newRow("terms in reverse order") << "tab close" << "Close Tab" << whole << "0+5,6+3";
     QTest::newRow("touching terms merge") << "clo se" << "Close" << whole << "0+5";

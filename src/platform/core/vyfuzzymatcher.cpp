@@ -22,6 +22,7 @@ constexpr int BonusWhite = 14; // at the text's start or after a blank
 constexpr int BonusDelimiter = 13; // after punctuation: "_", "-", "/", ":", "." ...
 constexpr int BonusCamel = 11; // an upper-case letter after a lower-case one, a digit after a letter
 constexpr int BonusConsecutive = 5; // a character right after the previous match
+constexpr int BonusWordEnd = 8; // a run reaching the end of a word: "fit" takes all of "Fit to"
 constexpr int FirstCharMultiplier = 2;
 constexpr int GapStart = -3;
 constexpr int GapExtend = -1;
@@ -83,6 +84,12 @@ int bonusFor(Kind previous, Kind current)
         return 0;
     }
     return 0;
+}
+
+// Whether a character of kind \a current is the last of its word when \a next follows.
+bool endsWordBefore(Kind current, Kind next)
+{
+    return next == Blank || next == Delimiter || bonusFor(current, next) > 0;
 }
 
 // The base letter of a character: canonical decompositions followed to their first
@@ -158,6 +165,10 @@ public:
     {
         return bonusFor(j > 0 ? m_table.kindAt(m_text[j - 1]) : Blank, m_table.kindAt(m_text[j]));
     }
+    bool endsWord(int j) const
+    {
+        return j + 1 == m_size || endsWordBefore(m_table.kindAt(m_text[j]), m_table.kindAt(m_text[j + 1]));
+    }
 #ifdef __SSE2__
     // Which of the Block units from \a start on may fold to \a wanted, one bit each: its
     // ASCII forms and every unit above ASCII (to be checked by the fold table).
@@ -182,6 +193,10 @@ private:
     const CharTable &m_table;
 };
 
+// A prepared text's byte per character: the bonus, and whether the character ends a word.
+constexpr char BonusMask = 0x3f;
+constexpr char EndsWordFlag = 0x40;
+
 class PreparedText
 {
 public:
@@ -192,7 +207,8 @@ public:
     { }
     int size() const { return m_size; }
     char16_t at(int j) const { return m_folded[j].unicode(); }
-    int bonus(int j) const { return m_bonus[j]; }
+    int bonus(int j) const { return m_bonus[j] & BonusMask; }
+    bool endsWord(int j) const { return m_bonus[j] & EndsWordFlag; }
 #ifdef __SSE2__
     // Which of the Block units from \a start on are \a wanted, one bit each.
     static constexpr int Block = 8;
@@ -223,6 +239,10 @@ public:
     int bonus(int j) const
     {
         return bonusFor(j > 0 ? m_table.kind[m_text[j - 1]] : Blank, m_table.kind[m_text[j]]);
+    }
+    bool endsWord(int j) const
+    {
+        return j + 1 == m_size || endsWordBefore(m_table.kind[m_text[j]], m_table.kind[m_text[j + 1]]);
     }
 #ifdef __SSE2__
     // Which of the Block bytes from \a start on may fold to \a wanted, one bit each: its
@@ -437,6 +457,7 @@ int scorePlacement(const char16_t *term, int length, const Text &text, int first
     for (int j = first; j <= last; ++j) {
         const char16_t c = text.at(j);
         int bonus = -1;
+        int runBonus = 0;
         const int top = std::min(length - 1, j - first);
         for (int i = top; i >= 0; --i) {
             int here = Unreachable;
@@ -444,12 +465,13 @@ int scorePlacement(const char16_t *term, int length, const Text &text, int first
             if (c == term[i]) {
                 if (bonus < 0) {
                     bonus = text.bonus(j);
+                    runBonus = std::max(bonus, BonusConsecutive) + (text.endsWord(j) ? BonusWordEnd : 0);
                 }
                 if (i == 0) {
                     here = ScoreMatch + bonus * FirstCharMultiplier + leadingPenalty(j);
                 } else {
                     const int run = consecutive[i - 1] > Unreachable
-                        ? consecutive[i - 1] + ScoreMatch + std::max(bonus, BonusConsecutive)
+                        ? consecutive[i - 1] + ScoreMatch + runBonus
                         : Unreachable;
                     const bool fromGrowing = growing[i - 1] >= capped[i - 1];
                     const int gapped = fromGrowing ? growing[i - 1] : capped[i - 1];
@@ -517,7 +539,7 @@ int scoreGreedy(const Term &term, const Text &text, const CharTable &table, int 
         if (i == 0) {
             score += ScoreMatch + bonus * FirstCharMultiplier + leadingPenalty(j);
         } else if (previous == j - 1) {
-            score += ScoreMatch + std::max(bonus, BonusConsecutive);
+            score += ScoreMatch + std::max(bonus, BonusConsecutive) + (text.endsWord(j) ? BonusWordEnd : 0);
         } else {
             score += ScoreMatch + bonus + std::max(GapMax, GapStart + (j - previous - 2) * GapExtend);
         }
@@ -628,7 +650,7 @@ FoldedText::FoldedText(QStringView text)
     char *bonus = m_bonus.data();
     for (int j = 0; j < raw.size(); ++j) {
         folded[j] = QChar(raw.at(j));
-        bonus[j] = char(raw.bonus(j));
+        bonus[j] = char(raw.bonus(j) | (raw.endsWord(j) ? EndsWordFlag : 0));
     }
 }
 
