@@ -1,6 +1,7 @@
 #include "vyfuzzymatcher.h"
 
 #include <QChar>
+#include <QtAlgorithms>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -42,7 +43,7 @@ enum Kind : quint8 { Blank, Delimiter, Lower, Upper, Digit, Letter };
 
 inline int countTrailingZeros(uint mask)
 {
-    return __builtin_ctz(mask);
+    return int(qCountTrailingZeroBits(quint32(mask)));
 }
 
 Kind kindOf(QChar c)
