@@ -59,6 +59,7 @@ int main(int argc, char **argv)
     showSettings(recorder);
     showEncodings(recorder);
     showLanguagesAndTips(recorder);
+    showCommandBar(recorder);
 
     if (interactive) {
         return app.exec();

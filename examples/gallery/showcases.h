@@ -9,3 +9,4 @@ void showColorSchemes(ShowcaseRecorder &recorder);
 void showSettings(ShowcaseRecorder &recorder);
 void showEncodings(ShowcaseRecorder &recorder);
 void showLanguagesAndTips(ShowcaseRecorder &recorder);
+void showCommandBar(ShowcaseRecorder &recorder);

@@ -1,0 +1,108 @@
+#include "showcaserecorder.h"
+#include "showcases.h"
+
+#include <vycommandbar.h>
+#include <vystandardaction.h>
+
+#include <QAction>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+namespace VSA = VyStandardAction;
+
+namespace
+{
+// The menu a standard action belongs in, by the start of its object name.
+QString menuTitleFor(const QString &objectName)
+{
+    static const QPair<const char *, const char *> prefixes[] = {
+        { "file_", "&File" },        { "edit_", "&Edit" },        { "view_", "&View" },
+        { "zoom", "&View" },         { "go_", "&Go" },            { "bookmark_", "&Bookmarks" },
+        { "tools_", "&Tools" },      { "deletefile", "&Tools" },  { "renamefile", "&Tools" },
+        { "movetotrash", "&Tools" }, { "help", "&Help" },         { "vyra", "&Help" },
+    };
+    for (const auto &prefix : prefixes) {
+        if (objectName.startsWith(QLatin1String(prefix.first))) {
+            return QString::fromLatin1(prefix.second);
+        }
+    }
+    return QStringLiteral("&Settings");
+}
+
+// A main window whose menus hold every standard action, File with an Export submenu too;
+// returns the menus' actions grouped as the command bar takes them.
+QVector<VyCommandBar::ActionGroup> fillMenus(QMainWindow *window)
+{
+    QMap<QString, QMenu *> menus;
+    for (const char *title : { "&File", "&Edit", "&View", "&Go", "&Bookmarks", "&Tools", "&Settings", "&Help" }) {
+        menus.insert(QString::fromLatin1(title), window->menuBar()->addMenu(QString::fromLatin1(title)));
+    }
+    for (VSA::StandardAction id : VSA::actionIds()) {
+        QAction *action = VSA::create(id, nullptr, nullptr, window);
+        if (action && !action->menu()) {
+            menus.value(menuTitleFor(action->objectName()))->addAction(action);
+        }
+    }
+    QMenu *exportMenu = menus.value(QStringLiteral("&File"))->addMenu(QStringLiteral("E&xport"));
+    exportMenu->addAction(QIcon::fromTheme(QStringLiteral("application-pdf")), QStringLiteral("As &PDF..."));
+    exportMenu->addAction(QIcon::fromTheme(QStringLiteral("image-x-generic")), QStringLiteral("As &Image..."));
+
+    QVector<VyCommandBar::ActionGroup> groups;
+    for (QMenu *menu : window->menuBar()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly)) {
+        groups.append({ menu->title(), menu->actions() });
+    }
+    return groups;
+}
+
+// Offscreen the bar is a window of its own: paint it over the main window's picture.
+void snapshotOverWindow(ShowcaseRecorder &recorder, QMainWindow *window, VyCommandBar *bar, const QString &name)
+{
+    QPixmap picture = window->grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(bar->geometry().topLeft() - window->geometry().topLeft(), bar->grab());
+    painter.end();
+    auto *label = new QLabel;
+    recorder.keep(label);
+    label->setPixmap(picture);
+    label->resize(picture.size());
+    recorder.snapshot(label, name);
+}
+} // namespace
+
+void showCommandBar(ShowcaseRecorder &recorder)
+{
+    if (QIcon::themeName().isEmpty()) {
+        QIcon::setThemeSearchPaths({ QStringLiteral("/usr/share/icons") });
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    }
+    auto *window = new QMainWindow;
+    recorder.keep(window);
+    window->setWindowTitle(QStringLiteral("Command bar"));
+    window->menuBar()->setNativeMenuBar(false);
+    auto *editor = new QPlainTextEdit(window);
+    editor->setPlainText(QStringLiteral("Every command of the menus, searchable: type part of a name,\n"
+                                        "initials (\"sa\" for Save As) or words in any order."));
+    window->setCentralWidget(editor);
+    const QVector<VyCommandBar::ActionGroup> groups = fillMenus(window);
+    window->resize(900, 620);
+    window->show();
+
+    auto *bar = new VyCommandBar(window);
+    bar->setActions(groups);
+    auto *lineEdit = bar->findChild<QLineEdit *>();
+    lineEdit->setText(QStringLiteral("sa"));
+    if (recorder.interactive()) {
+        return;
+    }
+    snapshotOverWindow(recorder, window, bar, QStringLiteral("commandbar-initials"));
+    lineEdit->setText(QStringLiteral("page fit"));
+    snapshotOverWindow(recorder, window, bar, QStringLiteral("commandbar-terms"));
+    bar->hide();
+}

@@ -1,0 +1,99 @@
+#include "commandbarstyledelegate_p.h"
+
+#include "commandbarfiltermodel_p.h"
+
+#include <vyfuzzymatcher.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace
+{
+QTextLayout::FormatRange colouredRange(int start, int length, const QColor &colour)
+{
+    QTextLayout::FormatRange range;
+    range.start = start;
+    range.length = length;
+    range.format.setForeground(colour);
+    return range;
+}
+
+// Draws one line of text with its format ranges, elided at the right, vertically centred.
+void drawText(QPainter *painter, const QStyleOptionViewItem &option, const QRect &textRect, const QString &text,
+              const QVector<QTextLayout::FormatRange> &formats)
+{
+    const QString elided = option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width());
+    QTextLayout layout(elided, option.font);
+    layout.setFormats(formats);
+    QTextOption textOption;
+    textOption.setTextDirection(option.direction);
+    textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return;
+    }
+    line.setLineWidth(textRect.width());
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    const QRectF bounds = layout.boundingRect();
+    const QSize size(qRound(bounds.width()), qRound(bounds.height()));
+    const QRect box = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignVCenter, size, textRect);
+    layout.draw(painter, QPointF(textRect.x(), box.y()), {}, QRectF());
+}
+} // namespace
+
+CommandBarStyleDelegate::CommandBarStyleDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{ }
+
+void CommandBarStyleDelegate::setPattern(const QString &text)
+{
+    m_pattern = text;
+}
+
+void CommandBarStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                    const QModelIndex &index) const
+{
+    painter->save();
+    QStyleOptionViewItem options = option;
+    initStyleOption(&options, index);
+    options.text.clear();
+    const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &options, painter, option.widget);
+
+    const int hMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, option.widget);
+    QRect textRect = option.rect;
+    const auto *filter = dynamic_cast<const CommandBarFilterModel *>(index.model());
+    if (filter && filter->anyRowHasIcon()) {
+        // Every row keeps the icon column, so texts stay aligned.
+        const int iconWidth = option.decorationSize.width() + hMargin * 2;
+        if (option.direction == Qt::RightToLeft) {
+            textRect.setRight(textRect.right() - iconWidth);
+        } else {
+            textRect.setLeft(textRect.left() + iconWidth);
+        }
+    }
+
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const int colon = text.indexOf(QLatin1Char(':'));
+    QVector<QTextLayout::FormatRange> formats;
+    int actionStart = 0;
+    if (colon > 0) {
+        formats.append(colouredRange(0, colon, option.palette.color(QPalette::Current, QPalette::PlaceholderText)));
+        actionStart = std::min(colon + 2, text.size());
+    }
+    const QColor linkColour = option.palette.color(QPalette::Current, QPalette::Link);
+    const QVector<VyFuzzyMatcher::Range> ranges = VyFuzzyMatcher::matchedRanges(
+        m_pattern, QStringView(text).mid(actionStart), VyFuzzyMatcher::RangeType::WholeMatch);
+    for (const VyFuzzyMatcher::Range &range : ranges) {
+        formats.append(colouredRange(range.start + actionStart, range.length, linkColour));
+    }
+
+    textRect.adjust(hMargin, 0, -hMargin, 0);
+    drawText(painter, option, textRect, text, formats);
+    painter->restore();
+}

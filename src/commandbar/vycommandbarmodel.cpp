@@ -1,0 +1,238 @@
+#include "vycommandbarmodel_p.h"
+
+#include <vylocalizedstring.h>
+#include <vylogging.h>
+
+#include <QAction>
+#include <QCollator>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QSet>
+
+#include <numeric>
+
+namespace
+{
+constexpr int MaxHistory = 6;
+
+QString displayTextOf(const QString &groupName, const QAction *action)
+{
+    return VyLocalizedString::removeAcceleratorMarker(groupName) + QStringLiteral(": ")
+        + VyLocalizedString::removeAcceleratorMarker(action->text());
+}
+
+VyCommandBarModel::Item newItem(const QString &groupName, QAction *action)
+{
+    VyCommandBarModel::Item item;
+    item.groupName = groupName;
+    item.action = action;
+    item.displayText = displayTextOf(groupName, action);
+    return item;
+}
+
+// The actions of a submenu; a menu that fills itself when shown is asked to first.
+QList<QAction *> submenuActions(QMenu *menu)
+{
+    QPointer<QMenu> guard(menu);
+    QList<QAction *> actions = menu->actions();
+    if (actions.isEmpty()) {
+        Q_EMIT menu->aboutToShow();
+        if (guard) {
+            actions = menu->actions();
+        }
+    }
+    return actions;
+}
+} // namespace
+
+VyCommandBarModel::VyCommandBarModel(QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_clearHistoryAction(new QAction(QIcon::fromTheme(QStringLiteral("edit-clear-history")),
+                                       QCoreApplication::translate("VyCommandBarModel", "Clear History"), this))
+{
+    connect(m_clearHistoryAction, &QAction::triggered, this, [this]() { m_history = QStringList(); });
+}
+
+VyCommandBarModel::~VyCommandBarModel() = default;
+
+void VyCommandBarModel::rebuild(const QVector<VyCommandBar::ActionGroup> &groups)
+{
+    size_t total = 1;
+    for (const VyCommandBar::ActionGroup &group : groups) {
+        total += size_t(group.actions.size());
+    }
+    std::vector<Item> rows;
+    rows.reserve(total);
+    QSet<QAction *> placed;
+    placed.reserve(int(std::min<size_t>(total, INT_MAX)));
+    for (const VyCommandBar::ActionGroup &group : groups) {
+        fill(group.name, group.actions, placed, rows);
+    }
+    const QString clearGroup = QCoreApplication::translate("VyCommandBarModel", "Command Bar");
+    rows.push_back(newItem(clearGroup, m_clearHistoryAction));
+    prepareForFiltering(rows);
+    applyHistory(rows);
+
+    beginResetModel();
+    m_rows.swap(rows);
+    updateRankKeys();
+    endResetModel();
+}
+
+void VyCommandBarModel::updateRankKeys()
+{
+    m_rankKeys.resize(m_rows.size());
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        m_rankKeys[row] = rankKey(m_rows[row].score, m_rows[row].collationRank);
+    }
+}
+
+void VyCommandBarModel::fill(const QString &groupName, const QList<QAction *> &actions, QSet<QAction *> &placed,
+                             std::vector<Item> &rows)
+{
+    // A submenu filling itself may delete actions of the application, even later ones of this list.
+    const QVector<QPointer<QAction>> guarded(actions.cbegin(), actions.cend());
+    for (const QPointer<QAction> &guard : guarded) {
+        QAction *action = guard.data();
+        if (!action || !action->isEnabled()) {
+            continue;
+        }
+        if (QMenu *menu = action->menu()) {
+            const QString title = menu->title();
+            fill(title, submenuActions(menu), placed, rows);
+            continue;
+        }
+        if (action->text().isEmpty() && !action->isSeparator()) {
+            qCWarning(VYPREFPANES_LOG) << "Action" << action << "in group" << groupName << "has no text";
+            continue;
+        }
+        if (placed.contains(action)) {
+            continue;
+        }
+        placed.insert(action);
+        rows.push_back(newItem(groupName, action));
+    }
+}
+
+// What the filter model reads on every keystroke: the action part (after the first colon
+// and its blank; a group name with a colon moves the split there), folded; whether there
+// is an icon; and the rank in locale order, from collation keys made once.
+void VyCommandBarModel::prepareForFiltering(std::vector<Item> &rows)
+{
+    QCollator collator;
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(rows.size());
+    for (Item &row : rows) {
+        const int colon = row.displayText.indexOf(QLatin1Char(':'));
+        if (colon >= 0) {
+            row.actionStart = std::min(colon + 2, row.displayText.size());
+            row.actionPart = VyFuzzyMatcher::FoldedText(QStringView(row.displayText).mid(row.actionStart));
+        }
+        row.hasIcon = !row.action->icon().isNull();
+        keys.push_back(collator.sortKey(row.displayText));
+    }
+    std::vector<int> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    int rank = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && keys[size_t(order[i - 1])].compare(keys[size_t(order[i])]) < 0) {
+            ++rank;
+        }
+        rows[size_t(order[i])].collationRank = rank;
+    }
+}
+
+void VyCommandBarModel::applyHistory(std::vector<Item> &rows) const
+{
+    int rank = 0;
+    for (auto entry = m_history.crbegin(); entry != m_history.crend(); ++entry) {
+        for (Item &row : rows) {
+            if (row.action && row.action->text() == *entry) {
+                row.score = rank++;
+                break;
+            }
+        }
+    }
+}
+
+void VyCommandBarModel::recordActivation(const QString &actionText)
+{
+    if (m_history.size() == MaxHistory) {
+        m_history.removeLast();
+    }
+    m_history.prepend(actionText);
+}
+
+QStringList VyCommandBarModel::history() const
+{
+    return m_history;
+}
+
+void VyCommandBarModel::setHistory(const QStringList &history)
+{
+    m_history = history;
+    while (m_history.size() > MaxHistory) {
+        m_history.removeLast();
+    }
+}
+
+// Like the base class, without asking rowCount() and columnCount() through the virtual table:
+// sorting makes two indexes per comparison.
+QModelIndex VyCommandBarModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || column < 0 || column > 1 || size_t(row) >= m_rows.size()) {
+        return QModelIndex();
+    }
+    return createIndex(row, column);
+}
+
+int VyCommandBarModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int VyCommandBarModel::columnCount(const QModelIndex &) const
+{
+    return 2;
+}
+
+QVariant VyCommandBarModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || size_t(index.row()) >= m_rows.size()) {
+        return QVariant();
+    }
+    const Item &row = m_rows[size_t(index.row())];
+    const QAction *action = row.action;
+    switch (role) {
+    case Qt::DisplayRole:
+        if (index.column() == 0) {
+            return row.displayText;
+        }
+        return action ? action->shortcut().toString(QKeySequence::PortableText) : QString();
+    case Qt::DecorationRole:
+        if (index.column() == 0 && action) {
+            return action->icon();
+        }
+        return QVariant();
+    case Qt::ToolTipRole: {
+        const QString shortcut = action ? action->shortcut().toString(QKeySequence::PortableText) : QString();
+        return shortcut.isEmpty() ? row.displayText : row.displayText + QLatin1Char('\n') + shortcut;
+    }
+    case ActionRole:
+        return QVariant::fromValue(row.action.data());
+    case ScoreRole:
+        return row.score;
+    default:
+        return QVariant();
+    }
+}
+
+bool VyCommandBarModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (index.isValid() && role == ScoreRole && size_t(index.row()) < m_rows.size()) {
+        setScore(index.row(), value.toInt());
+    }
+    return QAbstractTableModel::setData(index, value, role);
+}

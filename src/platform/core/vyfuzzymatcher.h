@@ -1,0 +1,116 @@
+#pragma once
+
+#include "vyplatform_export.h"
+
+#include <QByteArray>
+#include <QLatin1String>
+#include <QString>
+#include <QStringView>
+#include <QVector>
+
+/**
+ * \brief Fuzzy matching of a typed pattern against texts such as command names.
+ *
+ * Matching ignores case and diacritics ("offnen" finds "Öffnen"). A pattern with blanks is
+ * a set of terms that must all match, in any order ("tab close" finds "Close Tab"). Each
+ * term matches when its characters appear in the text in order; the best placement is
+ * scored: characters at word starts (after a blank, punctuation, "_", "-", "/", ":"), at
+ * camel humps and in runs score more, and so does an exact prefix, while leading
+ * unmatched characters and gaps cost. Higher scores are better matches.
+ *
+ * match() and matchSimple() allocate nothing; call them from any thread.
+ */
+namespace VyFuzzyMatcher
+{
+/** The outcome of match(). */
+struct Result
+{
+    int score = 0; ///< higher is better; only comparable between results of one pattern
+    bool matched = false; ///< whether every term of the pattern matched
+};
+
+/** Which ranges matchedRanges() reports. */
+enum class RangeType {
+    WholeMatch = 0, ///< ranges only when the whole pattern matches
+    Partial = 1, ///< ranges of whatever part of each term matched
+};
+
+/** A run of matched characters, in characters (UTF-16 code units) of the text. */
+struct Range
+{
+    int start;
+    int length;
+};
+
+/**
+ * \brief A pattern prepared once for many matches: its terms, folded.
+ *
+ * Filtering a list matches one pattern against every row; a prepared pattern is split and
+ * folded once instead of per row.
+ */
+class VYPLATFORM_EXPORT Pattern
+{
+public:
+    Pattern() = default;
+    explicit Pattern(QStringView pattern);
+
+    /** Whether there is no term: such a pattern matches everything with score 0. */
+    bool isEmpty() const { return m_termEnds.isEmpty(); }
+    int termCount() const { return m_termEnds.size(); }
+    /** The term \a index (0 <= index < termCount()), folded. */
+    QStringView term(int index) const
+    {
+        const int start = index > 0 ? m_termEnds[index - 1] : 0;
+        return QStringView(m_folded.constData() + start, m_termEnds[index] - start);
+    }
+
+private:
+    QString m_folded; // the terms' characters, one after the other
+    QVector<int> m_termEnds;
+};
+
+/**
+ * \brief A text prepared once for many matches: folded characters and word starts.
+ *
+ * Lists filtered as the user types keep one per row and match the prepared text on every
+ * keystroke, so nothing is folded again.
+ */
+class VYPLATFORM_EXPORT FoldedText
+{
+public:
+    FoldedText() = default;
+    explicit FoldedText(QStringView text);
+
+    int size() const { return m_folded.size(); }
+
+private:
+    friend VYPLATFORM_EXPORT Result match(QStringView pattern, const FoldedText &text);
+    friend VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedText &text);
+    QString m_folded; // case and diacritics folded, one unit per unit of the text
+    QByteArray m_bonus; // the word-start bonus of each character
+};
+
+/** Scores \a text against \a pattern. An empty pattern matches everything with score 0. */
+VYPLATFORM_EXPORT Result match(QStringView pattern, QStringView text);
+/** The same for a prepared text: same result as matching the text it was made from. */
+VYPLATFORM_EXPORT Result match(QStringView pattern, const FoldedText &text);
+/** The same for a prepared pattern. */
+VYPLATFORM_EXPORT Result match(const Pattern &pattern, QStringView text);
+/** The same for a prepared pattern and prepared text. */
+VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedText &text);
+/** The same for a prepared pattern and a Latin-1 text (such as the ASCII lines of a file). */
+VYPLATFORM_EXPORT Result match(const Pattern &pattern, QLatin1String text);
+
+/** Whether \a pattern is an in-order subsequence of \a text, ignoring case and diacritics. */
+VYPLATFORM_EXPORT bool matchSimple(QStringView pattern, QStringView text);
+
+/**
+ * The characters of \a text that the best placement of \a pattern matched, as ranges sorted
+ * by start and merged (no two overlap or touch). Every term contributes its characters.
+ * Empty for an empty pattern, and for a pattern that does not match under WholeMatch.
+ */
+VYPLATFORM_EXPORT QVector<Range> matchedRanges(QStringView pattern, QStringView text,
+                                               RangeType type = RangeType::WholeMatch);
+} // namespace VyFuzzyMatcher
+
+Q_DECLARE_TYPEINFO(VyFuzzyMatcher::Range, Q_PRIMITIVE_TYPE);
