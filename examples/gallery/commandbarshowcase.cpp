@@ -78,10 +78,6 @@ void snapshotOverWindow(ShowcaseRecorder &recorder, QMainWindow *window, VyComma
 
 void showCommandBar(ShowcaseRecorder &recorder)
 {
-    if (QIcon::themeName().isEmpty()) {
-        QIcon::setThemeSearchPaths({ QStringLiteral("/usr/share/icons") });
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
-    }
     auto *window = new QMainWindow;
     recorder.keep(window);
     window->setWindowTitle(QStringLiteral("Command bar"));
