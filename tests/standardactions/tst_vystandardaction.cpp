@@ -4,15 +4,13 @@
 #include <vystandardaction.h>
 #include <vystandardshortcut.h>
 #include <vytestenvironment.h>
+#include <vytesticontheme.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
-#include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace VyStandardAction;
@@ -60,33 +58,15 @@ private Q_SLOTS:
     void receiverSlotIsConnected();
 
 private:
-    QTemporaryDir m_iconTheme;
     VyTestEnvironment m_environment;
+    VyTestIconTheme m_iconTheme { { QStringLiteral("document-new"), QStringLiteral("edit-paste"),
+                                    QStringLiteral("go-previous"), QStringLiteral("edit-find"),
+                                    QStringLiteral("application-exit") } };
 };
-
-// A theme of its own, so the test never depends on the icon themes installed.
-static void writeIconTheme(const QString &root, const QStringList &iconNames)
-{
-    const QString themeDir = root + QStringLiteral("/vytest");
-    QDir().mkpath(themeDir + QStringLiteral("/16x16/actions"));
-    QVERIFY(VyTestEnvironment::writeFile(themeDir + QStringLiteral("/index.theme"),
-                                         "[Icon Theme]\nName=vytest\nDirectories=16x16/actions\n\n"
-                                         "[16x16/actions]\nSize=16\nType=Fixed\n"));
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    for (const QString &name : iconNames) {
-        QVERIFY(image.save(themeDir + QStringLiteral("/16x16/actions/") + name + QStringLiteral(".png")));
-    }
-}
 
 void TestVyStandardAction::initTestCase()
 {
     QVERIFY(m_iconTheme.isValid());
-    writeIconTheme(m_iconTheme.path(),
-                   { QStringLiteral("document-new"), QStringLiteral("edit-paste"), QStringLiteral("go-previous"),
-                     QStringLiteral("edit-find"), QStringLiteral("application-exit") });
-    QIcon::setThemeSearchPaths({ m_iconTheme.path() });
-    QIcon::setThemeName(QStringLiteral("vytest"));
 }
 
 void TestVyStandardAction::firstCreationHandsStandardTextsToAcceleratorManagerOnce()
