@@ -111,6 +111,16 @@ private:
 void tst_VyRecentFilesAction::initTestCase()
 {
     QVERIFY(m_iconTheme.isValid());
+    // A file type database of the test's own, found before the first lookup.
+    const QString packages = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/mime/packages/vytest.xml");
+    QVERIFY(VyTestEnvironment::writeFile(
+        packages,
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+        "  <mime-type type=\"text/plain\"><comment>Text</comment><glob pattern=\"*.txt\"/></mime-type>\n"
+        "  <mime-type type=\"image/png\"><comment>Image</comment><glob pattern=\"*.png\"/></mime-type>\n"
+        "</mime-info>\n"));
 }
 
 void tst_VyRecentFilesAction::startsEmpty()
@@ -307,9 +317,10 @@ void tst_VyRecentFilesAction::loadReadsNumberedEntriesUpToMaxItems()
     QCOMPARE(action.urls(),
              QList<QUrl>({ six, QUrl(QStringLiteral("https://example.org/five.txt")),
                            fileUrl(QStringLiteral("three.txt")), fileUrl(QStringLiteral("one.txt")) }));
-    QCOMPARE(entryTexts(action),
-             QStringList({ QStringLiteral("six.txt [") + QDir::homePath() + QStringLiteral("/six.txt]"),
-                           QStringLiteral("five.txt [https://example.org/five.txt]"),
+    // The title of six.txt depends on the length of the home folder's path; the others do not.
+    QVERIFY(entryTexts(action).first().startsWith(QLatin1String("six.txt [")));
+    QCOMPARE(entryTexts(action).mid(1),
+             QStringList({ QStringLiteral("five.txt [https://example.org/five.txt]"),
                            QStringLiteral("three.txt [/srv/documents/three.txt]"),
                            QStringLiteral("First [/srv/documents/one.txt]") }));
     QVERIFY(hasFilledLook(action));
