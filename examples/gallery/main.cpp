@@ -40,6 +40,7 @@ int main(int argc, char **argv)
     showStandardActions(recorder);
     showColorSchemes(recorder);
     showSettings(recorder);
+    showMenus(recorder);
 
     if (interactive) {
         return app.exec();

@@ -7,3 +7,4 @@ void showFoundation(ShowcaseRecorder &recorder);
 void showStandardActions(ShowcaseRecorder &recorder);
 void showColorSchemes(ShowcaseRecorder &recorder);
 void showSettings(ShowcaseRecorder &recorder);
+void showMenus(ShowcaseRecorder &recorder);
