@@ -7,7 +7,7 @@
 function(vy_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt5::Test vy_compile_options vy_test_support ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE Qt${VY_QT_MAJOR}::Test vy_compile_options vy_test_support ${ARG_LIBS})
     target_compile_definitions(${name} PRIVATE
         VY_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
         VY_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")

@@ -35,6 +35,8 @@ function(vy_setup_library target export_name)
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}
         EXPORT_NAME ${export_name}
+        # libVyPrefPanes.so for Qt 5, libVyPrefPanes6.so for Qt 6: both install side by side.
+        OUTPUT_NAME ${export_name}${VY_LIBRARY_SUFFIX}
         # VyPrefPanes finds VyPlatform beside itself wherever the package is installed.
         INSTALL_RPATH "$ORIGIN")
 endfunction()

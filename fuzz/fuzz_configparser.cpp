@@ -1,7 +1,7 @@
 // Parses arbitrary bytes as a configuration file and reads every value in the typed
 // forms: never crashes or hangs, and a rewrite without changes gives the same bytes.
-#include "vyconfigdata_p.h"
-#include "vyconfigvalue_p.h"
+#include <vyconfigdata_p.h>
+#include <vyconfigvalue_p.h>
 
 #include <QColor>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 // Parses arbitrary bytes, writes every entry found into a new file, parses that again:
 // the same groups, keys (in order), values, translations and path marks.
-#include "vyconfigdata_p.h"
+#include <vyconfigdata_p.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -129,8 +129,6 @@ protected Q_SLOTS:
 protected:
     void showEvent(QShowEvent *event) override;
 
-    VyCModule(VyCModulePrivate &dd, QWidget *parent);
-
 private:
     Q_DISABLE_COPY(VyCModule)
     QScopedPointer<VyCModulePrivate> d_ptr;

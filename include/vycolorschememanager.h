@@ -15,7 +15,8 @@ class VyColorSchemeManagerPrivate;
  * \brief Activates the color scheme the user picks and remembers it.
  *
  * At construction the scheme saved in the application's settings ("UiSettings"/
- * "ColorScheme") is applied again. Activating a scheme installs its palette as the
+ * "ColorScheme", its display name, and "ColorSchemeFile", its id) is applied again: the
+ * scheme with the saved id if it is still installed, else the first one of the saved name. Activating a scheme installs its palette as the
  * application palette and stores the scheme file's path in the application property
  * "VYRA_COLOR_SCHEME_PATH", which every VyColorScheme built without a configuration reads.
  * Use from the GUI thread only.
@@ -40,7 +41,10 @@ public:
     void setAutosaveChanges(bool autosaveChanges);
     /** The id (file name without ".colors") of the active scheme; empty for the default colors. */
     QString activeSchemeId() const;
-    /** Saves \a name, without accelerator markers, as the chosen scheme and syncs the settings. */
+    /**
+     * Saves \a name, without accelerator markers, as the chosen scheme, with the id of the
+     * first scheme so named (none if there is none), and syncs the settings.
+     */
     void saveSchemeToConfigFile(const QString &name) const;
 
     /** A menu action listing every scheme, made by VyColorSchemeMenu::createMenu(); \a parent owns it. */

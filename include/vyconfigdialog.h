@@ -80,13 +80,12 @@ protected:
     virtual bool isDefault();
     void showEvent(QShowEvent *event) override;
 
-    VyConfigDialog(VyConfigDialogPrivate &dd, QWidget *parent, const QString &name, VyCoreConfigSkeleton *config);
-
 private Q_SLOTS:
     void onPageRemoved(VyPageWidgetItem *item);
 
 private:
     Q_DISABLE_COPY(VyConfigDialog)
-    QScopedPointer<VyConfigDialogPrivate> d_ptr;
-    Q_DECLARE_PRIVATE(VyConfigDialog)
+    // Beside the page dialog's own private object, which stays inside its library.
+    QScopedPointer<VyConfigDialogPrivate> d_configDialog;
+    Q_DECLARE_PRIVATE_D(d_configDialog, VyConfigDialog)
 };

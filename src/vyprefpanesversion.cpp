@@ -1,4 +1,4 @@
-#include <vyprefpanesversion.h>
+#include "vyprefpanesversion.h"
 
 QString VyPrefPanes::versionString()
 {

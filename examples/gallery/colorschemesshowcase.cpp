@@ -23,17 +23,8 @@
 
 namespace
 {
-const QString shippedSchemes = QStringLiteral(VY_GALLERY_DATA_DIR "/color-schemes/");
-
-// The schemes of the source tree are found like installed ones: through the data folders.
-void addSourceDataFolder()
-{
-    QByteArray folders = qgetenv("XDG_DATA_DIRS");
-    if (folders.isEmpty()) {
-        folders = "/usr/local/share:/usr/share";
-    }
-    qputenv("XDG_DATA_DIRS", QByteArray(VY_GALLERY_DATA_DIR ":") + folders);
-}
+// The schemes the library ships, as the build tree lays them out for the library to find.
+const QString shippedSchemes = QStringLiteral(VY_BUILD_DATADIR "/color-schemes/");
 
 QWidget *createSampleWidgets(QWidget *parent)
 {
@@ -95,7 +86,6 @@ void snapshotEachShippedScheme(ShowcaseRecorder &recorder, VyColorSchemeManager 
 
 void showColorSchemes(ShowcaseRecorder &recorder)
 {
-    addSourceDataFolder();
     const QPalette originalPalette = QApplication::palette();
     const QVariant originalScheme = qApp->property("VYRA_COLOR_SCHEME_PATH");
 

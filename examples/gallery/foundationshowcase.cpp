@@ -11,20 +11,16 @@
 #include <QLabel>
 #include <QMainWindow>
 
-extern "C" int _nl_msg_cat_cntr; // glibc: bumping it makes gettext notice a new LANGUAGE
-
 namespace
 {
 // Translates \a text of the library's domain into \a language, then restores the
 // process's own language.
 QString translatedInto(const char *language, const char *text)
 {
-    const QByteArray previous = qgetenv("LANGUAGE");
-    qputenv("LANGUAGE", language);
-    ++_nl_msg_cat_cntr;
+    const QStringList previous = VyLocalizedString::languages();
+    VyLocalizedString::setLanguages({ QString::fromLatin1(language) });
     const QString result = vyi18nd("vyprefpanes5", text).toString();
-    qputenv("LANGUAGE", previous);
-    ++_nl_msg_cat_cntr;
+    VyLocalizedString::setLanguages(previous);
     return result;
 }
 

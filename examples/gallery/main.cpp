@@ -2,6 +2,7 @@
 #include "showcases.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 
 namespace
@@ -16,6 +17,21 @@ void dropOffscreenPluginNoise(QtMsgType type, const QMessageLogContext &context,
         return;
     }
     previousHandler(type, context, message);
+}
+
+// Icons come from the session's icon theme. Offscreen Qt reads no desktop settings at
+// all, and a bare X server without a desktop names no theme but the plain "hicolor", which
+// holds hardly any action icons: then an installed generic theme fills the gaps. An
+// application does the same; the library itself never changes the icon theme.
+void useGenericIconThemeWhereTheSessionHasNone()
+{
+    const QString generic = QStringLiteral("Adwaita");
+    if (QIcon::themeName().isEmpty()) {
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << QStringLiteral("/usr/share/icons"));
+        QIcon::setThemeName(generic);
+    } else if (QIcon::themeName() == QLatin1String("hicolor")) {
+        QIcon::setFallbackThemeName(generic);
+    }
 }
 
 bool hasDisplay()
@@ -34,6 +50,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vygallery"));
     QApplication::setApplicationDisplayName(QStringLiteral("VyPrefPanes Gallery"));
+    useGenericIconThemeWhereTheSessionHasNone();
 
     ShowcaseRecorder recorder(interactive, QStringLiteral(VY_GALLERY_OUTPUT_DIR));
     showFoundation(recorder);
@@ -41,6 +58,8 @@ int main(int argc, char **argv)
     showColorSchemes(recorder);
     showSettings(recorder);
     showMenus(recorder);
+    showEncodings(recorder);
+    showLanguagesAndTips(recorder);
 
     if (interactive) {
         return app.exec();

@@ -1,4 +1,5 @@
 #include "menuhelpers.h"
+#include "popupcomposer.h"
 #include "showcaserecorder.h"
 #include "showcases.h"
 
@@ -16,7 +17,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -60,27 +60,15 @@ private:
     QByteArray m_messages;
 };
 
-// Offscreen every popup is a window of its own: paint the windows at their places into
-// one picture and show it in a label, which the recorder then writes out.
-void snapshotTogether(ShowcaseRecorder &recorder, const QList<QWidget *> &windows, const QString &name)
+// Offscreen every popup is a window of its own: the picture shows the window with its
+// open popups at their places.
+void snapshotWithPopups(ShowcaseRecorder &recorder, QWidget *window, const QList<QWidget *> &popups,
+                        const QString &name)
 {
-    QRect bounds;
-    for (const QWidget *window : windows) {
-        bounds |= window->geometry();
-    }
-    QPixmap picture(bounds.size());
-    picture.fill(QApplication::palette().color(QPalette::Window));
-    QPainter painter(&picture);
-    for (QWidget *window : windows) {
-        painter.drawPixmap(window->geometry().topLeft() - bounds.topLeft(), window->grab());
-    }
-    painter.end();
-    auto *label = new QLabel;
-    label->setPixmap(picture);
-    label->setFixedSize(picture.size()); // a new window would get two thirds of the screen at most
-    recorder.keep(label);
-    recorder.snapshot(label, name);
-    label->hide();
+    QWidget *picture = composeWithPopups(window, popups);
+    recorder.keep(picture);
+    recorder.snapshot(picture, name);
+    picture->hide();
 }
 
 // With a display the window stays open for the user; offscreen it is only shown, since
@@ -197,7 +185,7 @@ void showHamburgerMenu(ShowcaseRecorder &recorder)
         }
         // "More" is the last entry, in whatever language.
         QMenu *more = openSubmenu(menu, menu->actions().last());
-        snapshotTogether(recorder, { window, menu, more }, QStringLiteral("menus-hamburger"));
+        snapshotWithPopups(recorder, window, { menu, more }, QStringLiteral("menus-hamburger"));
     });
 }
 
@@ -229,7 +217,7 @@ void showRecentFiles(ShowcaseRecorder &recorder)
     fileMenu->popup(window->mapToGlobal(QPoint(0, menuBar->height())));
     QApplication::processEvents();
     QMenu *recentMenu = openSubmenu(fileMenu, recent);
-    snapshotTogether(recorder, { window, fileMenu, recentMenu }, QStringLiteral("menus-recentfiles"));
+    snapshotWithPopups(recorder, window, { fileMenu, recentMenu }, QStringLiteral("menus-recentfiles"));
     recentMenu->hide();
     fileMenu->hide();
 }
@@ -273,7 +261,7 @@ void showSelectAction(ShowcaseRecorder &recorder)
     auto *comboBox = qobject_cast<QComboBox *>(toolBar->widgetForAction(zoom));
     comboBox->showPopup();
     QApplication::processEvents();
-    snapshotTogether(recorder, { window, comboBox->view()->window() }, QStringLiteral("menus-selectaction-open"));
+    snapshotWithPopups(recorder, window, { comboBox->view()->window() }, QStringLiteral("menus-selectaction-open"));
     comboBox->hidePopup();
 }
 

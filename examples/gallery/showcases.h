@@ -8,3 +8,5 @@ void showStandardActions(ShowcaseRecorder &recorder);
 void showColorSchemes(ShowcaseRecorder &recorder);
 void showSettings(ShowcaseRecorder &recorder);
 void showMenus(ShowcaseRecorder &recorder);
+void showEncodings(ShowcaseRecorder &recorder);
+void showLanguagesAndTips(ShowcaseRecorder &recorder);

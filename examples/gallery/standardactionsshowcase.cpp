@@ -15,22 +15,8 @@
 
 namespace VSA = VyStandardAction;
 
-namespace
-{
-// Offscreen Qt reads no desktop settings, so name an installed generic theme.
-void useInstalledIconTheme()
-{
-    if (QIcon::themeName().isEmpty()) {
-        QIcon::setThemeSearchPaths({ QStringLiteral("/usr/share/icons") });
-        QIcon::setThemeName(QStringLiteral("Adwaita"));
-    }
-}
-
-} // namespace
-
 void showStandardActions(ShowcaseRecorder &recorder)
 {
-    useInstalledIconTheme();
     auto *window = new QMainWindow;
     recorder.keep(window);
     window->setWindowTitle(QStringLiteral("Standard actions"));

@@ -5,6 +5,10 @@
 #include <vylogging.h>
 
 #include <QCoreApplication>
+#include <QDynamicPropertyChangeEvent>
+#include <QMutex>
+#include <QPointer>
+#include <QThread>
 
 #include <algorithm>
 #include <array>
@@ -345,17 +349,105 @@ int checkedRole(Role role, int count)
 
 const QPalette::ColorGroup paletteStates[] = { QPalette::Active, QPalette::Inactive, QPalette::Disabled };
 
+const char schemePathProperty[] = "VYRA_COLOR_SCHEME_PATH";
+
+// Schemes are built on worker threads while the GUI thread may set the application
+// property, whose value the setter frees: other threads read a copy under a mutex, which
+// this filter on the application object refreshes on the GUI thread at every change.
+class SchemePathMirror : public QObject
+{
+public:
+    explicit SchemePathMirror(QCoreApplication *application)
+        : QObject(application)
+    {
+        refresh(application);
+        application->installEventFilter(this);
+    }
+    ~SchemePathMirror() override { store(QString()); }
+
+    static QString path()
+    {
+        const QMutexLocker locker(&mutex());
+        return copy();
+    }
+
+    // Installs the mirror on the application, once; from the GUI thread only.
+    static void install()
+    {
+        static QPointer<SchemePathMirror> installed;
+        QCoreApplication *application = QCoreApplication::instance();
+        if (!installed && application && QThread::currentThread() == application->thread()) {
+            installed = new SchemePathMirror(application);
+        }
+    }
+
+protected:
+    // Filters every event of the GUI thread: only the property's change is looked at.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::DynamicPropertyChange && watched == parent()
+            && static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == schemePathProperty) {
+            refresh(watched);
+        }
+        return false;
+    }
+
+private:
+    static void refresh(const QObject *application) { store(application->property(schemePathProperty).toString()); }
+    static void store(const QString &path)
+    {
+        const QMutexLocker locker(&mutex());
+        copy() = path;
+    }
+    static QMutex &mutex()
+    {
+        static QMutex theMutex;
+        return theMutex;
+    }
+    static QString &copy()
+    {
+        static QString theCopy;
+        return theCopy;
+    }
+};
+
+// From the start of every application, so that worker threads find the path from the first.
+void installSchemePathMirror()
+{
+    SchemePathMirror::install();
+}
+Q_COREAPP_STARTUP_FUNCTION(installSchemePathMirror)
+
+// The path of the active scheme file; empty for the application's own settings.
+QString activeSchemePath()
+{
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application) {
+        return QString();
+    }
+    if (QThread::currentThread() != application->thread()) {
+        return SchemePathMirror::path();
+    }
+    SchemePathMirror::install();
+    return application->property(schemePathProperty).toString();
+}
+
 // What an application palette shows of a set: the normal colors, and links of views.
 constexpr KeyMask paletteKeys = keyBit(BackgroundNormalKey) | keyBit(ForegroundNormalKey);
 constexpr KeyMask viewPaletteKeys =
     paletteKeys | keyBit(BackgroundAlternateKey) | keyBit(ForegroundLinkKey) | keyBit(ForegroundVisitedKey);
 } // namespace
 
+QColor builtInBackground(VyColorScheme::ColorSet set)
+{
+    const SetDefaults &defaults = set >= 0 && set < VyColorScheme::NColorSets ? *setDefaults[set] : viewDefaults;
+    return defaults[BackgroundNormalKey].toColor();
+}
+
 QExplicitlySharedDataPointer<VySharedConfig> defaultColorSchemeConfig()
 {
     thread_local ConfigPtr cached;
-    const QCoreApplication *application = QCoreApplication::instance();
-    const QString path = application ? application->property("VYRA_COLOR_SCHEME_PATH").toString() : QString();
+    const QString path = activeSchemePath();
     if (!cached || cached->name() != path) {
         cached = VySharedConfig::openConfig(path, VyConfig::FullConfig, QStandardPaths::GenericConfigLocation);
     }

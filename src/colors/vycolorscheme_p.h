@@ -4,8 +4,8 @@
 //  W A R N I N G
 //  -------------
 //
-// This file is not part of the VyPrefPanes API. It exists for the implementation
-// of the color scheme classes and may change from version to version.
+// This file is not part of the VyPrefPanes API. It exists purely as an
+// implementation detail and may change from version to version without notice.
 //
 
 #include <vycolorscheme.h>
@@ -52,6 +52,9 @@ private:
     qreal m_contrastAmount = 0.0;
     QColor m_color = QColor(0, 0, 0, 0);
 };
+
+/** The built-in normal background of \a set in the active state, what a scheme file without it shows. */
+QColor builtInBackground(VyColorScheme::ColorSet set);
 
 /**
  * The configuration of schemes built without one: the file named by the application

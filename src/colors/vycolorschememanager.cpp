@@ -1,4 +1,4 @@
-#include <vycolorschememanager.h>
+#include "vycolorschememanager.h"
 
 #include "vycolorschememodel_p.h"
 
@@ -16,6 +16,10 @@
 namespace
 {
 const char schemePathProperty[] = "VYRA_COLOR_SCHEME_PATH";
+// The chosen scheme's display name, as always; and its file id ("ocean" for ocean.colors),
+// which neither translations nor accelerator markers change and which restoring prefers.
+const QString schemeNameKey = QStringLiteral("ColorScheme");
+const QString schemeFileKey = QStringLiteral("ColorSchemeFile");
 
 VyConfigGroup uiSettings()
 {
@@ -50,23 +54,53 @@ void checkActionNamed(VyActionMenu *menu, const QString &name)
 class VyColorSchemeManagerPrivate
 {
 public:
+    /** The first scheme row (the default row left out) whose \a role holds \a value; invalid if none. */
+    QModelIndex schemeRow(int role, const QString &value) const;
+    void saveChoice(const QString &name, const QString &fileId) const;
+
     std::unique_ptr<VyColorSchemeModel> model = std::make_unique<VyColorSchemeModel>();
     bool autosave = true;
     QString activeSchemeId;
 };
+
+QModelIndex VyColorSchemeManagerPrivate::schemeRow(int role, const QString &value) const
+{
+    for (int row = 1; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row);
+        if (index.data(role).toString() == value) {
+            return index;
+        }
+    }
+    return QModelIndex();
+}
+
+void VyColorSchemeManagerPrivate::saveChoice(const QString &name, const QString &fileId) const
+{
+    VyConfigGroup group = uiSettings();
+    group.writeEntry(schemeNameKey, VyLocalizedString::removeAcceleratorMarker(name), VyConfigBase::Persistent);
+    group.writeEntry(schemeFileKey, fileId, VyConfigBase::Persistent);
+    group.sync();
+}
 
 VyColorSchemeManager::VyColorSchemeManager(QObject *parent)
     : QObject(parent)
     , d_ptr(new VyColorSchemeManagerPrivate)
 {
     Q_D(VyColorSchemeManager);
-    const QString saved = uiSettings().readEntry(QStringLiteral("ColorScheme"), QString());
+    const VyConfigGroup settings = uiSettings();
+    const QString saved = settings.readEntry(schemeNameKey, QString());
+    const QString savedFile = settings.readEntry(schemeFileKey, QString());
+    // The file id first, as long as that file is still there; settings written before
+    // the id was stored have the name only.
+    QModelIndex index = savedFile.isEmpty() ? QModelIndex() : d->schemeRow(Qt::UserRole + 1, savedFile);
     QString path;
-    if (saved.isEmpty() || saved == QLatin1String("Default")) {
+    if (!index.isValid() && (saved.isEmpty() || saved == QLatin1String("Default"))) {
         // A scheme another manager activated in this process stays active.
         path = QCoreApplication::instance()->property(schemePathProperty).toString();
     } else {
-        const QModelIndex index = indexForScheme(saved);
+        if (!index.isValid()) {
+            index = indexForScheme(saved);
+        }
         path = index.data(Qt::UserRole).toString();
         d->activeSchemeId = index.data(Qt::UserRole + 1).toString();
     }
@@ -87,13 +121,7 @@ QModelIndex VyColorSchemeManager::indexForScheme(const QString &name) const
     if (name.isEmpty()) {
         return d->model->index(0);
     }
-    for (int row = 1; row < d->model->rowCount(); ++row) {
-        const QModelIndex index = d->model->index(row);
-        if (index.data(Qt::DisplayRole).toString() == name) {
-            return index;
-        }
-    }
-    return QModelIndex();
+    return d->schemeRow(Qt::DisplayRole, name);
 }
 
 void VyColorSchemeManager::activateScheme(const QModelIndex &index)
@@ -109,7 +137,7 @@ void VyColorSchemeManager::activateScheme(const QModelIndex &index)
         d->activeSchemeId.clear();
     }
     if (d->autosave) {
-        saveSchemeToConfigFile(ownScheme ? index.data(Qt::DisplayRole).toString() : QString());
+        d->saveChoice(ownScheme ? index.data(Qt::DisplayRole).toString() : QString(), d->activeSchemeId);
     }
 }
 
@@ -127,10 +155,13 @@ QString VyColorSchemeManager::activeSchemeId() const
 
 void VyColorSchemeManager::saveSchemeToConfigFile(const QString &name) const
 {
-    VyConfigGroup group = uiSettings();
-    group.writeEntry(QStringLiteral("ColorScheme"), VyLocalizedString::removeAcceleratorMarker(name),
-                     VyConfigBase::Persistent);
-    group.sync();
+    Q_D(const VyColorSchemeManager);
+    // The file of the scheme so named, with or without its accelerator markers.
+    QModelIndex named = d->schemeRow(Qt::DisplayRole, name);
+    if (!named.isValid()) {
+        named = d->schemeRow(Qt::DisplayRole, VyLocalizedString::removeAcceleratorMarker(name));
+    }
+    d->saveChoice(name, named.data(Qt::UserRole + 1).toString());
 }
 
 VyActionMenu *VyColorSchemeManager::createSchemeSelectionMenu(QObject *parent)

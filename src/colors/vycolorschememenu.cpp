@@ -1,4 +1,4 @@
-#include <vycolorschememenu.h>
+#include "vycolorschememenu.h"
 
 #include <vyactionmenu.h>
 #include <vycolorschememanager.h>
@@ -12,13 +12,23 @@
 
 namespace
 {
+// The row of the scheme file \a path: texts may hold accelerator markers ("R&B") and
+// two schemes may share one name, files are unique.
+QModelIndex rowOfFile(const QAbstractItemModel *model, const QString &path)
+{
+    for (int row = 1; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(Qt::UserRole).toString() == path) {
+            return index;
+        }
+    }
+    return QModelIndex();
+}
+
 void activateFromAction(VyColorSchemeManager *manager, const QAction *action)
 {
-    if (action->data().toString().isEmpty()) {
-        manager->activateScheme(QModelIndex());
-    } else {
-        manager->activateScheme(manager->indexForScheme(VyLocalizedString::removeAcceleratorMarker(action->text())));
-    }
+    const QString path = action->data().toString();
+    manager->activateScheme(path.isEmpty() ? QModelIndex() : rowOfFile(manager->model(), path));
 }
 } // namespace
 

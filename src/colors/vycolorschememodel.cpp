@@ -1,7 +1,10 @@
 #include "vycolorschememodel_p.h"
 
+#include "vycolorscheme_p.h"
+
 #include <vycolorscheme.h>
 #include <vyconfiggroup.h>
+#include <vydatapaths.h>
 #include <vylocalizedstring.h>
 
 #include <QDir>
@@ -13,7 +16,19 @@
 
 namespace
 {
-QPixmap paintPreview(int side, const VyColorScheme (&schemes)[4])
+// Window, Button, View, Selection: the sets a preview shows, in this order.
+constexpr VyColorScheme::ColorSet previewSets[4] = { VyColorScheme::Window, VyColorScheme::Button,
+                                                     VyColorScheme::View, VyColorScheme::Selection };
+
+// Whether the configuration store can read \a path. A folder of that name or a file this
+// process may not read would cost a warning at every look, and reads as empty anyway.
+bool isReadableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && info.isReadable();
+}
+
+QPixmap paintPreview(int side, const QBrush (&backgrounds)[4])
 {
     QPixmap pixmap(side, side);
     pixmap.fill(Qt::black);
@@ -28,7 +43,7 @@ QPixmap paintPreview(int side, const VyColorScheme (&schemes)[4])
     // The painter ends before the pixmap is handed on.
     QPainter painter(&pixmap);
     for (int i = 0; i < 4; ++i) {
-        painter.fillRect(squares[i], schemes[i].background(VyColorScheme::BackgroundNormal));
+        painter.fillRect(squares[i], backgrounds[i]);
     }
     painter.end();
     return pixmap;
@@ -36,22 +51,31 @@ QPixmap paintPreview(int side, const VyColorScheme (&schemes)[4])
 
 QIcon createPreview(const QString &path)
 {
-    const auto config = VySharedConfig::openConfig(path, VyConfig::SimpleConfig, QStandardPaths::GenericConfigLocation);
-    const VyColorScheme schemes[4] = {
-        VyColorScheme(QPalette::Active, VyColorScheme::Window, config),
-        VyColorScheme(QPalette::Active, VyColorScheme::Button, config),
-        VyColorScheme(QPalette::Active, VyColorScheme::View, config),
-        VyColorScheme(QPalette::Active, VyColorScheme::Selection, config),
-    };
+    QBrush backgrounds[4];
+    if (isReadableFile(path)) {
+        const auto config =
+            VySharedConfig::openConfig(path, VyConfig::SimpleConfig, QStandardPaths::GenericConfigLocation);
+        for (int i = 0; i < 4; ++i) {
+            backgrounds[i] =
+                VyColorScheme(QPalette::Active, previewSets[i], config).background(VyColorScheme::BackgroundNormal);
+        }
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            backgrounds[i] = builtInBackground(previewSets[i]);
+        }
+    }
     QIcon icon;
     for (int side : { 16, 24 }) {
-        icon.addPixmap(paintPreview(side, schemes), QIcon::Normal, QIcon::Off);
+        icon.addPixmap(paintPreview(side, backgrounds), QIcon::Normal, QIcon::Off);
     }
     return icon;
 }
 
 QString displayNameOf(const QString &path)
 {
+    if (!isReadableFile(path)) {
+        return QFileInfo(path).baseName();
+    }
     const auto config = VySharedConfig::openConfig(path, VyConfig::SimpleConfig, QStandardPaths::GenericConfigLocation);
     return VyConfigGroup(config, QStringLiteral("General"))
         .readEntry(QStringLiteral("Name"), QFileInfo(path).baseName());
@@ -73,10 +97,10 @@ QStringList VyColorSchemeModel::schemeDirectories()
 #ifdef Q_OS_ANDROID
     return { QStringLiteral("assets:/share/color-schemes") };
 #else
-    QStringList directories;
-    const QStringList dataDirectories = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-    for (const QString &dataDirectory : dataDirectories) {
-        directories.append(dataDirectory + QStringLiteral("/color-schemes"));
+    // The session's data folders first, then the library's own prefix.
+    QStringList directories = VyDataPaths::dataFolders();
+    for (QString &directory : directories) {
+        directory += QStringLiteral("/color-schemes");
     }
     return directories;
 #endif

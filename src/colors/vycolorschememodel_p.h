@@ -4,8 +4,8 @@
 //  W A R N I N G
 //  -------------
 //
-// This file is not part of the VyPrefPanes API. It exists for the implementation
-// of the color scheme manager and may change from version to version.
+// This file is not part of the VyPrefPanes API. It exists purely as an
+// implementation detail and may change from version to version without notice.
 //
 
 #include <QAbstractListModel>

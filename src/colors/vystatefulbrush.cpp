@@ -1,4 +1,4 @@
-#include <vystatefulbrush.h>
+#include "vystatefulbrush.h"
 
 #include "vycolorscheme_p.h"
 

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <utility>
 
-VyCModulePrivate::~VyCModulePrivate() = default;
-
 VyCModule::VyCModule(const VyAboutData *aboutData, QWidget *parent, const QList<QVariant> &args)
     : VyCModule(parent, args)
 {
@@ -18,16 +16,10 @@ VyCModule::VyCModule(const VyAboutData *aboutData, QWidget *parent, const QList<
 }
 
 VyCModule::VyCModule(QWidget *parent, const QList<QVariant> &args)
-    : VyCModule(*new VyCModulePrivate, parent)
+    : QWidget(parent)
+    , d_ptr(new VyCModulePrivate(this))
 {
     Q_UNUSED(args)
-}
-
-VyCModule::VyCModule(VyCModulePrivate &dd, QWidget *parent)
-    : QWidget(parent)
-    , d_ptr(&dd)
-{
-    d_ptr->q_ptr = this;
 }
 
 VyCModule::~VyCModule()
@@ -268,7 +260,9 @@ void VyCModule::showEvent(QShowEvent *event)
     Q_D(VyCModule);
     if (d->loadPending) {
         d->loadPending = false;
-        // Through the meta-object, so that a subclass's load() runs.
+        // Queued, so that the widgets are loaded only once the show is over and control is
+        // back in the event loop. Both calls are events posted to the module: they run in
+        // this order, and not at all if the module is deleted first.
         QMetaObject::invokeMethod(this, "load", Qt::QueuedConnection);
         QMetaObject::invokeMethod(
             this, [this] { Q_EMIT changed(false); }, Qt::QueuedConnection);

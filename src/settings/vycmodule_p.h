@@ -1,5 +1,12 @@
-// This file is not part of the VyPrefPanes API. It may change without notice.
 #pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPrefPanes API. It exists purely as an
+// implementation detail and may change from version to version without notice.
+//
 
 #include <vycmodule.h>
 #include <vyconfigdialogmanager.h>
@@ -11,7 +18,9 @@
 class VyCModulePrivate
 {
 public:
-    virtual ~VyCModulePrivate();
+    explicit VyCModulePrivate(VyCModule *q)
+        : q_ptr(q)
+    { }
 
     /**
      * Runs \a call on every manager in list order. The list is taken first: a manager
@@ -28,7 +37,7 @@ public:
         }
     }
 
-    VyCModule *q_ptr = nullptr;
+    VyCModule *const q_ptr;
     VyCModule::Buttons buttons = VyCModule::Help | VyCModule::Default | VyCModule::Apply;
     const VyAboutData *aboutData = nullptr;
     QString rootOnlyMessage;

@@ -28,8 +28,6 @@ DialogList &openDialogs()
 bool s_updatingButtons = false;
 } // namespace
 
-VyConfigDialogPrivate::~VyConfigDialogPrivate() = default;
-
 void VyConfigDialogPrivate::setUp(const QString &name, VyCoreConfigSkeleton *config)
 {
     Q_Q(VyConfigDialog);
@@ -45,7 +43,9 @@ void VyConfigDialogPrivate::setUp(const QString &name, VyCoreConfigSkeleton *con
     QPushButton *ok = box->button(QDialogButtonBox::Ok);
     QPushButton *apply = box->button(QDialogButtonBox::Apply);
     QPushButton *defaults = box->button(QDialogButtonBox::RestoreDefaults);
-    QObject::connect(ok, &QPushButton::clicked, q, &VyConfigDialog::updateSettings);
+    // OK saves everything first and closes the dialog last, so that slots of accepted()
+    // and finished() read the saved settings.
+    QObject::connect(ok, &QPushButton::clicked, q, [this] { saveAndAccept(); });
     QObject::connect(apply, &QPushButton::clicked, q, &VyConfigDialog::updateSettings);
     QObject::connect(apply, &QPushButton::clicked, q, &VyConfigDialog::updateButtons);
     QObject::connect(box->button(QDialogButtonBox::Cancel), &QPushButton::clicked, q, &VyConfigDialog::updateWidgets);
@@ -53,8 +53,7 @@ void VyConfigDialogPrivate::setUp(const QString &name, VyCoreConfigSkeleton *con
     QObject::connect(defaults, &QPushButton::clicked, q, &VyConfigDialog::updateButtons);
     QObject::connect(box->button(QDialogButtonBox::Help), &QPushButton::clicked, q, &VyConfigDialog::showHelp);
     QObject::connect(q, &VyPageDialog::pageRemoved, q, &VyConfigDialog::onPageRemoved);
-    // The page dialog leaves closing to its user: OK accepts, Cancel rejects.
-    QObject::connect(box, &QDialogButtonBox::accepted, q, &QDialog::accept);
+    // The page dialog leaves closing to its user; Cancel rejects.
     QObject::connect(box, &QDialogButtonBox::rejected, q, &QDialog::reject);
 
     mainManager = new VyConfigDialogManager(q, config);
@@ -77,7 +76,6 @@ void VyConfigDialogPrivate::connectManager(VyConfigDialogManager *manager)
             QObject::connect(button, &QPushButton::clicked, manager, slot);
         }
     };
-    connectButton(QDialogButtonBox::Ok, &VyConfigDialogManager::updateSettings);
     connectButton(QDialogButtonBox::Apply, &VyConfigDialogManager::updateSettings);
     connectButton(QDialogButtonBox::Cancel, &VyConfigDialogManager::updateWidgets);
     connectButton(QDialogButtonBox::RestoreDefaults, &VyConfigDialogManager::updateWidgetsDefault);
@@ -114,6 +112,30 @@ VyPageWidgetItem *VyConfigDialogPrivate::wrapPage(QWidget *page, const QString &
     }
     q->VyPageDialog::addPage(item);
     return item;
+}
+
+void VyConfigDialogPrivate::saveAndAccept()
+{
+    Q_Q(VyConfigDialog);
+    // Every step runs the application's slots, which may delete pages or the dialog.
+    const QPointer<VyConfigDialog> self(q);
+    q->updateSettings();
+    if (!self) {
+        return;
+    }
+    QList<QPointer<VyConfigDialogManager>> managers { mainManager };
+    for (const PageManager &entry : qAsConst(pageManagers)) {
+        managers.append(entry.manager);
+    }
+    for (const QPointer<VyConfigDialogManager> &manager : qAsConst(managers)) {
+        if (manager) {
+            manager->updateSettings();
+        }
+        if (!self) {
+            return;
+        }
+    }
+    q->accept();
 }
 
 QList<VyConfigDialogManager *> VyConfigDialogPrivate::pageManagerList() const
@@ -165,16 +187,10 @@ void VyConfigDialogPrivate::updateDefaultsButtonForNewPage(const VyConfigDialogM
 }
 
 VyConfigDialog::VyConfigDialog(QWidget *parent, const QString &name, VyCoreConfigSkeleton *config)
-    : VyConfigDialog(*new VyConfigDialogPrivate, parent, name, config)
-{ }
-
-VyConfigDialog::VyConfigDialog(VyConfigDialogPrivate &dd, QWidget *parent, const QString &name,
-                               VyCoreConfigSkeleton *config)
     : VyPageDialog(parent)
-    , d_ptr(&dd)
+    , d_configDialog(new VyConfigDialogPrivate(this))
 {
     Q_D(VyConfigDialog);
-    d->q_ptr = this;
     d->setUp(name, config);
 }
 
@@ -259,8 +275,11 @@ void VyConfigDialog::updateButtons()
 
 void VyConfigDialog::settingsChangedSlot()
 {
+    const QPointer<VyConfigDialog> self(this);
     updateButtons();
-    Q_EMIT settingsChanged(objectName());
+    if (self) {
+        Q_EMIT settingsChanged(objectName());
+    }
 }
 
 void VyConfigDialog::setHelp(const QString &anchor, const QString &appname)
@@ -290,13 +309,24 @@ void VyConfigDialog::showEvent(QShowEvent *event)
 {
     Q_D(VyConfigDialog);
     if (!d->shownOnce) {
+        // Loading runs the application's slots, which may remove pages or delete the dialog.
+        const QPointer<VyConfigDialog> self(this);
         updateWidgets();
+        if (!self) {
+            return;
+        }
         d->mainManager->updateWidgets();
+        if (!self) {
+            return;
+        }
         // A copy of guarded pointers: slots of the application may remove pages meanwhile.
         const QList<VyConfigDialogPrivate::PageManager> pages = d->pageManagers;
         for (const VyConfigDialogPrivate::PageManager &page : pages) {
             if (page.manager) {
                 page.manager->updateWidgets();
+            }
+            if (!self) {
+                return;
             }
         }
         d->refreshApplyButton();

@@ -1,5 +1,12 @@
-// This file is not part of the VyPrefPanes API. It may change without notice.
 #pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPrefPanes API. It exists purely as an
+// implementation detail and may change from version to version without notice.
+//
 
 #include <vyconfigdialog.h>
 
@@ -12,7 +19,9 @@ class QDialogButtonBox;
 class VyConfigDialogPrivate
 {
 public:
-    virtual ~VyConfigDialogPrivate();
+    explicit VyConfigDialogPrivate(VyConfigDialog *q)
+        : q_ptr(q)
+    { }
 
     struct PageManager
     {
@@ -23,6 +32,8 @@ public:
 
     void setUp(const QString &name, VyCoreConfigSkeleton *config);
     void connectManager(VyConfigDialogManager *manager);
+    /** OK: the hook, then every manager saves; the dialog is accepted last. */
+    void saveAndAccept();
     VyPageWidgetItem *wrapPage(QWidget *page, const QString &title, const QString &iconName, const QString &header);
     void refreshApplyButton();
     void refreshDefaultsButton();
@@ -30,7 +41,7 @@ public:
     void updateDefaultsButtonForNewPage(const VyConfigDialogManager *manager);
     QList<VyConfigDialogManager *> pageManagerList() const;
 
-    VyConfigDialog *q_ptr = nullptr;
+    VyConfigDialog *const q_ptr;
     VyConfigDialogManager *mainManager = nullptr;
     QList<PageManager> pageManagers;
     QString helpAnchor;

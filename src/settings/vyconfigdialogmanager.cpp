@@ -125,8 +125,10 @@ void VyConfigDialogManagerPrivate::bindWidget(QWidget *widget, VyConfigSkeletonI
     Q_Q(VyConfigDialogManager);
     boundWidgets.insert(settingName(widget->objectName()), widget);
     QObject::connect(widget, &QObject::destroyed, q, [this](QObject *gone) { forgetWidget(gone); });
+    const QPointer<VyConfigDialogManager> self(q);
+    const QPointer<QWidget> bound(widget);
     q->setupWidget(widget, item);
-    if (trackChanges) {
+    if (trackChanges && self && bound) {
         connectChangeSignal(widget);
     }
 }
@@ -184,7 +186,12 @@ void VyConfigDialogManagerPrivate::widgetModified(QObject *source)
         widget = widget->parentWidget();
     }
     if (widget) {
+        // Setting the highlight runs the application's event filters, which may delete us.
+        const QPointer<VyConfigDialogManager> self(q);
         refreshDefaultIndicator(settingName(widget->objectName()), widget);
+        if (!self) {
+            return;
+        }
     }
     Q_EMIT q->widgetModified();
 }
@@ -213,9 +220,12 @@ void VyConfigDialogManagerPrivate::refreshDefaultIndicator(const QString &settin
 
 void VyConfigDialogManagerPrivate::refreshAllDefaultIndicators()
 {
-    // Work on a copy: the slots reached from a refresh may bind or forget widgets.
+    Q_Q(VyConfigDialogManager);
+    // Work on a copy: the slots reached from a refresh may bind or forget widgets, or
+    // delete the manager.
+    const QPointer<VyConfigDialogManager> self(q);
     const auto bound = boundWidgets;
-    for (auto it = bound.cbegin(); it != bound.cend(); ++it) {
+    for (auto it = bound.cbegin(); it != bound.cend() && self; ++it) {
         if (it.value()) {
             refreshDefaultIndicator(it.key(), it.value());
         }
@@ -431,9 +441,16 @@ bool VyConfigDialogManager::parseChildren(const QWidget *widget, bool trackChang
     if (!widget) {
         return false;
     }
-    const QObjectList children = widget->children();
-    for (QObject *object : children) {
-        QWidget *child = qobject_cast<QWidget *>(object);
+    // Binding shows the stored values, which runs the application's slots: they may
+    // delete widgets of the snapshot, or the manager.
+    const QPointer<VyConfigDialogManager> self(this);
+    const QObjectList snapshot = widget->children();
+    const QList<QPointer<QObject>> children(snapshot.cbegin(), snapshot.cend());
+    for (const QPointer<QObject> &object : children) {
+        QWidget *child = qobject_cast<QWidget *>(object.data());
+        if (!self) {
+            return false;
+        }
         if (!child) {
             continue;
         }
@@ -448,7 +465,10 @@ bool VyConfigDialogManager::parseChildren(const QWidget *widget, bool trackChang
                 continue;
             }
             d->bindWidget(child, item, trackChanges);
-            if (qobject_cast<QGroupBox *>(child)) {
+            if (!self) {
+                return false;
+            }
+            if (object && qobject_cast<QGroupBox *>(child)) {
                 parseChildren(child, trackChanges);
             }
             continue;
@@ -499,7 +519,12 @@ void VyConfigDialogManager::setupWidget(QWidget *widget, VyConfigSkeletonItem *i
     }
 
     if (!item->equalsValue(property(widget))) {
+        const QPointer<VyConfigDialogManager> self(this);
+        const QPointer<QWidget> shown(widget);
         setProperty(widget, item->valueAsVariant());
+        if (!self || !shown) {
+            return;
+        }
     }
     d->refreshDefaultIndicator(item->name(), widget);
 }
@@ -543,11 +568,21 @@ void VyConfigDialogManager::updateSettings()
             changed = true;
         }
     }
-    if (changed) {
-        d->skeleton->save();
-        Q_EMIT settingsChanged();
-        d->refreshAllDefaultIndicators();
+    if (!changed) {
+        return;
     }
+    // Saving and its signals run the application's slots, which may delete this manager
+    // (by removing its page, for one).
+    const QPointer<VyConfigDialogManager> self(this);
+    d->skeleton->save();
+    if (!self) {
+        return;
+    }
+    Q_EMIT settingsChanged();
+    if (!self) {
+        return;
+    }
+    d->refreshAllDefaultIndicators();
 }
 
 void VyConfigDialogManager::updateWidgets()
@@ -555,7 +590,9 @@ void VyConfigDialogManager::updateWidgets()
     Q_D(VyConfigDialogManager);
     const bool wereBlocked = blockSignals(true);
     bool changed = false;
-    // Work on a copy: setting a value runs the widgets' own slots, which may delete widgets.
+    // Work on a copy: setting a value runs the widgets' own slots and the application's,
+    // which may delete widgets, or this manager.
+    const QPointer<VyConfigDialogManager> self(this);
     const auto bound = d->boundWidgets;
     for (auto it = bound.cbegin(); it != bound.cend(); ++it) {
         const VyConfigSkeletonItem *item = d->boundItem(it.key());
@@ -566,6 +603,12 @@ void VyConfigDialogManager::updateWidgets()
         if (!item->equalsValue(property(widget))) {
             setProperty(widget, item->valueAsVariant());
             changed = true;
+            if (!self) {
+                return;
+            }
+            if (!it.value()) {
+                continue;
+            }
         }
         if (item->isImmutable()) {
             widget->setEnabled(false);
@@ -587,10 +630,17 @@ void VyConfigDialogManager::updateWidgetsDefault()
     if (!d->skeleton) {
         return;
     }
-    const bool previous = d->skeleton->switchToDefaults(true);
+    // The skeleton goes back to its values even if the manager is deleted meanwhile.
+    const QPointer<VyCoreConfigSkeleton> skeleton = d->skeleton;
+    const QPointer<VyConfigDialogManager> self(this);
+    const bool previous = skeleton->switchToDefaults(true);
     updateWidgets();
-    d->skeleton->switchToDefaults(previous);
-    d->refreshAllDefaultIndicators();
+    if (skeleton) {
+        skeleton->switchToDefaults(previous);
+    }
+    if (self) {
+        d->refreshAllDefaultIndicators();
+    }
 }
 
 void VyConfigDialogManager::setDefaultsIndicatorsVisible(bool enabled)

@@ -1,5 +1,12 @@
-// This file is not part of the VyPrefPanes API. It may change without notice.
 #pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPrefPanes API. It exists purely as an
+// implementation detail and may change from version to version without notice.
+//
 
 #include <vyconfigdialogmanager.h>
 #include <vycoreconfigskeleton.h>

@@ -1,4 +1,4 @@
-#include <vyconfigviewstatesaver.h>
+#include "vyconfigviewstatesaver.h"
 
 #include <vyconfiggroup.h>
 

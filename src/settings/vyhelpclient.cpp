@@ -1,4 +1,4 @@
-#include <vyhelpclient.h>
+#include "vyhelpclient.h"
 
 #include <vydesktopfile.h>
 

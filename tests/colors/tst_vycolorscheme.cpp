@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -132,7 +133,7 @@ const Set allSets[] = { VyColorScheme::View,      VyColorScheme::Window,  VyColo
                         VyColorScheme::Header };
 } // namespace
 
-class TestVyColorScheme : public QObject
+class tst_VyColorScheme : public QObject
 {
     Q_OBJECT
 
@@ -156,6 +157,7 @@ private Q_SLOTS:
     void movedFromSchemeHasEmptyBrushes();
     void schemesBuiltOnEightThreadsEqualGuiThreadOnes();
     void defaultConfigurationFollowsActiveSchemeProperty();
+    void workerThreadsFollowThePropertyWhileItChanges();
 
     void shadeFollowsTheThreeLumaRegimes_data();
     void shadeFollowsTheThreeLumaRegimes();
@@ -171,13 +173,13 @@ private:
     VyTestEnvironment m_environment;
 };
 
-void TestVyColorScheme::cleanup()
+void tst_VyColorScheme::cleanup()
 {
     qApp->setProperty("VYRA_COLOR_SCHEME_PATH", QVariant());
     VyTestEnvironment::clearTestLocations();
 }
 
-void TestVyColorScheme::emptyConfigurationGivesDefaultsWithStateEffects_data()
+void tst_VyColorScheme::emptyConfigurationGivesDefaultsWithStateEffects_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("set");
@@ -189,7 +191,7 @@ void TestVyColorScheme::emptyConfigurationGivesDefaultsWithStateEffects_data()
     }
 }
 
-void TestVyColorScheme::emptyConfigurationGivesDefaultsWithStateEffects()
+void tst_VyColorScheme::emptyConfigurationGivesDefaultsWithStateEffects()
 {
     QFETCH(int, state);
     QFETCH(int, set);
@@ -198,7 +200,7 @@ void TestVyColorScheme::emptyConfigurationGivesDefaultsWithStateEffects()
     compareColors(scheme, expectedDefaults(group, static_cast<Set>(set)));
 }
 
-void TestVyColorScheme::headerFallsBackToWindowGroup_data()
+void tst_VyColorScheme::headerFallsBackToWindowGroup_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("state");
@@ -227,7 +229,7 @@ void TestVyColorScheme::headerFallsBackToWindowGroup_data()
         << int(QPalette::Inactive) << QColor(222, 224, 226) << QColor(4, 5, 6);
 }
 
-void TestVyColorScheme::headerFallsBackToWindowGroup()
+void tst_VyColorScheme::headerFallsBackToWindowGroup()
 {
     QFETCH(QByteArray, contents);
     QFETCH(int, state);
@@ -238,7 +240,7 @@ void TestVyColorScheme::headerFallsBackToWindowGroup()
     QCOMPARE(header.decoration(VyColorScheme::DecorationFocus).color().rgba(), focus.rgba());
 }
 
-void TestVyColorScheme::inactiveStateReadsOnlyTheNestedInactiveGroup()
+void tst_VyColorScheme::inactiveStateReadsOnlyTheNestedInactiveGroup()
 {
     const auto config = schemeConfig("[Colors:View]\nBackgroundNormal=1,2,3\nForegroundNormal=4,5,6\n"
                                      "[Colors:View][Inactive]\nBackgroundNormal=7,8,9\n");
@@ -253,7 +255,7 @@ void TestVyColorScheme::inactiveStateReadsOnlyTheNestedInactiveGroup()
     QCOMPARE(disabled.background().color().rgba(), VyColorUtils::darken(QColor(1, 2, 3), 0.1, 1.0).rgba());
 }
 
-void TestVyColorScheme::inactiveSelectionUsesTintedWindowColorsUnlessSwitchedOff_data()
+void tst_VyColorScheme::inactiveSelectionUsesTintedWindowColorsUnlessSwitchedOff_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<bool>("tinted");
@@ -269,7 +271,7 @@ void TestVyColorScheme::inactiveSelectionUsesTintedWindowColorsUnlessSwitchedOff
         << true;
 }
 
-void TestVyColorScheme::inactiveSelectionUsesTintedWindowColorsUnlessSwitchedOff()
+void tst_VyColorScheme::inactiveSelectionUsesTintedWindowColorsUnlessSwitchedOff()
 {
     QFETCH(QByteArray, contents);
     QFETCH(bool, tinted);
@@ -284,7 +286,7 @@ void TestVyColorScheme::inactiveSelectionUsesTintedWindowColorsUnlessSwitchedOff
     QCOMPARE(inactive.background(VyColorScheme::BackgroundAlternate).color().rgba(), alternate.rgba());
 }
 
-void TestVyColorScheme::configuredEffectsAlterTextAndBackgrounds_data()
+void tst_VyColorScheme::configuredEffectsAlterTextAndBackgrounds_data()
 {
     QTest::addColumn<QByteArray>("effects");
     QTest::addColumn<QColor>("text");
@@ -329,7 +331,7 @@ void TestVyColorScheme::configuredEffectsAlterTextAndBackgrounds_data()
                                         << tint(darken(b, 0.2, 1.0), e, 0.25);
 }
 
-void TestVyColorScheme::configuredEffectsAlterTextAndBackgrounds()
+void tst_VyColorScheme::configuredEffectsAlterTextAndBackgrounds()
 {
     QFETCH(QByteArray, effects);
     QFETCH(QColor, text);
@@ -350,7 +352,7 @@ void TestVyColorScheme::configuredEffectsAlterTextAndBackgrounds()
     }
 }
 
-void TestVyColorScheme::nColorSetsWarnsAndGivesViewColors()
+void tst_VyColorScheme::nColorSetsWarnsAndGivesViewColors()
 {
     const auto config = fixtureConfig(QStringLiteral("reef.colors"));
     QTest::ignoreMessage(QtWarningMsg,
@@ -359,7 +361,7 @@ void TestVyColorScheme::nColorSetsWarnsAndGivesViewColors()
     QCOMPARE(invalid, VyColorScheme(QPalette::Active, VyColorScheme::View, config));
 }
 
-void TestVyColorScheme::outOfRangeRolesGiveTheFirstRole()
+void tst_VyColorScheme::outOfRangeRolesGiveTheFirstRole()
 {
     const VyColorScheme scheme(QPalette::Active, VyColorScheme::View, fixtureConfig(QStringLiteral("reef.colors")));
     QCOMPARE(scheme.background(VyColorScheme::NBackgroundRoles), scheme.background(VyColorScheme::BackgroundNormal));
@@ -369,7 +371,7 @@ void TestVyColorScheme::outOfRangeRolesGiveTheFirstRole()
              scheme.background(VyColorScheme::BackgroundNormal));
 }
 
-void TestVyColorScheme::contrastSettingIsScaledButNotClamped_data()
+void tst_VyColorScheme::contrastSettingIsScaledButNotClamped_data()
 {
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("contrast");
@@ -379,7 +381,7 @@ void TestVyColorScheme::contrastSettingIsScaledButNotClamped_data()
     QTest::newRow("unreadable: 7") << QByteArray("[Vyra]\ncontrast=high\n") << 7;
 }
 
-void TestVyColorScheme::contrastSettingIsScaledButNotClamped()
+void tst_VyColorScheme::contrastSettingIsScaledButNotClamped()
 {
     QFETCH(QByteArray, contents);
     QFETCH(int, contrast);
@@ -389,7 +391,7 @@ void TestVyColorScheme::contrastSettingIsScaledButNotClamped()
     QCOMPARE(VyColorScheme::contrast(), contrast);
 }
 
-void TestVyColorScheme::copiesShareAndSeparateBuildsCompareEqual()
+void tst_VyColorScheme::copiesShareAndSeparateBuildsCompareEqual()
 {
     const auto config = fixtureConfig(QStringLiteral("reef.colors"));
     const VyColorScheme first(QPalette::Inactive, VyColorScheme::Selection, config);
@@ -407,7 +409,7 @@ void TestVyColorScheme::copiesShareAndSeparateBuildsCompareEqual()
             != VyColorScheme(QPalette::Active, VyColorScheme::View, defaultContrast));
 }
 
-void TestVyColorScheme::movedFromSchemeHasEmptyBrushes()
+void tst_VyColorScheme::movedFromSchemeHasEmptyBrushes()
 {
     const auto config = fixtureConfig(QStringLiteral("reef.colors"));
     VyColorScheme source(QPalette::Active, VyColorScheme::View, config);
@@ -420,7 +422,7 @@ void TestVyColorScheme::movedFromSchemeHasEmptyBrushes()
     QCOMPARE(source, target);
 }
 
-void TestVyColorScheme::schemesBuiltOnEightThreadsEqualGuiThreadOnes()
+void tst_VyColorScheme::schemesBuiltOnEightThreadsEqualGuiThreadOnes()
 {
     const auto config = fixtureConfig(QStringLiteral("reef.colors"));
     qApp->setProperty("VYRA_COLOR_SCHEME_PATH", config->name());
@@ -453,7 +455,7 @@ void TestVyColorScheme::schemesBuiltOnEightThreadsEqualGuiThreadOnes()
     }
 }
 
-void TestVyColorScheme::defaultConfigurationFollowsActiveSchemeProperty()
+void tst_VyColorScheme::defaultConfigurationFollowsActiveSchemeProperty()
 {
     const auto config = fixtureConfig(QStringLiteral("reef.colors"));
     QCOMPARE(VyColorScheme().background().color().rgba(), QColor(255, 255, 255).rgba());
@@ -464,7 +466,50 @@ void TestVyColorScheme::defaultConfigurationFollowsActiveSchemeProperty()
     QCOMPARE(VyColorScheme().background().color().rgba(), QColor(255, 255, 255).rgba());
 }
 
-void TestVyColorScheme::shadeFollowsTheThreeLumaRegimes_data()
+void tst_VyColorScheme::workerThreadsFollowThePropertyWhileItChanges()
+{
+    ApplicationSchemeGuard guard;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString first = folder + QStringLiteral("/first.colors");
+    const QString second = folder + QStringLiteral("/second.colors");
+    QVERIFY(VyTestEnvironment::writeFile(first, "[Colors:Window]\nBackgroundNormal=1,2,3\n"));
+    QVERIFY(VyTestEnvironment::writeFile(second, "[Colors:Window]\nBackgroundNormal=4,5,6\n"));
+
+    // Workers build schemes without a configuration while the GUI thread switches schemes.
+    std::atomic<bool> stop { false };
+    std::atomic<int> built { 0 };
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.emplace_back([&] {
+            while (!stop) {
+                const QColor color = VyColorScheme(QPalette::Active, VyColorScheme::Window).background().color();
+                if (color.isValid()) {
+                    ++built;
+                }
+            }
+        });
+    }
+    for (int i = 0; i < 2000 || built < 2000; ++i) {
+        // A string of its own each time, freed by the next change unless a reader holds it.
+        const QString &path = i % 2 ? first : second;
+        qApp->setProperty("VYRA_COLOR_SCHEME_PATH", QString(path.constData(), path.size()));
+    }
+    stop = true;
+    for (std::thread &worker : workers) {
+        worker.join();
+    }
+
+    // A thread started now reads the scheme activated last, as does the GUI thread.
+    qApp->setProperty("VYRA_COLOR_SCHEME_PATH", first);
+    QColor seen;
+    std::thread([&seen] { seen = VyColorScheme(QPalette::Active, VyColorScheme::Window).background().color(); })
+        .join();
+    QCOMPARE(seen.rgba(), QColor(1, 2, 3).rgba());
+    QCOMPARE(VyColorScheme(QPalette::Active, VyColorScheme::Window).background().color().rgba(),
+             QColor(1, 2, 3).rgba());
+}
+
+void tst_VyColorScheme::shadeFollowsTheThreeLumaRegimes_data()
 {
     QTest::addColumn<QColor>("color");
     QTest::addColumn<int>("role");
@@ -507,7 +552,7 @@ void TestVyColorScheme::shadeFollowsTheThreeLumaRegimes_data()
         << grey << 9 << 0.7 << VyColorUtils::darken(shade(grey, dark, 0.0), 0.5 + 0.3 * y, 1.0);
 }
 
-void TestVyColorScheme::shadeFollowsTheThreeLumaRegimes()
+void tst_VyColorScheme::shadeFollowsTheThreeLumaRegimes()
 {
     QFETCH(QColor, color);
     QFETCH(int, role);
@@ -517,7 +562,7 @@ void TestVyColorScheme::shadeFollowsTheThreeLumaRegimes()
     QCOMPARE(shaded.rgba(), expected.rgba());
 }
 
-void TestVyColorScheme::schemeShadeUsesItsOwnContrastAndStaticShadeTheDefault()
+void tst_VyColorScheme::schemeShadeUsesItsOwnContrastAndStaticShadeTheDefault()
 {
     const auto config = schemeConfig("[Vyra]\ncontrast=10\n[Colors:Window]\nBackgroundNormal=120,130,140\n");
     const VyColorScheme window(QPalette::Active, VyColorScheme::Window, config);
@@ -530,7 +575,7 @@ void TestVyColorScheme::schemeShadeUsesItsOwnContrastAndStaticShadeTheDefault()
     QVERIFY(window.shade(VyColorScheme::ShadeDark) != VyColorScheme::shade(background, VyColorScheme::ShadeDark));
 }
 
-void TestVyColorScheme::isColorSetSupportedAsksForTheGroup_data()
+void tst_VyColorScheme::isColorSetSupportedAsksForTheGroup_data()
 {
     QTest::addColumn<int>("set");
     QTest::addColumn<bool>("supported");
@@ -542,7 +587,7 @@ void TestVyColorScheme::isColorSetSupportedAsksForTheGroup_data()
     QTest::newRow("beyond NColorSets") << int(VyColorScheme::NColorSets) + 3 << false;
 }
 
-void TestVyColorScheme::isColorSetSupportedAsksForTheGroup()
+void tst_VyColorScheme::isColorSetSupportedAsksForTheGroup()
 {
     QFETCH(int, set);
     QFETCH(bool, supported);
@@ -550,7 +595,7 @@ void TestVyColorScheme::isColorSetSupportedAsksForTheGroup()
              supported);
 }
 
-void TestVyColorScheme::applicationPaletteTakesEachRoleFromItsScheme_data()
+void tst_VyColorScheme::applicationPaletteTakesEachRoleFromItsScheme_data()
 {
     QTest::addColumn<int>("paletteRole");
     QTest::addColumn<int>("set");
@@ -584,7 +629,7 @@ void TestVyColorScheme::applicationPaletteTakesEachRoleFromItsScheme_data()
     }
 }
 
-void TestVyColorScheme::applicationPaletteTakesEachRoleFromItsScheme()
+void tst_VyColorScheme::applicationPaletteTakesEachRoleFromItsScheme()
 {
     QFETCH(int, paletteRole);
     QFETCH(int, set);
@@ -607,7 +652,7 @@ void TestVyColorScheme::applicationPaletteTakesEachRoleFromItsScheme()
     }
 }
 
-void TestVyColorScheme::applicationPaletteTintsInactiveHighlightButNotTooltips()
+void tst_VyColorScheme::applicationPaletteTintsInactiveHighlightButNotTooltips()
 {
     const QPalette palette = VyColorScheme::createApplicationPalette(schemeConfig(QByteArray()));
     QCOMPARE(palette.color(QPalette::Inactive, QPalette::Highlight).rgba(),
@@ -625,7 +670,7 @@ void TestVyColorScheme::applicationPaletteTintsInactiveHighlightButNotTooltips()
     }
 }
 
-void TestVyColorScheme::adjustCopiesOneRoleIntoAllThreeStates()
+void tst_VyColorScheme::adjustCopiesOneRoleIntoAllThreeStates()
 {
     const auto config = fixtureConfig(QStringLiteral("reef.colors"));
     QPalette palette;
@@ -642,5 +687,5 @@ void TestVyColorScheme::adjustCopiesOneRoleIntoAllThreeStates()
     QVERIFY(palette.brush(QPalette::Active, QPalette::Text) != palette.brush(QPalette::Disabled, QPalette::Text));
 }
 
-QTEST_MAIN(TestVyColorScheme)
+QTEST_MAIN(tst_VyColorScheme)
 #include "tst_vycolorscheme.moc"

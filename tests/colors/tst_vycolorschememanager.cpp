@@ -7,6 +7,7 @@
 #include <vyconfiggroup.h>
 
 #include <QAbstractItemModel>
+#include <QFile>
 #include <QActionGroup>
 #include <QMenu>
 #include <QPointer>
@@ -49,17 +50,30 @@ QStringList column(const QAbstractItemModel *model, int role)
     return values;
 }
 
-QString savedScheme()
+// What reached the file under \a key of "UiSettings"; a handle of its own reads it.
+QString savedEntry(const QString &key)
 {
-    // A handle of its own reads what reached the file.
     const VyConfig config(QString(), VyConfig::SimpleConfig);
-    return VyConfigGroup(&config, QStringLiteral("UiSettings")).readEntry(QStringLiteral("ColorScheme"), "<none>");
+    return VyConfigGroup(&config, QStringLiteral("UiSettings")).readEntry(key, "<none>");
 }
 
-void saveScheme(const QString &name)
+QString savedScheme()
+{
+    return savedEntry(QStringLiteral("ColorScheme"));
+}
+
+QString savedSchemeFile()
+{
+    return savedEntry(QStringLiteral("ColorSchemeFile"));
+}
+
+void saveScheme(const QString &name, const QString &fileId = QString())
 {
     VyConfigGroup group(VySharedConfig::openConfig(), QStringLiteral("UiSettings"));
     group.writeEntry(QStringLiteral("ColorScheme"), name);
+    if (!fileId.isEmpty()) {
+        group.writeEntry(QStringLiteral("ColorSchemeFile"), fileId);
+    }
     group.sync();
 }
 
@@ -67,6 +81,32 @@ QString schemePath()
 {
     return qApp->property("VYRA_COLOR_SCHEME_PATH").toString();
 }
+
+/** Collects the library's warnings while it lives. */
+class WarningLog
+{
+public:
+    WarningLog() { s_previous = qInstallMessageHandler(&record); }
+    ~WarningLog() { qInstallMessageHandler(s_previous); }
+    WarningLog(const WarningLog &) = delete;
+    WarningLog &operator=(const WarningLog &) = delete;
+
+    static QStringList &warnings()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && qstrcmp(context.category, "vykit.prefpanes") == 0) {
+            warnings().append(message);
+        }
+    }
+    static QtMessageHandler s_previous;
+};
+QtMessageHandler WarningLog::s_previous = nullptr;
 
 QAction *checkedAction(VyActionMenu *menu)
 {
@@ -91,7 +131,7 @@ QAction *actionNamed(VyActionMenu *menu, const QString &text, int occurrence = 0
 }
 } // namespace
 
-class TestVyColorSchemeManager : public QObject
+class tst_VyColorSchemeManager : public QObject
 {
     Q_OBJECT
 
@@ -104,6 +144,7 @@ private Q_SLOTS:
     void nameFallsBackToTheBaseName();
     void defaultRowAndInvalidQueries();
     void previewIsPaintedOnceWithFourSquares();
+    void unreadableSchemeFilesAreListedQuietly();
 
     void freshApplicationInstallsItsOwnPalette();
     void activatingSchemeSavesNameSetsPropertyAndInstallsPalette();
@@ -118,7 +159,8 @@ private Q_SLOTS:
     void menuChecksTheActiveSchemeElseDefault();
     void menuPaintsPreviewsOnlyWhenFirstShown();
     void clickingMenuEntryActivatesItsScheme();
-    void twinNamesResolveToTheFirstRow();
+    void twinNamesResolveToTheFirstRowButTheMenuToEachFile();
+    void schemeNameWithAmpersandIsPickedFromTheMenuAndRestored();
     void selectionMenuOverloadsCheckTextAndIcon_data();
     void selectionMenuOverloadsCheckTextAndIcon();
     void menuActionOwnsItsSubmenuButNotItsApplication();
@@ -129,13 +171,13 @@ private:
     std::unique_ptr<ApplicationSchemeGuard> m_guard;
 };
 
-void TestVyColorSchemeManager::init()
+void tst_VyColorSchemeManager::init()
 {
     m_guard = std::make_unique<ApplicationSchemeGuard>();
     qApp->setProperty("VYRA_COLOR_SCHEME_PATH", QVariant());
 }
 
-void TestVyColorSchemeManager::cleanup()
+void tst_VyColorSchemeManager::cleanup()
 {
     m_guard.reset();
     VyTestEnvironment::clearTestLocations();
@@ -144,7 +186,7 @@ void TestVyColorSchemeManager::cleanup()
     VySharedConfig::openConfig()->reparseConfiguration();
 }
 
-void TestVyColorSchemeManager::modelListsDefaultThenFilesInCodeUnitOrder()
+void tst_VyColorSchemeManager::modelListsDefaultThenFilesInCodeUnitOrder()
 {
     for (const char *name : { "b", "A", "a" }) {
         writeScheme(systemSchemeFolder(), QString::fromLatin1(name) + QStringLiteral(".colors"), QByteArray());
@@ -155,7 +197,7 @@ void TestVyColorSchemeManager::modelListsDefaultThenFilesInCodeUnitOrder()
              QStringList({ QStringLiteral("Default"), QStringLiteral("A"), QStringLiteral("a"), QStringLiteral("b") }));
 }
 
-void TestVyColorSchemeManager::userFileShadowsSystemFileOfTheSameName()
+void tst_VyColorSchemeManager::userFileShadowsSystemFileOfTheSameName()
 {
     writeScheme(systemSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("System Ocean", "1,1,1"));
     writeScheme(systemSchemeFolder(), QStringLiteral("Sand.colors"), namedScheme("Sand", "2,2,2"));
@@ -166,7 +208,7 @@ void TestVyColorSchemeManager::userFileShadowsSystemFileOfTheSameName()
     QCOMPARE(manager.model()->index(1, 0).data(Qt::UserRole).toString(), user);
 }
 
-void TestVyColorSchemeManager::nameFallsBackToTheBaseName()
+void tst_VyColorSchemeManager::nameFallsBackToTheBaseName()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("My.Theme.colors"), "[Colors:View]\nBackgroundNormal=1,2,3\n");
     writeScheme(userSchemeFolder(), QStringLiteral("broken.colors"), "\x01\x02[[[=\n\xff\xfe");
@@ -179,7 +221,7 @@ void TestVyColorSchemeManager::nameFallsBackToTheBaseName()
     QVERIFY(!model->index(2, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 }
 
-void TestVyColorSchemeManager::defaultRowAndInvalidQueries()
+void tst_VyColorSchemeManager::defaultRowAndInvalidQueries()
 {
     VyColorSchemeManager manager;
     const QAbstractItemModel *model = manager.model();
@@ -196,7 +238,7 @@ void TestVyColorSchemeManager::defaultRowAndInvalidQueries()
     QVERIFY(!manager.indexForScheme(QStringLiteral("Default")).isValid());
 }
 
-void TestVyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
+void tst_VyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("Quad.colors"),
                 "[Colors:Window]\nBackgroundNormal=255,0,0\n[Colors:Button]\nBackgroundNormal=0,255,0\n"
@@ -227,7 +269,34 @@ void TestVyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
     QCOMPARE(large.pixelColor(23, 22).rgb(), QColor(Qt::black).rgb());
 }
 
-void TestVyColorSchemeManager::freshApplicationInstallsItsOwnPalette()
+void tst_VyColorSchemeManager::unreadableSchemeFilesAreListedQuietly()
+{
+    QVERIFY(QDir().mkpath(userSchemeFolder() + QStringLiteral("/folder.colors")));
+    const QString locked =
+        writeScheme(userSchemeFolder(), QStringLiteral("locked.colors"), namedScheme("Locked", "1,2,3"));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    const bool lockedOut = !QFile(locked).open(QIODevice::ReadOnly); // not so for root
+
+    WarningLog::warnings().clear();
+    const WarningLog log;
+    VyColorSchemeManager manager;
+    const QAbstractItemModel *model = manager.model();
+    QCOMPARE(column(model, Qt::UserRole + 1),
+             QStringList({ QStringLiteral("Default"), QStringLiteral("folder"), QStringLiteral("locked") }));
+    QCOMPARE(column(model, Qt::DisplayRole),
+             QStringList({ QStringLiteral("Default"), QStringLiteral("folder"),
+                           lockedOut ? QStringLiteral("locked") : QStringLiteral("Locked") }));
+    // The folder's preview shows the built-in colors: window, button, view, selection.
+    const QImage preview = model->index(1, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+    QCOMPARE(preview.pixelColor(1, 1).rgb(), QColor(239, 240, 241).rgb());
+    QCOMPARE(preview.pixelColor(8, 1).rgb(), QColor(252, 252, 252).rgb());
+    QCOMPARE(preview.pixelColor(1, 8).rgb(), QColor(255, 255, 255).rgb());
+    QCOMPARE(preview.pixelColor(8, 8).rgb(), QColor(61, 174, 233).rgb());
+    QVERIFY(!model->index(2, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
+    QCOMPARE(WarningLog::warnings(), QStringList());
+}
+
+void tst_VyColorSchemeManager::freshApplicationInstallsItsOwnPalette()
 {
     QApplication::setPalette(QPalette(Qt::darkRed));
     VyColorSchemeManager manager;
@@ -237,13 +306,14 @@ void TestVyColorSchemeManager::freshApplicationInstallsItsOwnPalette()
     QCOMPARE(savedScheme(), QStringLiteral("<none>"));
 }
 
-void TestVyColorSchemeManager::activatingSchemeSavesNameSetsPropertyAndInstallsPalette()
+void tst_VyColorSchemeManager::activatingSchemeSavesNameSetsPropertyAndInstallsPalette()
 {
     const QString path =
         writeScheme(userSchemeFolder(), QStringLiteral("ocean-deep.colors"), namedScheme("Ocean", "10,60,120"));
     VyColorSchemeManager manager;
     manager.activateScheme(manager.indexForScheme(QStringLiteral("Ocean")));
     QCOMPARE(savedScheme(), QStringLiteral("Ocean"));
+    QCOMPARE(savedSchemeFile(), QStringLiteral("ocean-deep"));
     QCOMPARE(schemePath(), path);
     QCOMPARE(manager.activeSchemeId(), QStringLiteral("ocean-deep"));
     QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(10, 60, 120).rgba());
@@ -252,7 +322,7 @@ void TestVyColorSchemeManager::activatingSchemeSavesNameSetsPropertyAndInstallsP
              QColor(10, 60, 120).rgba());
 }
 
-void TestVyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults_data()
+void tst_VyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults_data()
 {
     QTest::addColumn<int>("which");
     QTest::newRow("the default row") << 0;
@@ -260,7 +330,7 @@ void TestVyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults_d
     QTest::newRow("an index of another model") << 2;
 }
 
-void TestVyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults()
+void tst_VyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults()
 {
     QFETCH(int, which);
     writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
@@ -274,13 +344,14 @@ void TestVyColorSchemeManager::activatingDefaultOrForeignIndexRestoresDefaults()
                                          : other.index(0, 0);
     manager.activateScheme(index);
     QCOMPARE(savedScheme(), QString());
+    QCOMPARE(savedSchemeFile(), QString());
     QCOMPARE(schemePath(), QString());
     QVERIFY(qApp->property("VYRA_COLOR_SCHEME_PATH").isValid());
     QCOMPARE(manager.activeSchemeId(), QString());
     QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(239, 240, 241).rgba());
 }
 
-void TestVyColorSchemeManager::autosaveOffLeavesTheSettingAlone()
+void tst_VyColorSchemeManager::autosaveOffLeavesTheSettingAlone()
 {
     const QString path =
         writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
@@ -296,33 +367,44 @@ void TestVyColorSchemeManager::autosaveOffLeavesTheSettingAlone()
     QCOMPARE(savedScheme(), QStringLiteral("Sand"));
 }
 
-void TestVyColorSchemeManager::savedChoiceIsRestoredAtStart_data()
+void tst_VyColorSchemeManager::savedChoiceIsRestoredAtStart_data()
 {
     QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("savedFile");
     QTest::addColumn<QString>("activeId");
     QTest::addColumn<QColor>("window");
-    QTest::newRow("a scheme's name") << QStringLiteral("Ocean") << QStringLiteral("Ocean") << QColor(10, 60, 120);
-    QTest::newRow("Default") << QStringLiteral("Default") << QString() << QColor(239, 240, 241);
-    QTest::newRow("empty") << QString() << QString() << QColor(239, 240, 241);
-    QTest::newRow("no such scheme") << QStringLiteral("Lagoon") << QString() << QColor(239, 240, 241);
-    QTest::newRow("the id is no name") << QStringLiteral("Sand") << QString() << QColor(239, 240, 241);
+    const QColor ocean(10, 60, 120);
+    const QColor defaults(239, 240, 241);
+    QTest::newRow("a scheme's name") << QStringLiteral("Ocean") << QString() << QStringLiteral("Ocean") << ocean;
+    QTest::newRow("Default") << QStringLiteral("Default") << QString() << QString() << defaults;
+    QTest::newRow("empty") << QString() << QString() << QString() << defaults;
+    QTest::newRow("no such scheme") << QStringLiteral("Lagoon") << QString() << QString() << defaults;
+    QTest::newRow("the id is no name") << QStringLiteral("Sand") << QString() << QString() << defaults;
+    QTest::newRow("saved in another language: the file id decides")
+        << QStringLiteral("Ozean") << QStringLiteral("Ocean") << QStringLiteral("Ocean") << ocean;
+    QTest::newRow("the file id wins over the name")
+        << QStringLiteral("Dune") << QStringLiteral("Ocean") << QStringLiteral("Ocean") << ocean;
+    QTest::newRow("file gone: the name decides")
+        << QStringLiteral("Ocean") << QStringLiteral("Lagoon") << QStringLiteral("Ocean") << ocean;
+    QTest::newRow("file and name gone") << QStringLiteral("Lagoon") << QStringLiteral("Lagoon") << QString() << defaults;
 }
 
-void TestVyColorSchemeManager::savedChoiceIsRestoredAtStart()
+void tst_VyColorSchemeManager::savedChoiceIsRestoredAtStart()
 {
     QFETCH(QString, saved);
+    QFETCH(QString, savedFile);
     QFETCH(QString, activeId);
     QFETCH(QColor, window);
     writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
     writeScheme(userSchemeFolder(), QStringLiteral("Sand.colors"), namedScheme("Dune", "200,180,120"));
-    saveScheme(saved);
+    saveScheme(saved, savedFile);
     VyColorSchemeManager manager;
     QCOMPARE(manager.activeSchemeId(), activeId);
     QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), window.rgba());
     QCOMPARE(savedScheme(), saved);
 }
 
-void TestVyColorSchemeManager::noSavedChoiceKeepsTheSchemeActiveInTheProcess()
+void tst_VyColorSchemeManager::noSavedChoiceKeepsTheSchemeActiveInTheProcess()
 {
     const QString path =
         writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
@@ -333,14 +415,18 @@ void TestVyColorSchemeManager::noSavedChoiceKeepsTheSchemeActiveInTheProcess()
     QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(10, 60, 120).rgba());
 }
 
-void TestVyColorSchemeManager::saveStripsAcceleratorMarkers()
+void tst_VyColorSchemeManager::saveStripsAcceleratorMarkers()
 {
+    writeScheme(userSchemeFolder(), QStringLiteral("ocean-deep.colors"), namedScheme("Ocean", "10,60,120"));
     VyColorSchemeManager manager;
     manager.saveSchemeToConfigFile(QStringLiteral("&Ocean"));
     QCOMPARE(savedScheme(), QStringLiteral("Ocean"));
+    QCOMPARE(savedSchemeFile(), QStringLiteral("ocean-deep"));
+    manager.saveSchemeToConfigFile(QStringLiteral("Lagoon"));
+    QCOMPARE(savedSchemeFile(), QString());
 }
 
-void TestVyColorSchemeManager::menuChecksTheActiveSchemeElseDefault()
+void tst_VyColorSchemeManager::menuChecksTheActiveSchemeElseDefault()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
     writeScheme(userSchemeFolder(), QStringLiteral("Sand.colors"), namedScheme("Sand", "200,180,120"));
@@ -359,7 +445,7 @@ void TestVyColorSchemeManager::menuChecksTheActiveSchemeElseDefault()
     QCOMPARE(checkedAction(before), before->menu()->actions().constFirst());
 }
 
-void TestVyColorSchemeManager::menuPaintsPreviewsOnlyWhenFirstShown()
+void tst_VyColorSchemeManager::menuPaintsPreviewsOnlyWhenFirstShown()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
     VyColorSchemeManager manager;
@@ -380,7 +466,7 @@ void TestVyColorSchemeManager::menuPaintsPreviewsOnlyWhenFirstShown()
     menu->menu()->hide();
 }
 
-void TestVyColorSchemeManager::clickingMenuEntryActivatesItsScheme()
+void tst_VyColorSchemeManager::clickingMenuEntryActivatesItsScheme()
 {
     const QString path =
         writeScheme(userSchemeFolder(), QStringLiteral("Ocean.colors"), namedScheme("Ocean", "10,60,120"));
@@ -406,7 +492,7 @@ void TestVyColorSchemeManager::clickingMenuEntryActivatesItsScheme()
     QCOMPARE(savedScheme(), QString());
 }
 
-void TestVyColorSchemeManager::twinNamesResolveToTheFirstRow()
+void tst_VyColorSchemeManager::twinNamesResolveToTheFirstRowButTheMenuToEachFile()
 {
     writeScheme(userSchemeFolder(), QStringLiteral("first.colors"), namedScheme("Twin", "1,1,1"));
     writeScheme(userSchemeFolder(), QStringLiteral("second.colors"), namedScheme("Twin", "2,2,2"));
@@ -417,10 +503,35 @@ void TestVyColorSchemeManager::twinNamesResolveToTheFirstRow()
     QAction *secondTwin = actionNamed(menu, QStringLiteral("Twin"), 1);
     QVERIFY(secondTwin);
     secondTwin->trigger();
-    QCOMPARE(manager.activeSchemeId(), QStringLiteral("first"));
+    QCOMPARE(manager.activeSchemeId(), QStringLiteral("second"));
+    // The saved file id brings the same twin back.
+    VyColorSchemeManager restored;
+    QCOMPARE(restored.activeSchemeId(), QStringLiteral("second"));
 }
 
-void TestVyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon_data()
+void tst_VyColorSchemeManager::schemeNameWithAmpersandIsPickedFromTheMenuAndRestored()
+{
+    const QString path = writeScheme(userSchemeFolder(), QStringLiteral("rnb.colors"), namedScheme("R&B", "90,20,60"));
+    {
+        VyColorSchemeManager manager;
+        QObject owner;
+        VyActionMenu *menu = VyColorSchemeMenu::createMenu(&manager, &owner);
+        QAction *rnb = actionNamed(menu, QStringLiteral("R&B"));
+        QVERIFY(rnb);
+        rnb->trigger();
+        QCOMPARE(manager.activeSchemeId(), QStringLiteral("rnb"));
+        QCOMPARE(schemePath(), path);
+        QCOMPARE(savedScheme(), QStringLiteral("RB"));
+        QCOMPARE(savedSchemeFile(), QStringLiteral("rnb"));
+    }
+    qApp->setProperty("VYRA_COLOR_SCHEME_PATH", QVariant());
+    VyColorSchemeManager restored;
+    QCOMPARE(restored.activeSchemeId(), QStringLiteral("rnb"));
+    QCOMPARE(schemePath(), path);
+    QCOMPARE(QApplication::palette().color(QPalette::Active, QPalette::Window).rgba(), QColor(90, 20, 60).rgba());
+}
+
+void tst_VyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon_data()
 {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("checked");
@@ -429,7 +540,7 @@ void TestVyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon_data()
     QTest::newRow("unknown name") << QStringLiteral("Lagoon") << QStringLiteral("Default");
 }
 
-void TestVyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon()
+void tst_VyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon()
 {
     QFETCH(QString, selected);
     QFETCH(QString, checked);
@@ -452,7 +563,7 @@ void TestVyColorSchemeManager::selectionMenuOverloadsCheckTextAndIcon()
     QCOMPARE(withIcon->icon().cacheKey(), icon.cacheKey());
 }
 
-void TestVyColorSchemeManager::menuActionOwnsItsSubmenuButNotItsApplication()
+void tst_VyColorSchemeManager::menuActionOwnsItsSubmenuButNotItsApplication()
 {
     QAction outside(QStringLiteral("Outside"));
     QPointer<QMenu> submenu;
@@ -475,7 +586,7 @@ void TestVyColorSchemeManager::menuActionOwnsItsSubmenuButNotItsApplication()
     QVERIFY(submenu.isNull());
 }
 
-void TestVyColorSchemeManager::menuWithoutManagerIsRefused()
+void tst_VyColorSchemeManager::menuWithoutManagerIsRefused()
 {
     QObject owner;
     QTest::ignoreMessage(QtWarningMsg, "VyColorSchemeMenu::createMenu: no color scheme manager");
@@ -483,5 +594,5 @@ void TestVyColorSchemeManager::menuWithoutManagerIsRefused()
     QVERIFY(owner.children().isEmpty());
 }
 
-QTEST_MAIN(TestVyColorSchemeManager)
+QTEST_MAIN(tst_VyColorSchemeManager)
 #include "tst_vycolorschememanager.moc"

@@ -23,7 +23,7 @@ int distance(const QColor &a, const QColor &b)
 }
 } // namespace
 
-class TestVyColorUtils : public QObject
+class tst_VyColorUtils : public QObject
 {
     Q_OBJECT
 
@@ -44,7 +44,7 @@ private Q_SLOTS:
     void resultsStayValidForAnyInput();
 };
 
-void TestVyColorUtils::lumaSpansBlackToWhite_data()
+void tst_VyColorUtils::lumaSpansBlackToWhite_data()
 {
     QTest::addColumn<QColor>("color");
     QTest::addColumn<qreal>("expected");
@@ -54,14 +54,14 @@ void TestVyColorUtils::lumaSpansBlackToWhite_data()
     QTest::newRow("invalid counts as black") << QColor() << 0.0;
 }
 
-void TestVyColorUtils::lumaSpansBlackToWhite()
+void tst_VyColorUtils::lumaSpansBlackToWhite()
 {
     QFETCH(QColor, color);
     QFETCH(qreal, expected);
     QCOMPARE(VyColorUtils::luma(color), expected);
 }
 
-void TestVyColorUtils::lumaOrdersGreysAndPrimaries()
+void tst_VyColorUtils::lumaOrdersGreysAndPrimaries()
 {
     QVERIFY(VyColorUtils::luma(QColor(64, 64, 64)) < VyColorUtils::luma(QColor(128, 128, 128)));
     QVERIFY(VyColorUtils::luma(QColor(128, 128, 128)) < VyColorUtils::luma(QColor(192, 192, 192)));
@@ -72,7 +72,7 @@ void TestVyColorUtils::lumaOrdersGreysAndPrimaries()
     QVERIFY(qAbs(VyColorUtils::luma(QColor(128, 128, 128)) - 0.216) < 0.01);
 }
 
-void TestVyColorUtils::mixReturnsItsEndsAtZeroAndOne_data()
+void tst_VyColorUtils::mixReturnsItsEndsAtZeroAndOne_data()
 {
     QTest::addColumn<QColor>("first");
     QTest::addColumn<QColor>("second");
@@ -81,7 +81,7 @@ void TestVyColorUtils::mixReturnsItsEndsAtZeroAndOne_data()
     QTest::newRow("equal colors") << QColor(90, 90, 90) << QColor(90, 90, 90);
 }
 
-void TestVyColorUtils::mixReturnsItsEndsAtZeroAndOne()
+void tst_VyColorUtils::mixReturnsItsEndsAtZeroAndOne()
 {
     QFETCH(QColor, first);
     QFETCH(QColor, second);
@@ -94,7 +94,7 @@ void TestVyColorUtils::mixReturnsItsEndsAtZeroAndOne()
     QVERIFY(distance(half, second) <= distance(first, second));
 }
 
-void TestVyColorUtils::tintMovesTowardTheColor_data()
+void tst_VyColorUtils::tintMovesTowardTheColor_data()
 {
     QTest::addColumn<QColor>("base");
     QTest::addColumn<QColor>("color");
@@ -103,7 +103,7 @@ void TestVyColorUtils::tintMovesTowardTheColor_data()
     QTest::newRow("dark toward light") << QColor(20, 30, 40) << QColor(230, 220, 200);
 }
 
-void TestVyColorUtils::tintMovesTowardTheColor()
+void tst_VyColorUtils::tintMovesTowardTheColor()
 {
     QFETCH(QColor, base);
     QFETCH(QColor, color);
@@ -118,7 +118,7 @@ void TestVyColorUtils::tintMovesTowardTheColor()
     QCOMPARE(VyColorUtils::tint(base, color, 1.0).rgba(), color.rgba());
 }
 
-void TestVyColorUtils::shadeChangesLumaInTheDirectionOfTheAmount_data()
+void tst_VyColorUtils::shadeChangesLumaInTheDirectionOfTheAmount_data()
 {
     QTest::addColumn<QColor>("color");
     QTest::newRow("black") << QColor(Qt::black);
@@ -128,7 +128,7 @@ void TestVyColorUtils::shadeChangesLumaInTheDirectionOfTheAmount_data()
     QTest::newRow("light pink") << QColor(250, 200, 210);
 }
 
-void TestVyColorUtils::shadeChangesLumaInTheDirectionOfTheAmount()
+void tst_VyColorUtils::shadeChangesLumaInTheDirectionOfTheAmount()
 {
     QFETCH(QColor, color);
     const qreal luma = VyColorUtils::luma(color);
@@ -143,7 +143,7 @@ void TestVyColorUtils::shadeChangesLumaInTheDirectionOfTheAmount()
     QCOMPARE(VyColorUtils::shade(color, -2.0).rgba(), QColor(Qt::black).rgba());
 }
 
-void TestVyColorUtils::darkenAndLightenMoveLumaAndKeepGreysGrey_data()
+void tst_VyColorUtils::darkenAndLightenMoveLumaAndKeepGreysGrey_data()
 {
     QTest::addColumn<QColor>("color");
     QTest::newRow("grey") << QColor(140, 140, 140);
@@ -151,7 +151,7 @@ void TestVyColorUtils::darkenAndLightenMoveLumaAndKeepGreysGrey_data()
     QTest::newRow("orange") << QColor(246, 116, 0);
 }
 
-void TestVyColorUtils::darkenAndLightenMoveLumaAndKeepGreysGrey()
+void tst_VyColorUtils::darkenAndLightenMoveLumaAndKeepGreysGrey()
 {
     QFETCH(QColor, color);
     const qreal luma = VyColorUtils::luma(color);
@@ -164,7 +164,7 @@ void TestVyColorUtils::darkenAndLightenMoveLumaAndKeepGreysGrey()
     QCOMPARE(darkerGrey.green(), darkerGrey.blue());
 }
 
-void TestVyColorUtils::zeroChromaGainGivesAGrey()
+void tst_VyColorUtils::zeroChromaGainGivesAGrey()
 {
     const QColor grey = VyColorUtils::darken(QColor(218, 68, 83), 0.0, 0.0);
     QCOMPARE(grey.red(), grey.green());
@@ -172,7 +172,7 @@ void TestVyColorUtils::zeroChromaGainGivesAGrey()
     QVERIFY(qAbs(VyColorUtils::luma(grey) - VyColorUtils::luma(QColor(218, 68, 83))) < 0.01);
 }
 
-void TestVyColorUtils::resultsStayValidForAnyInput_data()
+void tst_VyColorUtils::resultsStayValidForAnyInput_data()
 {
     QTest::addColumn<QColor>("color");
     QTest::addColumn<qreal>("amount");
@@ -188,7 +188,7 @@ void TestVyColorUtils::resultsStayValidForAnyInput_data()
     }
 }
 
-void TestVyColorUtils::resultsStayValidForAnyInput()
+void tst_VyColorUtils::resultsStayValidForAnyInput()
 {
     QFETCH(QColor, color);
     QFETCH(qreal, amount);
@@ -204,5 +204,5 @@ void TestVyColorUtils::resultsStayValidForAnyInput()
     QVERIFY(luma >= 0.0 && luma <= 1.0);
 }
 
-QTEST_GUILESS_MAIN(TestVyColorUtils)
+QTEST_GUILESS_MAIN(tst_VyColorUtils)
 #include "tst_vycolorutils.moc"

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class TestVyStatefulBrush : public QObject
+class tst_VyStatefulBrush : public QObject
 {
     Q_OBJECT
 
@@ -28,13 +28,13 @@ private:
     VyTestEnvironment m_environment;
 };
 
-void TestVyStatefulBrush::cleanup()
+void tst_VyStatefulBrush::cleanup()
 {
     qApp->setProperty("VYRA_COLOR_SCHEME_PATH", QVariant());
     VyTestEnvironment::clearTestLocations();
 }
 
-void TestVyStatefulBrush::plainBrushGetsTheDefaultStateEffects()
+void tst_VyStatefulBrush::plainBrushGetsTheDefaultStateEffects()
 {
     const QBrush red(QColor(200, 0, 0), Qt::Dense4Pattern);
     const VyStatefulBrush brush(red, schemeConfig(QByteArray()));
@@ -44,7 +44,7 @@ void TestVyStatefulBrush::plainBrushGetsTheDefaultStateEffects()
     QCOMPARE(brush.brush(QPalette::Inactive), QBrush(QColor(200, 0, 0)));
 }
 
-void TestVyStatefulBrush::gradientBrushKeepsItsGradientOnlyWhenActive()
+void tst_VyStatefulBrush::gradientBrushKeepsItsGradientOnlyWhenActive()
 {
     QLinearGradient gradient(0, 0, 10, 10);
     gradient.setColorAt(0, Qt::red);
@@ -57,7 +57,7 @@ void TestVyStatefulBrush::gradientBrushKeepsItsGradientOnlyWhenActive()
     QCOMPARE(brush.brush(QPalette::Disabled).style(), Qt::SolidPattern);
 }
 
-void TestVyStatefulBrush::textBrushFadesTowardItsBackgroundWhenDisabled()
+void tst_VyStatefulBrush::textBrushFadesTowardItsBackgroundWhenDisabled()
 {
     const QColor text(20, 20, 120);
     const QColor background(250, 250, 200);
@@ -70,7 +70,7 @@ void TestVyStatefulBrush::textBrushFadesTowardItsBackgroundWhenDisabled()
     QCOMPARE(brush.brush(QPalette::Inactive), QBrush(VyColorUtils::tint(text, background, 0.3)));
 }
 
-void TestVyStatefulBrush::schemeRolesTakeEachStatesScheme_data()
+void tst_VyStatefulBrush::schemeRolesTakeEachStatesScheme_data()
 {
     QTest::addColumn<int>("kind");
     QTest::newRow("foreground") << 0;
@@ -78,7 +78,7 @@ void TestVyStatefulBrush::schemeRolesTakeEachStatesScheme_data()
     QTest::newRow("decoration") << 2;
 }
 
-void TestVyStatefulBrush::schemeRolesTakeEachStatesScheme()
+void tst_VyStatefulBrush::schemeRolesTakeEachStatesScheme()
 {
     QFETCH(int, kind);
     const auto config = fixtureConfig(QStringLiteral("reef.colors"));
@@ -101,7 +101,7 @@ void TestVyStatefulBrush::schemeRolesTakeEachStatesScheme()
     QVERIFY(brush.brush(QPalette::Active) != brush.brush(QPalette::Disabled));
 }
 
-void TestVyStatefulBrush::nullConfigurationMeansTheActiveScheme()
+void tst_VyStatefulBrush::nullConfigurationMeansTheActiveScheme()
 {
     const auto config = fixtureConfig(QStringLiteral("reef.colors"));
     qApp->setProperty("VYRA_COLOR_SCHEME_PATH", config->name());
@@ -111,7 +111,7 @@ void TestVyStatefulBrush::nullConfigurationMeansTheActiveScheme()
     QCOMPARE(fromBrush.brush(QPalette::Disabled), VyStatefulBrush(QBrush(Qt::red), config).brush(QPalette::Disabled));
 }
 
-void TestVyStatefulBrush::brushLookupByStatePaletteAndWidget()
+void tst_VyStatefulBrush::brushLookupByStatePaletteAndWidget()
 {
     const VyStatefulBrush brush(QBrush(QColor(10, 100, 200)), schemeConfig(QByteArray()));
     QCOMPARE(brush.brush(static_cast<QPalette::ColorGroup>(5)), brush.brush(QPalette::Active));
@@ -125,7 +125,7 @@ void TestVyStatefulBrush::brushLookupByStatePaletteAndWidget()
     QCOMPARE(VyStatefulBrush().brush(QPalette::Active), QBrush());
 }
 
-void TestVyStatefulBrush::copyOutlivesItsSource()
+void tst_VyStatefulBrush::copyOutlivesItsSource()
 {
     auto source = std::make_unique<VyStatefulBrush>(QBrush(Qt::green), schemeConfig(QByteArray()));
     const QBrush disabled = source->brush(QPalette::Disabled);
@@ -137,5 +137,5 @@ void TestVyStatefulBrush::copyOutlivesItsSource()
     QCOMPARE(assigned.brush(QPalette::Active), QBrush(Qt::green));
 }
 
-QTEST_MAIN(TestVyStatefulBrush)
+QTEST_MAIN(tst_VyStatefulBrush)
 #include "tst_vystatefulbrush.moc"

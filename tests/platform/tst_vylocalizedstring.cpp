@@ -1,7 +1,10 @@
 #include <vylocalizedstring.h>
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QTest>
+
+#include <clocale>
 
 #include <libintl.h>
 
@@ -20,6 +23,8 @@ private Q_SLOTS:
     void subsFormatsWithWidthFillAndBase_data();
     void subsFormatsWithWidthFillAndBase();
     void emptyDomainUsesTheApplicationDomain();
+    void setLanguagesSwitchesLaterTranslations();
+    void setLanguagesTranslatesUnderThePlainCLocale();
     void removeAcceleratorMarker_data();
     void removeAcceleratorMarker();
 };
@@ -127,6 +132,58 @@ void tst_VyLocalizedString::emptyDomainUsesTheApplicationDomain()
     const auto resetDomain = qScopeGuard([] { VyLocalizedString::setApplicationDomain(QByteArray()); });
     QCOMPARE(VyLocalizedString::applicationDomain(), QByteArray("vytest"));
     QCOMPARE(vyi18nd(nullptr, "Hello").toString(), QStringLiteral("Hallo"));
+}
+
+namespace
+{
+// Counts the language changes the application object receives.
+class LanguageChangeCounter : public QObject
+{
+public:
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LanguageChange) {
+            ++changes;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Puts the environment's languages back after a test switched them.
+auto restoreLanguages()
+{
+    return qScopeGuard([previous = VyLocalizedString::languages()] { VyLocalizedString::setLanguages(previous); });
+}
+} // namespace
+
+void tst_VyLocalizedString::setLanguagesSwitchesLaterTranslations()
+{
+    const auto restore = restoreLanguages();
+    LanguageChangeCounter counter;
+    QCoreApplication::instance()->installEventFilter(&counter);
+    QCOMPARE(VyLocalizedString::languages(), QStringList{ QStringLiteral("de") });
+
+    VyLocalizedString::setLanguages({ QStringLiteral("xx"), QStringLiteral("en") });
+    QCOMPARE(vyi18nd("vytest", "Hello").toString(), QStringLiteral("Hello"));
+    QCOMPARE(VyLocalizedString::languages(), (QStringList{ QStringLiteral("xx"), QStringLiteral("en") }));
+    // A language without a catalog falls through to the next one.
+    VyLocalizedString::setLanguages({ QStringLiteral("xx"), QStringLiteral("de") });
+    QCOMPARE(vyi18nd("vytest", "Hello").toString(), QStringLiteral("Hallo"));
+    QCOMPARE(counter.changes, 2);
+}
+
+void tst_VyLocalizedString::setLanguagesTranslatesUnderThePlainCLocale()
+{
+    const auto restore = restoreLanguages();
+    const QByteArray previousLocale = std::setlocale(LC_MESSAGES, nullptr);
+    const auto restoreLocale = qScopeGuard([&] { std::setlocale(LC_MESSAGES, previousLocale.constData()); });
+    // What a process gets when the locale its environment names is not installed.
+    std::setlocale(LC_MESSAGES, "C");
+    VyLocalizedString::setLanguages({ QStringLiteral("de") });
+    QCOMPARE(vyi18nd("vytest", "Hello").toString(), QStringLiteral("Hallo"));
 }
 
 void tst_VyLocalizedString::removeAcceleratorMarker_data()

@@ -1,8 +1,6 @@
 #include <vypagedialog.h>
 #include <vypagewidgetitem.h>
 
-#include "vypagedialog_p.h"
-
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -42,21 +40,6 @@ QIcon colorIcon(Qt::GlobalColor color)
     return QIcon(pixmap);
 }
 
-class DerivedDialogPrivate : public VyPageDialogPrivate
-{
-public:
-    using VyPageDialogPrivate::VyPageDialogPrivate;
-    int extra = 42;
-};
-
-class DerivedDialog : public VyPageDialog
-{
-public:
-    DerivedDialog()
-        : VyPageDialog(*new DerivedDialogPrivate(this), nullptr)
-    { }
-    int extra() const { return static_cast<const DerivedDialogPrivate *>(d_ptr.data())->extra; }
-};
 } // namespace
 
 class tst_VyPageDialog : public QObject
@@ -72,7 +55,6 @@ private Q_SLOTS:
     void removingTheLastPageLeavesNoCurrentPage();
     void pagesDestroyedElsewhereLeaveTheList();
     void faceTypeShowsOrHidesTheList();
-    void subclassesExtendThePrivateObject();
 
 private:
     void addThreePages(VyPageDialog &dialog);
@@ -246,15 +228,17 @@ void tst_VyPageDialog::faceTypeShowsOrHidesTheList()
     dialog.setFaceType(VyPageDialog::List);
     QCOMPARE(int(dialog.faceType()), 2);
     QVERIFY(pageList(dialog)->isVisible());
-}
 
-void tst_VyPageDialog::subclassesExtendThePrivateObject()
-{
-    DerivedDialog dialog;
-    QCOMPARE(dialog.extra(), 42);
-    dialog.addPage(new QLabel, QStringLiteral("Page"));
-    QCOMPARE(pageList(dialog)->count(), 1);
-    QVERIFY(dialog.buttonBox());
+    // By number, as callers that know no enumeration pass it.
+    dialog.setFaceType(1);
+    QCOMPARE(dialog.faceType(), VyPageDialog::Plain);
+    QVERIFY(!pageList(dialog)->isVisible());
+    dialog.setFaceType(2);
+    QCOMPARE(dialog.faceType(), VyPageDialog::List);
+    QVERIFY(pageList(dialog)->isVisible());
+    QTest::ignoreMessage(QtWarningMsg, "VyPageDialog::setFaceType: no face type 7");
+    dialog.setFaceType(7);
+    QCOMPARE(dialog.faceType(), VyPageDialog::List);
 }
 
 QTEST_MAIN(tst_VyPageDialog)

@@ -3,9 +3,11 @@
 #include <vysharedconfig.h>
 #include <vystandardshortcut.h>
 
-#include "vytestenvironment.h"
+#include <vytestenvironment.h>
 #include <vystandardshortcut_p.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 #include <QScopedPointer>
 #include <QSignalSpy>
@@ -24,6 +26,13 @@ QList<QKeySequence> keys(const char *portableText)
 QString globalsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/vyglobals");
+}
+
+// The globals file of the system configuration folder vy_add_test gives every test.
+QString systemGlobalsPath()
+{
+    return qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':')).constLast()
+        + QStringLiteral("/vyglobals");
 }
 
 // What a fresh reader of the globals file finds for \a key, or "<absent>".
@@ -54,6 +63,9 @@ private Q_SLOTS:
     void savingTheCurrentShortcutAnnouncesNothing();
     void savingForNoIdentifierIsRefused();
     void overrideWrittenByAnotherProgramIsRead();
+    void systemFileChangesAreReadDuringTheSession();
+    void savingTheDefaultOverASystemChoiceStoresIt();
+    void changesByAnotherProgramAreAnnounced();
     void unreadableOverrideKeepsTheDefault_data();
     void unreadableOverrideKeepsTheDefault();
     void noKeySequenceBelongsToTwoShortcuts();
@@ -73,6 +85,7 @@ void tst_VyStandardShortcut::init()
 void tst_VyStandardShortcut::cleanup()
 {
     m_environment.reset();
+    QFile::remove(systemGlobalsPath());
 }
 
 void tst_VyStandardShortcut::defaultsAreTheConventionalBindings_data()
@@ -214,6 +227,74 @@ void tst_VyStandardShortcut::overrideWrittenByAnotherProgramIsRead()
     QCOMPARE(shortcut(Redo), keys("Ctrl+Y"));
 }
 
+void tst_VyStandardShortcut::systemFileChangesAreReadDuringTheSession()
+{
+    QVERIFY(VyTestEnvironment::writeFile(systemGlobalsPath(), "[Shortcuts]\nQuit=Alt+F4\n"));
+    QCOMPARE(shortcut(Quit), keys("Alt+F4"));
+    QVERIFY(VyTestEnvironment::writeFile(systemGlobalsPath(), "[Shortcuts]\nQuit=Ctrl+Alt+Q\n"));
+    QCOMPARE(shortcut(Quit), keys("Ctrl+Alt+Q"));
+    // The user's choice still wins over the system's.
+    QVERIFY(VyTestEnvironment::writeFile(globalsPath(), "[Shortcuts]\nQuit=F10\n"));
+    QCOMPARE(shortcut(Quit), keys("F10"));
+}
+
+void tst_VyStandardShortcut::savingTheDefaultOverASystemChoiceStoresIt()
+{
+    QVERIFY(VyTestEnvironment::writeFile(systemGlobalsPath(), "[Shortcuts]\nQuit=Alt+F4\nUndo=Ctrl+Z\n"));
+    saveShortcut(Quit, keys("F10"));
+    QSignalSpy spy(shortcutWatcher(), &VyStandardShortcutWatcher::shortcutChanged);
+
+    saveShortcut(Quit, keys("Ctrl+Q"));
+
+    QCOMPARE(shortcut(Quit), keys("Ctrl+Q"));
+    QCOMPARE(storedEntry(QStringLiteral("Quit")), QStringLiteral("Ctrl+Q"));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).value<QList<QKeySequence>>(), keys("Ctrl+Q"));
+
+    // Where the system's choice is the default itself, the user's entry just goes.
+    saveShortcut(Undo, keys("F9"));
+    saveShortcut(Undo, keys("Ctrl+Z"));
+    QCOMPARE(storedEntry(QStringLiteral("Undo")), QStringLiteral("<absent>"));
+    QCOMPARE(shortcut(Undo), keys("Ctrl+Z"));
+}
+
+void tst_VyStandardShortcut::changesByAnotherProgramAreAnnounced()
+{
+    VyStandardShortcutWatcher *watcher = shortcutWatcher();
+    saveShortcut(Find, keys("F6")); // the user's file exists from here on
+    // What earlier tests did to the files is announced first.
+    QCoreApplication::processEvents();
+    QSignalSpy spy(watcher, &VyStandardShortcutWatcher::shortcutChanged);
+
+    // Another program saves through the store, which replaces the file by rename.
+    {
+        VyConfig other(QStringLiteral("vyglobals"), VyConfig::SimpleConfig);
+        VyConfigGroup group = other.group(QStringLiteral("Shortcuts"));
+        group.writeEntry(QStringLiteral("Redo"), QStringLiteral("Ctrl+Y"));
+        QVERIFY(other.sync());
+    }
+    QTRY_COMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<StandardShortcut>(), Redo);
+    QCOMPARE(spy.at(0).at(1).value<QList<QKeySequence>>(), keys("Ctrl+Y"));
+
+    // A system-wide file that appears is followed too, and keys it does not change stay quiet.
+    QVERIFY(VyTestEnvironment::writeFile(systemGlobalsPath(), "[Shortcuts]\nHelp=Ctrl+F1\nRedo=Ctrl+R\n"));
+    QTRY_COMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).value<StandardShortcut>(), Help);
+    QCOMPARE(spy.at(1).at(1).value<QList<QKeySequence>>(), keys("Ctrl+F1"));
+
+    // And the file's next replacement is seen as well, the watch on the file being renewed.
+    {
+        VyConfig other(QStringLiteral("vyglobals"), VyConfig::SimpleConfig);
+        VyConfigGroup group = other.group(QStringLiteral("Shortcuts"));
+        group.deleteEntry(QStringLiteral("Find"));
+        QVERIFY(other.sync());
+    }
+    QTRY_COMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(2).at(0).value<StandardShortcut>(), Find);
+    QCOMPARE(spy.at(2).at(1).value<QList<QKeySequence>>(), keys("Ctrl+F"));
+}
+
 void tst_VyStandardShortcut::unreadableOverrideKeepsTheDefault_data()
 {
     QTest::addColumn<QByteArray>("stored");
@@ -278,6 +359,10 @@ void tst_VyStandardShortcut::splitToleratesOddText_data()
     QTest::newRow("unreadable item dropped") << QStringLiteral("Ctrl+N; Hyper+Banana; F2") << list({ "Ctrl+N", "F2" });
     QTest::newRow("modifier with a NUL key dropped")
         << (QStringLiteral("Ctrl+") + QChar(0) + QStringLiteral("; F2")) << list({ "F2" });
+    QTest::newRow("sequence with an empty key between two keys dropped")
+        << QString::fromUtf8("^,\0,\0\x01", 6) << QStringList();
+    QTest::newRow("sequence with a blank character as a key dropped")
+        << QString::fromUtf8("C,\x0c,\0", 5) << QStringList();
     QTest::newRow("repeated item dropped") << QStringLiteral("F2; F2") << list({ "F2" });
     QTest::newRow("empty") << QString() << QStringList();
     QTest::newRow("only separators and blanks") << QStringLiteral("Ctrl+N; ;; ") << list({ "Ctrl+N", ";" });
@@ -287,11 +372,14 @@ void tst_VyStandardShortcut::splitToleratesOddText()
 {
     QFETCH(QString, text);
     QFETCH(QStringList, expected);
+    const QList<QKeySequence> shortcuts = StandardShortcutText::split(text);
     QStringList actual;
-    for (const QKeySequence &sequence : StandardShortcutText::split(text)) {
+    for (const QKeySequence &sequence : shortcuts) {
         actual.append(sequence.toString(QKeySequence::PortableText));
     }
     QCOMPARE(actual, expected);
+    // What was read is stored as text and must read back as itself.
+    QCOMPARE(StandardShortcutText::split(StandardShortcutText::join(shortcuts)), shortcuts);
 }
 
 void tst_VyStandardShortcut::everyDefaultSurvivesItsTextForm()

@@ -1,90 +1,31 @@
 #include <vyviewstateserializer.h>
 
-#include <QHeaderView>
+#include <viewstatetree.h>
+
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
-#include <QTreeView>
 
 namespace
 {
-/** Names items by the path of their texts: "Group 1/Item 3". */
-class PathSerializer : public VyViewStateSerializer
+class TreeSerializer : public TreeKeyNames<VyViewStateSerializer>
 {
 public:
+    using TreeKeyNames<VyViewStateSerializer>::TreeKeyNames;
     using VyViewStateSerializer::restoreState;
-    using VyViewStateSerializer::VyViewStateSerializer;
-
-    QModelIndex indexFromConfigString(const QAbstractItemModel *model, const QString &key) const override
-    {
-        QModelIndex index;
-        const QStringList parts = key.split(QLatin1Char('/'));
-        for (const QString &part : parts) {
-            const QModelIndexList matches =
-                model->match(model->index(0, 0, index), Qt::DisplayRole, part, 1, Qt::MatchExactly);
-            if (matches.isEmpty()) {
-                return QModelIndex();
-            }
-            index = matches.first();
-        }
-        return index;
-    }
-    QString indexToConfigString(const QModelIndex &index) const override
-    {
-        QStringList parts;
-        for (QModelIndex at = index; at.isValid(); at = at.parent()) {
-            parts.prepend(at.data().toString());
-        }
-        return parts.join(QLatin1Char('/'));
-    }
 };
 
-void fillModel(QStandardItemModel &model, int groups = 6, int itemsPerGroup = 15)
+/** The fixture's tree, watched by a serializer. */
+struct SerializedTree : ViewStateTree
 {
-    for (int group = 0; group < groups; ++group) {
-        auto *groupItem = new QStandardItem(QStringLiteral("Group %1").arg(group));
-        for (int item = 0; item < itemsPerGroup; ++item) {
-            groupItem->appendRow(new QStandardItem(
-                QStringLiteral("Item %1 of group %2 with a long text to scroll").arg(item).arg(group)));
-        }
-        model.appendRow(groupItem);
-    }
-}
-
-/** A model that can tell its views it was filled behind their back. */
-class ResettableModel : public QStandardItemModel
-{
-public:
-    void announceReset()
-    {
-        beginResetModel();
-        endResetModel();
-    }
+    SerializedTree() { serializer.setView(&view); }
+    TreeSerializer serializer;
 };
 
-/** A small shown tree view, so that it has scroll bars. */
-struct TreeFixture
-{
-    TreeFixture()
-    {
-        view.setModel(&model);
-        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view.setHeaderHidden(true);
-        view.header()->setStretchLastSection(false);
-        view.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        view.resize(120, 140);
-        view.show();
-        serializer.setView(&view);
-    }
-    ResettableModel model;
-    QTreeView view;
-    PathSerializer serializer;
-};
-
-const QStringList selection { QStringLiteral("Group 1/Item 2 of group 1 with a long text to scroll"),
-                              QStringLiteral("Group 4") };
-const QString current = QStringLiteral("Group 4/Item 7 of group 4 with a long text to scroll");
-const QStringList expansion { QStringLiteral("Group 1"), QStringLiteral("Group 4") };
+const QStringList selection { ViewStateTree::itemKey(1, 2), ViewStateTree::groupKey(4) };
+const QString current = ViewStateTree::itemKey(4, 7);
+const QStringList expansion { ViewStateTree::groupKey(1), ViewStateTree::groupKey(4) };
 } // namespace
 
 class tst_VyViewStateSerializer : public QObject
@@ -101,62 +42,18 @@ private Q_SLOTS:
 
 void tst_VyViewStateSerializer::stateIsCapturedByKeys()
 {
-    TreeFixture tree;
-    fillModel(tree.model);
-    PathSerializer &serializer = tree.serializer;
+    SerializedTree tree;
+    tree.fill();
     for (const QString &key : expansion) {
-        tree.view.expand(serializer.indexFromConfigString(&tree.model, key));
+        tree.view.expand(tree.indexOfKey(key));
     }
     for (const QString &key : selection) {
-        tree.view.selectionModel()->select(serializer.indexFromConfigString(&tree.model, key),
-                                           QItemSelectionModel::Select);
+        tree.view.selectionModel()->select(tree.indexOfKey(key), QItemSelectionModel::Select);
     }
-    tree.view.selectionModel()->setCurrentIndex(serializer.indexFromConfigString(&tree.model, current),
-                                                QItemSelectionModel::NoUpdate);
+    tree.view.selectionModel()->setCurrentIndex(tree.indexOfKey(current), QItemSelectionModel::NoUpdate);
     tree.view.doItemsLayout();
     tree.view.verticalScrollBar()->setValue(9);
     tree.view.horizontalScrollBar()->setValue(20);
-
-    QCOMPARE(serializer.selectionKeys(), selection);
-    QCOMPARE(serializer.currentIndexKey(), current);
-    QCOMPARE(serializer.expansionKeys(), expansion);
-    QCOMPARE(serializer.scrollState(), qMakePair(9, 20));
-}
-
-void tst_VyViewStateSerializer::restoredStateMatchesTheSavedView_data()
-{
-    QTest::addColumn<bool>("rowsLater");
-    QTest::addColumn<bool>("resetLater");
-
-    QTest::newRow("model already filled") << false << false;
-    QTest::newRow("rows inserted after the restore") << true << false;
-    QTest::newRow("model reset after the restore") << false << true;
-}
-
-void tst_VyViewStateSerializer::restoredStateMatchesTheSavedView()
-{
-    QFETCH(bool, rowsLater);
-    QFETCH(bool, resetLater);
-
-    TreeFixture tree;
-    if (!rowsLater && !resetLater) {
-        fillModel(tree.model);
-    }
-    tree.serializer.restoreSelection(selection);
-    tree.serializer.restoreCurrentItem(current);
-    tree.serializer.restoreExpanded(expansion);
-    tree.serializer.restoreScrollState(9, 20);
-    tree.serializer.restoreState();
-
-    if (rowsLater) {
-        fillModel(tree.model);
-    } else if (resetLater) {
-        // Filling a model without signals, then announcing it with a reset.
-        tree.model.blockSignals(true);
-        fillModel(tree.model);
-        tree.model.blockSignals(false);
-        tree.model.announceReset();
-    }
 
     QCOMPARE(tree.serializer.selectionKeys(), selection);
     QCOMPARE(tree.serializer.currentIndexKey(), current);
@@ -164,24 +61,74 @@ void tst_VyViewStateSerializer::restoredStateMatchesTheSavedView()
     QCOMPARE(tree.serializer.scrollState(), qMakePair(9, 20));
 }
 
+void tst_VyViewStateSerializer::restoredStateMatchesTheSavedView_data()
+{
+    QTest::addColumn<bool>("rowsLater");
+    QTest::addColumn<bool>("resetLater");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QStringList>("stale");
+
+    const QStringList none;
+    // Keys of items deleted since the state was saved.
+    const QStringList deleted { ViewStateTree::groupKey(9), ViewStateTree::itemKey(9, 1) };
+
+    QTest::newRow("model already filled") << false << false << current << none;
+    QTest::newRow("rows inserted after the restore") << true << false << current << none;
+    QTest::newRow("model reset after the restore") << false << true << current << none;
+    QTest::newRow("keys of deleted items, model already filled") << false << false << current << deleted;
+    QTest::newRow("keys of deleted items, rows inserted after the restore") << true << false << current << deleted;
+    QTest::newRow("keys of deleted items, model reset after the restore") << false << true << current << deleted;
+    // The current item scrolls the view to itself: the saved scroll position must come after it.
+    QTest::newRow("current item in the last row inserted") << true << false << ViewStateTree::groupKey(5) << none;
+}
+
+void tst_VyViewStateSerializer::restoredStateMatchesTheSavedView()
+{
+    QFETCH(bool, rowsLater);
+    QFETCH(bool, resetLater);
+    QFETCH(QString, current);
+    QFETCH(QStringList, stale);
+
+    SerializedTree tree;
+    if (!rowsLater && !resetLater) {
+        tree.fill();
+    }
+    tree.serializer.restoreSelection(selection + stale);
+    tree.serializer.restoreCurrentItem(current);
+    tree.serializer.restoreExpanded(expansion + stale);
+    tree.serializer.restoreScrollState(9, 20);
+    tree.serializer.restoreState();
+
+    if (rowsLater) {
+        tree.fill();
+    } else if (resetLater) {
+        tree.fillThenReset();
+    }
+
+    QCOMPARE(tree.serializer.selectionKeys(), selection);
+    QCOMPARE(tree.serializer.currentIndexKey(), current);
+    QCOMPARE(tree.serializer.expansionKeys(), expansion);
+    QTRY_COMPARE(tree.serializer.scrollState(), qMakePair(9, 20));
+}
+
 void tst_VyViewStateSerializer::restoringStopsWatchingOnceEverythingIsApplied()
 {
-    TreeFixture tree;
-    tree.serializer.restoreSelection({ QStringLiteral("Group 0") });
+    SerializedTree tree;
+    tree.serializer.restoreSelection({ ViewStateTree::groupKey(0) });
     tree.serializer.restoreState();
-    fillModel(tree.model, 1, 1);
-    QCOMPARE(tree.serializer.selectionKeys(), QStringList { QStringLiteral("Group 0") });
+    tree.fill(1, 1);
+    QCOMPARE(tree.serializer.selectionKeys(), QStringList { ViewStateTree::groupKey(0) });
 
     // The user's later choices are no longer overruled by the restored state.
     tree.view.selectionModel()->clearSelection();
     tree.model.clear();
-    fillModel(tree.model, 2, 1);
+    tree.fill(2, 1);
     QVERIFY(tree.serializer.selectionKeys().isEmpty());
 }
 
 void tst_VyViewStateSerializer::withoutViewNothingIsCaptured()
 {
-    PathSerializer serializer;
+    TreeSerializer serializer;
     QVERIFY(!serializer.view());
     QVERIFY(!serializer.selectionModel());
     QVERIFY(serializer.selectionKeys().isEmpty());
@@ -192,9 +139,9 @@ void tst_VyViewStateSerializer::withoutViewNothingIsCaptured()
     serializer.restoreScrollState(3, 4);
     serializer.restoreState();
 
-    QStandardItemModel model;
-    fillModel(model);
-    QItemSelectionModel selectionModel(&model);
+    ViewStateTree tree(false);
+    tree.fill();
+    QItemSelectionModel selectionModel(&tree.model);
     serializer.setSelectionModel(&selectionModel);
     QCOMPARE(serializer.selectionModel(), &selectionModel);
     serializer.restoreSelection(selection);

@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -92,12 +93,15 @@ private Q_SLOTS:
     void firstShowLoadsWidgetsAndSetsButtons();
     void editThenApplySavesToDiskAndSignalsDialogName();
     void okSavesAndCancelRestoresStoredValues();
+    void okSavesBeforeTheDialogReportsItsEnd();
     void restoreDefaultsShowsDefaultsWithoutWriting();
     void hooksRunOnButtonsAndDecideButtonStates();
     void applyRunsHookThenButtonsThenManagers();
     void buttonUpdateReachedAgainFromWidgetModifiedReturnsAtOnce();
     void tallPageGetsVerticalScrollBarOnly();
     void pageWithOwnSkeletonIsBoundAndForgottenWhenRemoved();
+    void pageRemovedBySettingsChangedSlotWhileSaving_data();
+    void pageRemovedBySettingsChangedSlotWhileSaving();
     void pagesAddedAfterShowUpdateRestoreDefaults();
     void deletedPageDoesNotBreakButtons();
     void pageDeletedWhileFirstShowLoadsIsSkipped();
@@ -264,6 +268,38 @@ void tst_VyConfigDialog::okSavesAndCancelRestoresStoredValues()
     QCOMPARE(fresh.group(QStringLiteral("General")).readEntry("Title", QString()), QStringLiteral("Stored kept"));
 }
 
+void tst_VyConfigDialog::okSavesBeforeTheDialogReportsItsEnd()
+{
+    DialogTestSettings settings;
+    DialogTestSettings pageSettings(QByteArray(), QStringLiteral("pagetestrc"));
+    VyConfigDialog dialog(nullptr, QStringLiteral("ok-order"), settings.skeleton.get());
+    QWidget *mainPage = widthAndTitlePage();
+    dialog.addPage(mainPage, QStringLiteral("Main"));
+    QWidget *ownPage = widthAndTitlePage();
+    dialog.addPage(ownPage, pageSettings.skeleton.get(), QStringLiteral("Own"));
+    dialog.show();
+    QTest::keyClicks(mainPage->findChild<QLineEdit *>(QStringLiteral("vycfg_Title")), QStringLiteral(" main"));
+    QTest::keyClicks(ownPage->findChild<QLineEdit *>(QStringLiteral("vycfg_Title")), QStringLiteral(" own"));
+
+    // What an application reads in its slots once the user pressed OK.
+    QStringList seen;
+    const auto record = [&](const QString &signal) {
+        const VyConfig main(settings.path, VyConfig::SimpleConfig);
+        const VyConfig own(pageSettings.path, VyConfig::SimpleConfig);
+        seen << signal + QLatin1String(": ") + main.group(QStringLiteral("General")).readEntry("Title", QString())
+                + QLatin1String(", ") + own.group(QStringLiteral("General")).readEntry("Title", QString());
+    };
+    connect(&dialog, &QDialog::accepted, &dialog, [&] { record(QStringLiteral("accepted")); });
+    connect(&dialog, &QDialog::finished, &dialog, [&] { record(QStringLiteral("finished")); });
+    click(dialog, QDialogButtonBox::Ok);
+
+    QCOMPARE(seen,
+             (QStringList { QStringLiteral("accepted: Untitled main, Untitled own"),
+                            QStringLiteral("finished: Untitled main, Untitled own") }));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+}
+
 void tst_VyConfigDialog::restoreDefaultsShowsDefaultsWithoutWriting()
 {
     DialogTestSettings settings("[General]\nWidth=7\n");
@@ -398,6 +434,48 @@ void tst_VyConfigDialog::pageWithOwnSkeletonIsBoundAndForgottenWhenRemoved()
     QVERIFY(pageManager);
     dialog.removePage(item);
     QVERIFY(!pageManager);
+    QVERIFY(!button(dialog, QDialogButtonBox::Apply)->isEnabled());
+}
+
+void tst_VyConfigDialog::pageRemovedBySettingsChangedSlotWhileSaving_data()
+{
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<bool>("deletePage");
+
+    QTest::newRow("Apply, page item removed") << int(QDialogButtonBox::Apply) << false;
+    QTest::newRow("Apply, page widget deleted") << int(QDialogButtonBox::Apply) << true;
+    QTest::newRow("OK, page item removed") << int(QDialogButtonBox::Ok) << false;
+    QTest::newRow("OK, page widget deleted") << int(QDialogButtonBox::Ok) << true;
+}
+
+void tst_VyConfigDialog::pageRemovedBySettingsChangedSlotWhileSaving()
+{
+    QFETCH(int, pressed);
+    QFETCH(bool, deletePage);
+
+    DialogTestSettings settings;
+    DialogTestSettings pageSettings(QByteArray(), QStringLiteral("pagetestrc"));
+    VyConfigDialog dialog(nullptr, QStringLiteral("removed-while-saving"), settings.skeleton.get());
+    QPointer<QWidget> page = widthAndTitlePage();
+    VyPageWidgetItem *item = dialog.addPage(page, pageSettings.skeleton.get(), QStringLiteral("Own"));
+    dialog.show();
+    QTest::keyClicks(page->findChild<QLineEdit *>(QStringLiteral("vycfg_Title")), QStringLiteral("!"));
+
+    // The application drops the page as soon as its settings are saved, while the page's
+    // manager is still inside its own save.
+    connect(&dialog, &VyConfigDialog::settingsChanged, &dialog, [&] {
+        if (deletePage) {
+            delete page.data();
+        } else {
+            dialog.removePage(item);
+        }
+    });
+    click(dialog, QDialogButtonBox::StandardButton(pressed));
+
+    QVERIFY(!page);
+    QCOMPARE(dialog.pages().isEmpty(), !deletePage); // a deleted page leaves its frame behind
+    QCOMPARE(pageSettings.title, QStringLiteral("Untitled!"));
+    QCOMPARE(dialog.isVisible(), pressed == QDialogButtonBox::Apply);
     QVERIFY(!button(dialog, QDialogButtonBox::Apply)->isEnabled());
 }
 

@@ -3,91 +3,43 @@
 #include <vyconfigviewstatesaver.h>
 #include <vysharedconfig.h>
 
-#include "vytestenvironment.h"
+#include <viewstatetree.h>
+#include <vytestenvironment.h>
 
-#include <QHeaderView>
 #include <QScrollBar>
-#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTreeView>
 
 namespace
 {
 const QString configName = QStringLiteral("viewstatetestrc");
 const QString groupName = QStringLiteral("TreeState");
 
-/** Names items by their row numbers from the top: "2/5" is row 5 below top-level row 2. */
-class RowPathSaver : public VyConfigViewStateSaver
+/** The fixture's tree, kept by a saver. */
+struct SavedTree : ViewStateTree
 {
-public:
-    using VyConfigViewStateSaver::VyConfigViewStateSaver;
-
-    QModelIndex indexFromConfigString(const QAbstractItemModel *model, const QString &key) const override
+    explicit SavedTree(bool withModel = true)
+        : ViewStateTree(withModel)
     {
-        QModelIndex index;
-        const QStringList rows = key.split(QLatin1Char('/'));
-        for (const QString &rowText : rows) {
-            bool isNumber = false;
-            const int row = rowText.toInt(&isNumber);
-            if (!isNumber || !model->hasIndex(row, 0, index)) {
-                return QModelIndex();
-            }
-            index = model->index(row, 0, index);
-        }
-        return index;
-    }
-    QString indexToConfigString(const QModelIndex &index) const override
-    {
-        QStringList rows;
-        for (QModelIndex at = index; at.isValid(); at = at.parent()) {
-            rows.prepend(QString::number(at.row()));
-        }
-        return rows.join(QLatin1Char('/'));
-    }
-};
-
-void fillModel(QStandardItemModel &model)
-{
-    for (int group = 0; group < 5; ++group) {
-        auto *groupItem = new QStandardItem(QStringLiteral("Group %1").arg(group));
-        for (int item = 0; item < 12; ++item) {
-            groupItem->appendRow(
-                new QStandardItem(QStringLiteral("A rather long entry %1 in group %2").arg(item).arg(group)));
-        }
-        model.appendRow(groupItem);
-    }
-}
-
-/** A small shown tree view with scroll bars. */
-struct Tree
-{
-    Tree()
-    {
-        view.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        view.setHeaderHidden(true);
-        view.header()->setStretchLastSection(false);
-        view.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        view.resize(110, 130);
-        view.show();
         saver.setView(&view);
     }
-    void useModel() { view.setModel(&model); }
-    QStandardItemModel model;
-    QTreeView view;
-    RowPathSaver saver;
+    TreeKeyNames<VyConfigViewStateSaver> saver;
 };
 
-void setUpState(Tree &tree)
+const QStringList selection { ViewStateTree::itemKey(1, 4), ViewStateTree::groupKey(3) };
+const QString current = ViewStateTree::itemKey(3, 2);
+const QStringList expansion { ViewStateTree::groupKey(1), ViewStateTree::groupKey(3) };
+
+void setUpState(SavedTree &tree)
 {
-    tree.view.expand(tree.saver.indexFromConfigString(&tree.model, QStringLiteral("1")));
-    tree.view.expand(tree.saver.indexFromConfigString(&tree.model, QStringLiteral("3")));
-    QItemSelectionModel *selection = tree.view.selectionModel();
-    selection->select(tree.saver.indexFromConfigString(&tree.model, QStringLiteral("1/4")),
-                      QItemSelectionModel::Select);
-    selection->select(tree.saver.indexFromConfigString(&tree.model, QStringLiteral("3")), QItemSelectionModel::Select);
-    selection->setCurrentIndex(tree.saver.indexFromConfigString(&tree.model, QStringLiteral("3/2")),
-                               QItemSelectionModel::NoUpdate);
+    for (const QString &key : expansion) {
+        tree.view.expand(tree.indexOfKey(key));
+    }
+    QItemSelectionModel *selectionModel = tree.view.selectionModel();
+    for (const QString &key : selection) {
+        selectionModel->select(tree.indexOfKey(key), QItemSelectionModel::Select);
+    }
+    selectionModel->setCurrentIndex(tree.indexOfKey(current), QItemSelectionModel::NoUpdate);
     tree.view.doItemsLayout();
     tree.view.verticalScrollBar()->setValue(8);
     tree.view.horizontalScrollBar()->setValue(15);
@@ -123,9 +75,8 @@ void tst_VyConfigViewStateSaver::savedStateComesBackThroughTheFile()
 {
     QFETCH(bool, rowsLater);
     {
-        Tree tree;
-        fillModel(tree.model);
-        tree.useModel();
+        SavedTree tree;
+        tree.fill();
         setUpState(tree);
         VySharedConfig::Ptr config = VySharedConfig::openConfig(configName, VyConfig::SimpleConfig);
         VyConfigGroup group = config->group(groupName);
@@ -135,24 +86,23 @@ void tst_VyConfigViewStateSaver::savedStateComesBackThroughTheFile()
 
     VyConfig fresh(configName, VyConfig::SimpleConfig);
     const VyConfigGroup group = fresh.group(groupName);
-    QCOMPARE(group.readEntry("Selection", QStringList()), QStringList({ QStringLiteral("1/4"), QStringLiteral("3") }));
-    QCOMPARE(group.readEntry("Current", QString()), QStringLiteral("3/2"));
-    QCOMPARE(group.readEntry("Expansion", QStringList()), QStringList({ QStringLiteral("1"), QStringLiteral("3") }));
+    QCOMPARE(group.readEntry("Selection", QStringList()), selection);
+    QCOMPARE(group.readEntry("Current", QString()), current);
+    QCOMPARE(group.readEntry("Expansion", QStringList()), expansion);
     QCOMPARE(group.readEntry("VerticalScroll", -1), 8);
     QCOMPARE(group.readEntry("HorizontalScroll", -1), 15);
 
-    Tree restored;
-    restored.useModel();
+    SavedTree restored;
     if (!rowsLater) {
-        fillModel(restored.model);
+        restored.fill();
     }
     restored.saver.restoreState(group);
     if (rowsLater) {
-        fillModel(restored.model);
+        restored.fill();
     }
-    QCOMPARE(restored.saver.selectionKeys(), QStringList({ QStringLiteral("1/4"), QStringLiteral("3") }));
-    QCOMPARE(restored.saver.currentIndexKey(), QStringLiteral("3/2"));
-    QCOMPARE(restored.saver.expansionKeys(), QStringList({ QStringLiteral("1"), QStringLiteral("3") }));
+    QCOMPARE(restored.saver.selectionKeys(), selection);
+    QCOMPARE(restored.saver.currentIndexKey(), current);
+    QCOMPARE(restored.saver.expansionKeys(), expansion);
     QCOMPARE(restored.view.verticalScrollBar()->value(), 8);
     QCOMPARE(restored.view.horizontalScrollBar()->value(), 15);
 }
@@ -161,18 +111,18 @@ void tst_VyConfigViewStateSaver::savingWithoutSelectionModelKeepsEarlierSelectio
 {
     VyConfig config(configName, VyConfig::SimpleConfig);
     VyConfigGroup group = config.group(groupName);
-    group.writeEntry("Selection", QStringList { QStringLiteral("0") });
-    group.writeEntry("Current", QStringLiteral("0"));
+    group.writeEntry("Selection", QStringList { ViewStateTree::groupKey(0) });
+    group.writeEntry("Current", ViewStateTree::groupKey(0));
 
-    RowPathSaver withoutView;
+    TreeKeyNames<VyConfigViewStateSaver> withoutView;
     withoutView.saveState(group);
     QCOMPARE(group.keyList().size(), 2);
 
-    Tree tree; // a view without model has no selection model
+    SavedTree tree(false); // a view without model has no selection model
     QVERIFY(!tree.saver.selectionModel());
     tree.saver.saveState(group);
-    QCOMPARE(group.readEntry("Selection", QStringList()), QStringList { QStringLiteral("0") });
-    QCOMPARE(group.readEntry("Current", QString()), QStringLiteral("0"));
+    QCOMPARE(group.readEntry("Selection", QStringList()), QStringList { ViewStateTree::groupKey(0) });
+    QCOMPARE(group.readEntry("Current", QString()), ViewStateTree::groupKey(0));
     QVERIFY(group.hasKey(QStringLiteral("Expansion")));
     QCOMPARE(group.readEntry("VerticalScroll", -1), 0);
     QCOMPARE(group.readEntry("HorizontalScroll", -1), 0);
@@ -180,17 +130,14 @@ void tst_VyConfigViewStateSaver::savingWithoutSelectionModelKeepsEarlierSelectio
 
 void tst_VyConfigViewStateSaver::restoringFromAnEmptyGroupChangesNothing()
 {
-    Tree tree;
-    fillModel(tree.model);
-    tree.useModel();
+    SavedTree tree;
+    tree.fill();
     setUpState(tree);
-    const QStringList selection = tree.saver.selectionKeys();
-    const QStringList expansion = tree.saver.expansionKeys();
 
     VyConfig config(configName, VyConfig::SimpleConfig);
     tree.saver.restoreState(config.group(groupName));
     QCOMPARE(tree.saver.selectionKeys(), selection);
-    QCOMPARE(tree.saver.currentIndexKey(), QStringLiteral("3/2"));
+    QCOMPARE(tree.saver.currentIndexKey(), current);
     QCOMPARE(tree.saver.expansionKeys(), expansion);
     QCOMPARE(tree.saver.scrollState(), qMakePair(8, 15));
 }

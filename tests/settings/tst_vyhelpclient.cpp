@@ -1,6 +1,6 @@
 #include <vyhelpclient.h>
 
-#include "vytestenvironment.h"
+#include <vytestenvironment.h>
 
 #include <QCoreApplication>
 #include <QDesktopServices>

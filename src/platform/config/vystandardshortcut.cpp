@@ -7,11 +7,13 @@
 #include <vylogging.h>
 #include <vysharedconfig.h>
 
+#include <QFileInfo>
 #include <QHash>
 #include <QMetaEnum>
 #include <QStandardPaths>
 
 #include <iterator>
+#include <optional>
 
 using VyStandardShortcut::StandardShortcut;
 
@@ -154,13 +156,14 @@ VyConfigGroup shortcutsGroup()
     return VyConfigGroup(VySharedConfig::openConfig(configName(), VyConfig::CascadeConfig), groupName());
 }
 
-// The user's choices, read once and again only when the globals file changed, so that
-// building many actions does not read the configuration for each of them. GUI thread.
+// The choices stored in the globals files, read once and again only when one of the
+// files changed, so that building many actions does not read the configuration for each
+// of them. GUI thread.
 struct OverrideCache
 {
     bool loaded = false;
-    QString path;
-    VyFileStamp stamp; // the file is replaced by rename on every write
+    QStringList files;
+    QVector<VyFileStamp> stamps; // of files; a file is replaced by rename on every write
     QHash<int, QList<QKeySequence>> overrides; // only identifiers with a stored choice
 };
 
@@ -170,45 +173,76 @@ OverrideCache &overrideCache()
     return cache;
 }
 
-QString userGlobalsPath()
+QVector<VyFileStamp> stampsOf(const QStringList &files)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + configName();
+    QVector<VyFileStamp> stamps;
+    stamps.reserve(files.size());
+    for (const QString &file : files) {
+        stamps.append(VyConfigFile::stamp(file));
+    }
+    return stamps;
 }
 
-// Reads the file afresh: a shared handle that the application keeps open would still
-// hold what the file said when it was opened.
+// The choice \a group stores for \a id. An empty value is the choice of no keys; text
+// without one readable sequence is no choice at all, and the default stays.
+std::optional<QList<QKeySequence>> storedChoice(const VyConfigGroup &group, StandardShortcut id)
+{
+    const QString key = VyStandardShortcut::name(id);
+    if (!group.hasKey(key)) {
+        return std::nullopt;
+    }
+    const QString text = group.readEntry(key, QString());
+    const QList<QKeySequence> shortcuts = StandardShortcutText::split(text);
+    if (shortcuts.isEmpty() && !text.trimmed().isEmpty()) {
+        qCDebug(VYPREFPANES_LOG) << "VyStandardShortcut: unreadable shortcut" << key << text;
+        return std::nullopt;
+    }
+    return shortcuts;
+}
+
+// Reads the files afresh: a shared handle that the application keeps open would still
+// hold what they said when it was opened.
 QHash<int, QList<QKeySequence>> readOverrides()
 {
     QHash<int, QList<QKeySequence>> overrides;
     const VyConfig config(configName(), VyConfig::CascadeConfig);
     const VyConfigGroup group = config.group(groupName());
     for (int id = VyStandardShortcut::AccelNone + 1; id < VyStandardShortcut::StandardShortcutCount; ++id) {
-        const QString key = VyStandardShortcut::name(StandardShortcut(id));
-        if (!group.hasKey(key)) {
-            continue;
+        if (const auto choice = storedChoice(group, StandardShortcut(id))) {
+            overrides.insert(id, *choice);
         }
-        const QString text = group.readEntry(key, QString());
-        const QList<QKeySequence> shortcuts = StandardShortcutText::split(text);
-        // An empty value is the choice of no keys; text without one readable sequence is
-        // no choice at all, and the default stays.
-        if (shortcuts.isEmpty() && !text.trimmed().isEmpty()) {
-            qCDebug(VYPREFPANES_LOG) << "VyStandardShortcut: unreadable shortcut" << key << text;
-            continue;
-        }
-        overrides.insert(id, shortcuts);
     }
     return overrides;
+}
+
+// What the system-wide globals files choose for \a id, the user's file left out: the
+// highest-priority file that stores the key decides, as in a cascaded read.
+std::optional<QList<QKeySequence>> systemChoice(StandardShortcut id)
+{
+    QStringList files = StandardShortcutFiles::globalsFiles();
+    files.removeLast();
+    for (auto file = files.crbegin(); file != files.crend(); ++file) {
+        if (!QFileInfo(*file).isFile()) {
+            continue;
+        }
+        const VyConfig config(*file, VyConfig::SimpleConfig);
+        const VyConfigGroup group = config.group(groupName());
+        if (group.hasKey(VyStandardShortcut::name(id))) {
+            return storedChoice(group, id);
+        }
+    }
+    return std::nullopt;
 }
 
 const QHash<int, QList<QKeySequence>> &currentOverrides()
 {
     OverrideCache &cache = overrideCache();
-    const QString path = userGlobalsPath();
-    const VyFileStamp stamp = VyConfigFile::stamp(path);
-    if (!cache.loaded || cache.path != path || cache.stamp != stamp) {
+    const QStringList files = StandardShortcutFiles::globalsFiles();
+    const QVector<VyFileStamp> stamps = stampsOf(files);
+    if (!cache.loaded || cache.files != files || cache.stamps != stamps) {
         cache.overrides = readOverrides();
-        cache.path = path;
-        cache.stamp = stamp;
+        cache.files = files;
+        cache.stamps = stamps;
         cache.loaded = true;
     }
     return cache.overrides;
@@ -231,14 +265,35 @@ QList<QKeySequence> withoutEmptyOrRepeated(const QList<QKeySequence> &shortcuts)
     return result;
 }
 
+// A key the text form carries: a named key, or a printable character that is no blank
+// (blanks around items are trimmed away; the space bar is written "Space"). Not a
+// modifier alone, nor a name Qt does not know.
+bool isWritableKey(int key)
+{
+    if (key == 0 || key == Qt::Key_unknown) {
+        return false;
+    }
+    if (key >= Qt::Key_Escape || key == Qt::Key_Space) {
+        return true;
+    }
+    return QChar::isPrint(uint(key)) && !QChar::isSpace(uint(key));
+}
+
+// Every key of a readable sequence is writable, and no key follows an empty slot: a
+// sequence with a gap ("^, <NUL>, X") hides its later keys from count() and its text
+// form, so it would not read back as itself.
 bool isReadable(const QKeySequence &sequence)
 {
     if (sequence.isEmpty()) {
         return false;
     }
-    for (int i = 0; i < sequence.count(); ++i) {
-        const int key = sequence[i] & ~Qt::KeyboardModifierMask;
-        if (key == 0 || key == Qt::Key_unknown) { // a modifier alone, or a name Qt does not know
+    constexpr int keySlots = 4; // QKeySequence holds at most four keys
+    for (int i = 0; i < keySlots; ++i) {
+        if (i >= sequence.count()) {
+            if (sequence[i] != 0) {
+                return false;
+            }
+        } else if (!isWritableKey(sequence[i] & ~Qt::KeyboardModifierMask)) {
             return false;
         }
     }
@@ -303,6 +358,30 @@ QList<QKeySequence> StandardShortcutText::split(const QString &text)
     return shortcuts;
 }
 
+QStringList StandardShortcutFiles::globalsFiles()
+{
+    const QString writable = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    QStringList files;
+    for (auto folder = folders.crbegin(); folder != folders.crend(); ++folder) {
+        if (*folder != writable) {
+            files.append(*folder + QLatin1Char('/') + configName());
+        }
+    }
+    files.append(writable + QLatin1Char('/') + configName());
+    return files;
+}
+
+QVector<QList<QKeySequence>> StandardShortcutFiles::currentShortcuts()
+{
+    const QHash<int, QList<QKeySequence>> &overrides = currentOverrides();
+    QVector<QList<QKeySequence>> shortcuts(VyStandardShortcut::StandardShortcutCount);
+    for (int id = VyStandardShortcut::AccelNone + 1; id < VyStandardShortcut::StandardShortcutCount; ++id) {
+        shortcuts[id] = currentShortcut(StandardShortcut(id), overrides);
+    }
+    return shortcuts;
+}
+
 QList<QKeySequence> VyStandardShortcut::hardcodedDefaultShortcut(StandardShortcut id)
 {
     QList<QKeySequence> shortcuts;
@@ -356,25 +435,29 @@ void VyStandardShortcut::saveShortcut(StandardShortcut id, const QList<QKeySeque
     }
     const QList<QKeySequence> before = shortcut(id);
     const QList<QKeySequence> chosen = withoutEmptyOrRepeated(newShortcut);
+    // Without an entry of the user's, a system-wide file's keys would show through: the
+    // default is then stored like any other choice.
     const bool isDefault = chosen == hardcodedDefaultShortcut(id);
+    const std::optional<QList<QKeySequence>> system = isDefault ? systemChoice(id) : std::nullopt;
+    const bool storeChoice = !isDefault || (system && *system != chosen);
 
     VyConfigGroup group = shortcutsGroup();
-    if (isDefault) {
-        group.deleteEntry(name(id));
-    } else {
+    if (storeChoice) {
         group.writeEntry(name(id), StandardShortcutText::join(chosen));
+    } else {
+        group.deleteEntry(name(id));
     }
     OverrideCache &cache = overrideCache();
     if (group.sync()) {
-        cache.loaded = false; // read back what the file now holds, other processes' changes too
+        cache.loaded = false; // read back what the files now hold, other processes' changes too
     } else {
         // sync() has logged why; the choice still holds for this session.
-        if (isDefault) {
-            cache.overrides.remove(id);
-        } else {
+        if (storeChoice) {
             cache.overrides.insert(id, chosen);
+        } else {
+            cache.overrides.remove(id);
         }
-        cache.stamp = VyConfigFile::stamp(cache.path);
+        cache.stamps = stampsOf(cache.files);
     }
 
     const QList<QKeySequence> after = shortcut(id);

@@ -129,4 +129,4 @@ VYPLATFORM_EXPORT void saveShortcut(StandardShortcut id, const QList<QKeySequenc
 VYPLATFORM_EXPORT VyStandardShortcutWatcher *shortcutWatcher();
 } // namespace VyStandardShortcut
 
-#include "vystandardshortcutwatcher.h"
+#include <vystandardshortcutwatcher.h>

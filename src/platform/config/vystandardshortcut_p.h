@@ -4,13 +4,15 @@
 //  W A R N I N G
 //  -------------
 //
-// This file is not part of the VyPlatform API. It exists for the implementation
-// (and the tests) and may change without notice.
+// This file is not part of the VyPlatform API. It exists purely as an
+// implementation detail and may change from version to version without notice.
 //
 
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 /**
  * \brief The text form of a shortcut list in the configuration: each key sequence in
@@ -27,3 +29,15 @@ QString join(const QList<QKeySequence> &shortcuts);
  */
 QList<QKeySequence> split(const QString &text);
 } // namespace StandardShortcutText
+
+/** \brief Where the standard shortcuts are stored, and what they are now. GUI thread. */
+namespace StandardShortcutFiles
+{
+/**
+ * The globals file of every configuration folder, lowest priority first and the user's
+ * last: the files a cascaded read merges, those that do not exist (yet) included.
+ */
+QStringList globalsFiles();
+/** The current key sequences of every identifier, indexed by identifier (AccelNone: empty). */
+QVector<QList<QKeySequence>> currentShortcuts();
+} // namespace StandardShortcutFiles

@@ -1,18 +1,24 @@
 #pragma once
 
 #include "vyplatform_export.h"
-#include "vystandardshortcut.h"
+#include <vystandardshortcut.h>
 
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QScopedPointer>
+
+class VyStandardShortcutWatcherPrivate;
 
 /**
  * \brief Announces changes of the standard shortcuts.
  *
- * The process-wide instance is VyStandardShortcut::shortcutWatcher(); it emits
+ * The process-wide instance is VyStandardShortcut::shortcutWatcher(). It emits
  * shortcutChanged() from VyStandardShortcut::saveShortcut() whenever the current key
- * sequences of an identifier change.
+ * sequences of an identifier change, and, once control is back in the event loop, for
+ * each identifier whose keys another program changed in the shortcut files (the user's
+ * and the system-wide ones). A watcher made on a thread without an application object
+ * does not watch the files.
  */
 class VYPLATFORM_EXPORT VyStandardShortcutWatcher : public QObject
 {
@@ -24,4 +30,9 @@ public:
 Q_SIGNALS:
     /** The current key sequences of \a id are now \a shortcut (empty: none). */
     void shortcutChanged(VyStandardShortcut::StandardShortcut id, const QList<QKeySequence> &shortcut);
+
+private:
+    Q_DISABLE_COPY(VyStandardShortcutWatcher)
+    QScopedPointer<VyStandardShortcutWatcherPrivate> d_ptr;
+    Q_DECLARE_PRIVATE(VyStandardShortcutWatcher)
 };

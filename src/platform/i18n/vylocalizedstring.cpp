@@ -1,6 +1,10 @@
 #include "vylocalizedstring.h"
 
+#include <vydatapaths.h>
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -8,8 +12,13 @@
 #include <QSet>
 #include <QStringList>
 
-#include <dlfcn.h>
+#include <clocale>
+#include <cstring>
+
 #include <libintl.h>
+
+// glibc caches every lookup; bumping this counter makes gettext notice a new LANGUAGE.
+extern "C" int _nl_msg_cat_cntr;
 
 namespace
 {
@@ -40,21 +49,11 @@ void bindLocked(DomainRegistry &registry, const QByteArray &domain, const QByteA
     registry.boundDomains.insert(domain);
 }
 
-// The folder holding this library's file, or empty when the loader cannot tell.
-QString libraryFolder()
-{
-    Dl_info info;
-    if (dladdr(reinterpret_cast<const void *>(&domainRegistry), &info) == 0 || !info.dli_fname) {
-        return QString();
-    }
-    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
-}
-
 // The build tree's catalogs when the running library is the one the build produced;
 // else the catalogs installed beside the library's prefix, or at the configured place.
 QByteArray libraryLocaleDir()
 {
-    const QString folder = libraryFolder();
+    const QString folder = VyDataPaths::libraryFolder();
     const QString buildFolder = QFileInfo(QStringLiteral(VY_BUILD_LIBDIR)).canonicalFilePath();
     if (!buildFolder.isEmpty() && folder == buildFolder) {
         return QByteArrayLiteral(VY_BUILD_LOCALEDIR);
@@ -79,6 +78,13 @@ void ensureBound(const QByteArray &domain)
         return;
     }
     bindLocked(registry, domain, domain == libraryDomain ? libraryLocaleDir() : QByteArray());
+}
+
+// gettext ignores LANGUAGE under the "C" and "POSIX" locales.
+bool messagesLocaleIgnoresLanguage()
+{
+    const char *current = std::setlocale(LC_MESSAGES, nullptr);
+    return !current || std::strcmp(current, "C") == 0 || std::strcmp(current, "POSIX") == 0;
 }
 
 QByteArray effectiveDomain(const QByteArray &domain)
@@ -273,6 +279,32 @@ void VyLocalizedString::bindDomain(const QByteArray &domain, const QString &loca
     DomainRegistry &registry = domainRegistry();
     QMutexLocker locker(&registry.mutex);
     bindLocked(registry, domain, QFile::encodeName(QDir(localeDir).absolutePath()));
+}
+
+QStringList VyLocalizedString::languages()
+{
+    return qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
+void VyLocalizedString::setLanguages(const QStringList &languages)
+{
+    {
+        DomainRegistry &registry = domainRegistry();
+        QMutexLocker locker(&registry.mutex);
+        if (languages.isEmpty()) {
+            qunsetenv("LANGUAGE");
+        } else {
+            if (messagesLocaleIgnoresLanguage()) {
+                std::setlocale(LC_MESSAGES, "C.UTF-8");
+            }
+            qputenv("LANGUAGE", languages.join(QLatin1Char(':')).toUtf8());
+        }
+        ++_nl_msg_cat_cntr;
+    }
+    if (QCoreApplication::instance()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    }
 }
 
 VyLocalizedString vyi18nd(const char *domain, const char *text)

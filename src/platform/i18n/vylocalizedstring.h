@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QSharedDataPointer>
 #include <QString>
+#include <QStringList>
 
 class VyLocalizedStringPrivate;
 
@@ -56,10 +57,26 @@ public:
     static QByteArray applicationDomain();
     static void setApplicationDomain(const QByteArray &domain);
     /**
-     * Binds \a domain to the catalog folder \a localeDir (holding <lang>/LC_MESSAGES/<domain>.mo)
+     * Binds \a domain to the catalog folder \a localeDir (holding `<lang>/LC_MESSAGES/<domain>.mo`)
      * instead of its default; for applications with catalogs of their own, and tests.
      */
     static void bindDomain(const QByteArray &domain, const QString &localeDir);
+
+    /**
+     * The languages translations are looked up in, most wanted first, as gettext reads
+     * them from the environment ("LANGUAGE", a colon-separated list); empty when the
+     * process's locale decides alone.
+     */
+    static QStringList languages();
+    /**
+     * Switches every later translation, in every domain, to \a languages (gettext codes
+     * such as "de", "pt_BR", "sr@latin"; most wanted first; empty: back to the locale's
+     * language). Texts already shown are not retranslated: rebuild them (or react to
+     * QEvent::LanguageChange, which this sends to the application when it exists).
+     * Under the plain "C" or "POSIX" locale gettext translates nothing at all, so the
+     * messages category is moved to "C.UTF-8" first. GUI thread only.
+     */
+    static void setLanguages(const QStringList &languages);
 
 private:
     friend VYPLATFORM_EXPORT VyLocalizedString vyi18nd(const char *, const char *);

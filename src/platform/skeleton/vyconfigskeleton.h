@@ -1,8 +1,8 @@
 #pragma once
 
-#include "vyconfigskeletoncoloritem.h"
-#include "vyconfigskeletonfontitem.h"
-#include "vycoreconfigskeleton.h"
+#include <vyconfigskeletoncoloritem.h>
+#include <vyconfigskeletonfontitem.h>
+#include <vycoreconfigskeleton.h>
 
 /**
  * \brief A settings skeleton that also holds GUI values: colors and fonts.

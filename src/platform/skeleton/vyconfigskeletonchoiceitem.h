@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyconfigskeletonintitem.h"
+#include <vyconfigskeletonintitem.h>
 
 #include <QList>
 

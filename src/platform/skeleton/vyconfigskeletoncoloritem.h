@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyconfigskeletongenericitem.h"
+#include <vyconfigskeletongenericitem.h>
 
 #include <QColor>
 

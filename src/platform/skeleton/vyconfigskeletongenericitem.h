@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vyconfiggroup.h"
-#include "vyconfigskeletonitem.h"
+#include <vyconfiggroup.h>
+#include <vyconfigskeletonitem.h>
 
 #include <QVariant>
 

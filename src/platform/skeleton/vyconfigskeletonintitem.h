@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyconfigskeletonboundeditem.h"
+#include <vyconfigskeletonboundeditem.h>
 
 /**
  * \brief A skeleton item bound to an int variable, with optional bounds.

@@ -1,8 +1,8 @@
 #include "vyconfigskeletonitem.h"
 
-#include "vyconfig.h"
-#include "vyconfiggroup.h"
-#include "vylogging.h"
+#include <vyconfig.h>
+#include <vyconfiggroup.h>
+#include <vylogging.h>
 
 class VyConfigSkeletonItemPrivate
 {

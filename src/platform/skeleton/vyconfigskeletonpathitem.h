@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyconfigskeletonstringitem.h"
+#include <vyconfigskeletonstringitem.h>
 
 /**
  * \brief A skeleton item bound to a path: stored as a path entry, so "$HOME" and

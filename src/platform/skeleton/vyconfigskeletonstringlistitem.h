@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vyconfigskeletongenericitem.h"
+#include <vyconfigskeletongenericitem.h>
 
 /**
  * \brief A skeleton item bound to a QStringList variable.

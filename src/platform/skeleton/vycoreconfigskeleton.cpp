@@ -1,6 +1,6 @@
 #include "vycoreconfigskeleton.h"
 
-#include "vylogging.h"
+#include <vylogging.h>
 
 #include <QHash>
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "vyconfigskeletonboolitem.h"
-#include "vyconfigskeletonchoiceitem.h"
-#include "vyconfigskeletondatetimeitem.h"
-#include "vyconfigskeletondoubleitem.h"
-#include "vyconfigskeletonintitem.h"
-#include "vyconfigskeletonpathitem.h"
-#include "vyconfigskeletonstringitem.h"
-#include "vyconfigskeletonstringlistitem.h"
-#include "vyconfigskeletonuintitem.h"
+#include <vyconfigskeletonboolitem.h>
+#include <vyconfigskeletonchoiceitem.h>
+#include <vyconfigskeletondatetimeitem.h>
+#include <vyconfigskeletondoubleitem.h>
+#include <vyconfigskeletonintitem.h>
+#include <vyconfigskeletonpathitem.h>
+#include <vyconfigskeletonstringitem.h>
+#include <vyconfigskeletonstringlistitem.h>
+#include <vyconfigskeletonuintitem.h>
 #include "vyplatform_export.h"
-#include "vysharedconfig.h"
+#include <vysharedconfig.h>
 
 #include <QList>
 #include <QObject>

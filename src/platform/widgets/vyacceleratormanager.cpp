@@ -1,6 +1,6 @@
 #include "vyacceleratormanager.h"
 
-#include "vylocalizedstring.h"
+#include <vylocalizedstring.h>
 
 #include <QSet>
 

@@ -1,7 +1,8 @@
 #include "vypagedialog.h"
 #include "vypagedialog_p.h"
 
-#include "vypagewidgetitem.h"
+#include <vylogging.h>
+#include <vypagewidgetitem.h>
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -13,8 +14,6 @@
 VyPageDialogPrivate::VyPageDialogPrivate(VyPageDialog *q)
     : q_ptr(q)
 { }
-
-VyPageDialogPrivate::~VyPageDialogPrivate() = default;
 
 void VyPageDialogPrivate::init()
 {
@@ -156,12 +155,8 @@ void VyPageDialogPrivate::forgetPages()
 }
 
 VyPageDialog::VyPageDialog(QWidget *parent, Qt::WindowFlags flags)
-    : VyPageDialog(*new VyPageDialogPrivate(this), parent, flags)
-{ }
-
-VyPageDialog::VyPageDialog(VyPageDialogPrivate &dd, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
-    , d_ptr(&dd)
+    , d_ptr(new VyPageDialogPrivate(this))
 {
     Q_D(VyPageDialog);
     d->init();
@@ -180,6 +175,15 @@ void VyPageDialog::setFaceType(FaceType face)
     Q_D(VyPageDialog);
     d->face = face;
     d->pageList->setVisible(face == List);
+}
+
+void VyPageDialog::setFaceType(int face)
+{
+    if (face != Plain && face != List) {
+        qCWarning(VYPREFPANES_LOG) << "VyPageDialog::setFaceType: no face type" << face;
+        return;
+    }
+    setFaceType(FaceType(face));
 }
 
 VyPageDialog::FaceType VyPageDialog::faceType() const

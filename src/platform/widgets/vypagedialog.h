@@ -31,6 +31,8 @@ public:
     ~VyPageDialog() override;
 
     void setFaceType(FaceType face);
+    /** The face by its number (1 Plain, 2 List); another number is refused with a warning. */
+    void setFaceType(int face);
     FaceType faceType() const;
 
     /** The dialog's button box, owned by the dialog. */
@@ -59,13 +61,8 @@ Q_SIGNALS:
     /** \a page is about to be deleted by removePage(); it and its widget are still valid. */
     void pageRemoved(VyPageWidgetItem *page);
 
-protected:
-    /** For subclasses that extend the private object. */
-    VyPageDialog(VyPageDialogPrivate &dd, QWidget *parent, Qt::WindowFlags flags = Qt::WindowFlags());
-
-    QScopedPointer<VyPageDialogPrivate> d_ptr;
-
 private:
     Q_DISABLE_COPY(VyPageDialog)
+    QScopedPointer<VyPageDialogPrivate> d_ptr;
     Q_DECLARE_PRIVATE(VyPageDialog)
 };

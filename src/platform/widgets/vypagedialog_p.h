@@ -4,11 +4,11 @@
 //  W A R N I N G
 //  -------------
 //
-// This file is not part of the VyPlatform API. It exists for the convenience of
-// VyPageDialog and its subclasses and may change from version to version.
+// This file is not part of the VyPlatform API. It exists purely as an
+// implementation detail and may change from version to version without notice.
 //
 
-#include "vypagedialog.h"
+#include <vypagedialog.h>
 
 #include <QList>
 
@@ -16,13 +16,12 @@ class QLabel;
 class QListWidget;
 class QStackedWidget;
 
-class VYPLATFORM_EXPORT VyPageDialogPrivate
+class VyPageDialogPrivate
 {
 public:
     explicit VyPageDialogPrivate(VyPageDialog *q);
-    virtual ~VyPageDialogPrivate();
 
-    /** Builds the dialog's widgets; called once by every VyPageDialog constructor. */
+    /** Builds the dialog's widgets; called once by the VyPageDialog constructor. */
     void init();
 
     struct Page

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vyplatform_export.h"
-#include "vytoggleaction.h"
+#include <vytoggleaction.h>
 
 #include <QScopedPointer>
 

@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeView>
 
 class VyViewStateSerializerPrivate
@@ -15,8 +16,19 @@ public:
 
     QAbstractItemModel *model() const;
     bool selectsRows() const;
+    bool hasPendingKeys() const;
     bool hasPendingState() const;
-    void applyPendingState();
+    /**
+     * Applies what the model has now; the scroll position comes last, once no item is
+     * pending any more (applying an item later would move the view). With \a mayGiveUp,
+     * items a model with all its rows still lacks are given up.
+     */
+    void applyPendingState(bool mayGiveUp);
+    /** True when no row can appear any more: the model has rows and none it could fetch. */
+    bool hasAllRows(const QAbstractItemModel *model) const;
+    void giveUpPendingKeys();
+    /** Once control is back in the event loop, gives up what is still pending, if it must. */
+    void scheduleGivingUp();
     void applySelection(const QAbstractItemModel *model);
     void applyCurrentItem(const QAbstractItemModel *model);
     void applyExpansion(const QAbstractItemModel *model);
@@ -32,6 +44,7 @@ public:
     QPointer<QAbstractItemModel> watchedModel;
     QMetaObject::Connection rowsInsertedConnection;
     QMetaObject::Connection modelResetConnection;
+    bool givingUpScheduled = false;
 
     QStringList pendingSelection;
     QString pendingCurrent;
@@ -54,25 +67,92 @@ bool VyViewStateSerializerPrivate::selectsRows() const
     return view && view->selectionBehavior() == QAbstractItemView::SelectRows;
 }
 
-bool VyViewStateSerializerPrivate::hasPendingState() const
+bool VyViewStateSerializerPrivate::hasPendingKeys() const
 {
-    return !pendingSelection.isEmpty() || !pendingCurrent.isEmpty() || !pendingExpansion.isEmpty()
-        || pendingVerticalScroll >= 0 || pendingHorizontalScroll >= 0;
+    return !pendingSelection.isEmpty() || !pendingCurrent.isEmpty() || !pendingExpansion.isEmpty();
 }
 
-void VyViewStateSerializerPrivate::applyPendingState()
+bool VyViewStateSerializerPrivate::hasPendingState() const
+{
+    return hasPendingKeys() || pendingVerticalScroll >= 0 || pendingHorizontalScroll >= 0;
+}
+
+void VyViewStateSerializerPrivate::applyPendingState(bool mayGiveUp)
 {
     const QAbstractItemModel *itemModel = model();
     if (itemModel) {
         applySelection(itemModel);
         applyCurrentItem(itemModel);
         applyExpansion(itemModel);
-        // Scrolling before the expansion is complete would land on other rows.
-        if (pendingExpansion.isEmpty()) {
+        // Scrolling before every item is in place would land on other rows: a later
+        // expansion shifts the rows, a later current item scrolls to itself.
+        if (!hasPendingKeys()) {
             applyScrollState();
+        }
+        if (hasPendingState()) {
+            if (!mayGiveUp) {
+                scheduleGivingUp();
+            } else if (hasAllRows(itemModel)) {
+                // Keys of items deleted since the state was saved are normal: they must not
+                // keep the rest waiting for good.
+                giveUpPendingKeys();
+                applyScrollState();
+                pendingVerticalScroll = pendingHorizontalScroll = -1;
+            }
         }
     }
     updateWatching();
+}
+
+bool VyViewStateSerializerPrivate::hasAllRows(const QAbstractItemModel *itemModel) const
+{
+    // Rows that arrive later are not told from an empty model that stays empty: wait for them.
+    if (itemModel->rowCount() == 0) {
+        return false;
+    }
+    // The parents concerned are the top level and the expanded items.
+    const auto *tree = qobject_cast<const QTreeView *>(view.data());
+    QModelIndexList parents { QModelIndex() };
+    while (!parents.isEmpty()) {
+        const QModelIndex parent = parents.takeLast();
+        if (itemModel->canFetchMore(parent)) {
+            return false;
+        }
+        if (!tree) {
+            continue;
+        }
+        const int rows = itemModel->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex index = itemModel->index(row, 0, parent);
+            if (tree->isExpanded(index)) {
+                parents.append(index);
+            }
+        }
+    }
+    return true;
+}
+
+void VyViewStateSerializerPrivate::giveUpPendingKeys()
+{
+    pendingSelection.clear();
+    pendingCurrent.clear();
+    pendingExpansion.clear();
+}
+
+void VyViewStateSerializerPrivate::scheduleGivingUp()
+{
+    Q_Q(VyViewStateSerializer);
+    if (givingUpScheduled) {
+        return;
+    }
+    givingUpScheduled = true;
+    // Rows added right after the restore, in the same turn of the event loop, still count.
+    QTimer::singleShot(0, q, [this] {
+        givingUpScheduled = false;
+        if (hasPendingState()) {
+            applyPendingState(true);
+        }
+    });
 }
 
 void VyViewStateSerializerPrivate::applySelection(const QAbstractItemModel *itemModel)
@@ -177,9 +257,9 @@ void VyViewStateSerializerPrivate::updateWatching()
     watchedModel = itemModel;
     if (itemModel) {
         rowsInsertedConnection =
-            QObject::connect(itemModel, &QAbstractItemModel::rowsInserted, q, [this] { applyPendingState(); });
+            QObject::connect(itemModel, &QAbstractItemModel::rowsInserted, q, [this] { applyPendingState(false); });
         modelResetConnection =
-            QObject::connect(itemModel, &QAbstractItemModel::modelReset, q, [this] { applyPendingState(); });
+            QObject::connect(itemModel, &QAbstractItemModel::modelReset, q, [this] { applyPendingState(false); });
     }
 }
 
@@ -306,5 +386,5 @@ void VyViewStateSerializer::restoreScrollState(int verticalScroll, int horizonta
 void VyViewStateSerializer::restoreState()
 {
     Q_D(VyViewStateSerializer);
-    d->applyPendingState();
+    d->applyPendingState(false);
 }

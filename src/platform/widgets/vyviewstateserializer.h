@@ -20,9 +20,12 @@ class VyViewStateSerializerPrivate;
  * Items are named by strings from the two pure virtual functions, so the state can be
  * stored and applied to a later model with the same items. State handed over with the
  * restore...() calls is applied by restoreState(); what names items the model does not
- * have yet is kept and applied when they appear (rows inserted, model reset). Once
- * everything is applied, the serializer stops watching the model. The view and selection
- * model are not owned.
+ * have yet is kept and applied when they appear (rows inserted, model reset). The scroll
+ * position is applied last, once no item is pending. Items still missing once control
+ * is back in the event loop and the model has all its rows (it has rows, and none it
+ * could fetch below the top level or an expanded item) are given up: they were deleted
+ * since the state was saved. Once everything is applied or given up, the serializer
+ * stops watching the model. The view and selection model are not owned.
  */
 class VYPLATFORM_EXPORT VyViewStateSerializer : public QObject
 {

@@ -2,7 +2,7 @@
 #include <vylocalizedstring.h>
 #include <vyprefpanesversion.h>
 #include <vysharedconfig.h>
-#include <vystandardaction.h>
+#include <VyPrefPanes/vystandardaction.h> // also reachable by library folder
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +22,8 @@ int main(int argc, char **argv)
     if (!quit || quit->objectName() != QLatin1String("file_quit")) {
         return 1;
     }
-    QTextStream(stdout) << "VyPrefPanes " << VyPrefPanes::versionString() << ' ' << answer << ' ' << text << '\n';
+    const QString own = vyi18nd(nullptr, "Hello from the consumer").toString();
+    QTextStream(stdout) << "VyPrefPanes " << VyPrefPanes::versionString() << ' ' << answer << ' ' << text << '\n'
+                        << own << '\n';
     return answer == 42 && !text.isEmpty() ? 0 : 1;
 }

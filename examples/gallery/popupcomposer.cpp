@@ -1,0 +1,28 @@
+#include "popupcomposer.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+QWidget *composeWithPopups(QWidget *window, const QList<QWidget *> &popups)
+{
+    QList<QWidget *> layers { window };
+    layers += popups;
+    QRect bounds;
+    for (QWidget *layer : qAsConst(layers)) {
+        bounds |= QRect(layer->mapToGlobal(QPoint(0, 0)), layer->size());
+    }
+    QPixmap picture(bounds.size());
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        for (QWidget *layer : qAsConst(layers)) {
+            painter.drawPixmap(layer->mapToGlobal(QPoint(0, 0)) - bounds.topLeft(), layer->grab());
+        }
+    }
+    auto *label = new QLabel;
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setPixmap(picture);
+    label->resize(picture.size());
+    return label;
+}

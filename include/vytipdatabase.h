@@ -1,0 +1,37 @@
+#pragma once
+
+#include "vyprefpanes_export.h"
+
+#include <QScopedPointer>
+#include <QStringList>
+
+class VyTipDatabasePrivate;
+
+/**
+ * \brief The tips of the day of an application, walked through in a ring.
+ *
+ * Tips files are found in the generic data folders ("editor/tips"); each tip is an HTML
+ * fragment between "<html>" and "</html>" (in any letter case). The ring starts at a
+ * random tip. Missing files and empty tips only leave fewer tips (debug messages).
+ */
+class VYPREFPANES_EXPORT VyTipDatabase
+{
+public:
+    /** Loads \a tipFile; an empty name means "<applicationName>/tips". */
+    explicit VyTipDatabase(const QString &tipFile = QString());
+    /** Loads every file of \a tipFiles in order; an empty list (or one empty name) means the default file. */
+    explicit VyTipDatabase(const QStringList &tipFiles);
+    ~VyTipDatabase();
+
+    /** The current tip; empty when there are none. */
+    QString tip() const;
+    /** Moves to the next tip; after the last comes the first. */
+    void nextTip();
+    /** Moves to the previous tip; before the first comes the last. */
+    void prevTip();
+
+private:
+    Q_DISABLE_COPY(VyTipDatabase)
+    QScopedPointer<VyTipDatabasePrivate> d_ptr;
+    Q_DECLARE_PRIVATE(VyTipDatabase)
+};

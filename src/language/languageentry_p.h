@@ -1,0 +1,27 @@
+#pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPrefPanes API. It exists purely as an
+// implementation detail and may change from version to version without notice.
+//
+
+#include <QString>
+
+/**
+ * \brief Where the entry file of a language lies: "locale/<code>/vykit5_entry.desktop"
+ * in the generic data folders.
+ */
+namespace LanguageEntry
+{
+/** The entry file of \a code in the data folders (the first one found), or empty. */
+QString locate(const QString &code);
+/** Whether the folder \a localeFolder/\a code holds an entry file. */
+bool existsIn(const QString &localeFolder, const QString &code);
+/** Every existing "locale" folder of the data folders, in their order. */
+QStringList localeFolders();
+/** "Name" of the group "VyCM Locale" in the entry file \a path; for \a locale if it is given. */
+QString readName(const QString &path, const QString &locale = QString());
+} // namespace LanguageEntry

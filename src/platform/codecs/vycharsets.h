@@ -1,0 +1,49 @@
+#pragma once
+
+#include "vyplatform_export.h"
+
+#include <QList>
+#include <QScopedPointer>
+#include <QStringList>
+
+class QTextCodec;
+class VyCharsetsPrivate;
+
+/**
+ * \brief The text encodings Qt offers, grouped by the writing systems they serve.
+ *
+ * One process-wide object, charsets(), safe to use from any thread. Encoding names are
+ * the codec names of QTextCodec; lookups by name ignore letter case and accept the usual
+ * aliases ("latin1", "utf8", "cp1252"...). Script titles are translated when asked for.
+ */
+class VYPLATFORM_EXPORT VyCharsets
+{
+public:
+    /** The process-wide object. */
+    static VyCharsets *charsets();
+
+    /**
+     * One list per writing system, in menu order (Arabic, Baltic, ..., Western European,
+     * then Other): entry 0 is the translated script title, the others are that script's
+     * encoding names. Every name is known to QTextCodec::codecForName(); each appears once.
+     */
+    QList<QStringList> encodingsByScript() const;
+    /** Every encoding as "Script ( name )", in the order of encodingsByScript(). */
+    QStringList descriptiveEncodingNames() const;
+    /** "Western European ( ISO-8859-1 )" for "latin1"; empty for a name no codec has. */
+    QString descriptionForEncoding(const QString &encoding) const;
+    /** The encoding name inside a descriptive name ("ISO-8859-1"); a plain name itself. */
+    QString encodingForName(const QString &descriptiveName) const;
+
+    /** The codec called \a name (null when there is none); \a ok tells which. */
+    QTextCodec *codecForName(const QString &name, bool &ok) const;
+    QTextCodec *codecForName(const QString &name) const;
+
+private:
+    VyCharsets();
+    ~VyCharsets();
+    Q_DISABLE_COPY(VyCharsets)
+    friend class VyCharsetsPrivate;
+    QScopedPointer<VyCharsetsPrivate> d_ptr;
+    Q_DECLARE_PRIVATE(VyCharsets)
+};

@@ -1,0 +1,87 @@
+#include "vydatapaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+namespace
+{
+// The build tree's data when the running library is the one the build produced, else the
+// data installed beside the library's prefix, or at the configured place.
+QString prefixDataFolder()
+{
+    const QString folder = VyDataPaths::libraryFolder();
+    const QString buildFolder = QFileInfo(QStringLiteral(VY_BUILD_LIBDIR)).canonicalFilePath();
+    if (!buildFolder.isEmpty() && folder == buildFolder) {
+        return QStringLiteral(VY_BUILD_DATADIR);
+    }
+    if (!folder.isEmpty()) {
+        const QDir installed(folder + QLatin1Char('/') + QLatin1String(VY_DATADIR_FROM_LIBDIR));
+        if (installed.exists()) {
+            return installed.canonicalPath();
+        }
+    }
+    return QStringLiteral(VY_INSTALL_DATADIR);
+}
+
+bool exists(const QString &path, QStandardPaths::LocateOptions options)
+{
+    const QFileInfo info(path);
+    return options & QStandardPaths::LocateDirectory ? info.isDir() : info.isFile();
+}
+} // namespace
+
+namespace VyDataPaths
+{
+QString libraryFolder()
+{
+    Dl_info info;
+    if (dladdr(reinterpret_cast<const void *>(&libraryFolder), &info) == 0 || !info.dli_fname) {
+        return QString();
+    }
+    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
+}
+
+QStringList dataFolders()
+{
+    QStringList folders;
+    for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString clean = QDir::cleanPath(folder);
+        if (!folders.contains(clean)) {
+            folders.append(clean);
+        }
+    }
+    if (!QStandardPaths::isTestModeEnabled()) {
+        const QString prefix = QDir::cleanPath(prefixDataFolder());
+        if (!folders.contains(prefix)) {
+            folders.append(prefix);
+        }
+    }
+    return folders;
+}
+
+QStringList locateAll(const QString &relativePath, QStandardPaths::LocateOptions options)
+{
+    QStringList found;
+    for (const QString &folder : dataFolders()) {
+        const QString path = folder + QLatin1Char('/') + relativePath;
+        if (exists(path, options)) {
+            found.append(path);
+        }
+    }
+    return found;
+}
+
+QString locate(const QString &relativePath, QStandardPaths::LocateOptions options)
+{
+    for (const QString &folder : dataFolders()) {
+        const QString path = folder + QLatin1Char('/') + relativePath;
+        if (exists(path, options)) {
+            return path;
+        }
+    }
+    return QString();
+}
+} // namespace VyDataPaths
