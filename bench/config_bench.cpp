@@ -4,7 +4,9 @@
 //   config_bench --with-slow [options]          also 20 QSettings processes (about 90 s)
 //
 // Counters: "allocs" = heap allocations per lookup, "heap_KiB" = heap growth while a
-// parsed 20,000-entry file is held, "lost" = keys missing after the concurrent writers.
+// parsed 20,000-entry file is held, "lost" = keys missing after the concurrent writers,
+// "x_random" = time of the colliding-key file over the random-key one, "peak_x_file" =
+// peak resident memory over the file size. Each row's label names its budget.
 
 #include <vyconfig.h>
 #include <vyconfiggroup.h>
@@ -14,12 +16,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <malloc.h>
 #include <memory>
@@ -98,9 +102,11 @@ void touch(const QString &path)
     utimes(QFile::encodeName(path).constData(), times);
 }
 
+/** Heap in use, large blocks that malloc maps on their own included. */
 long heapInUse()
 {
-    return long(mallinfo2().uordblks);
+    const struct mallinfo2 info = mallinfo2();
+    return long(info.uordblks + info.hblkhd);
 }
 
 void BM_OpenParseReadAll_Ours(benchmark::State &state)
@@ -110,6 +116,7 @@ void BM_OpenParseReadAll_Ours(benchmark::State &state)
     auto held = std::make_unique<VyConfig>(path, VyConfig::SimpleConfig);
     state.counters["heap_KiB"] = double(heapInUse() - before) / 1024.0;
     held.reset();
+    state.SetLabel("budget: <= 2.5 ms, >= 10x QSettings, heap <= 2048 KiB");
     for (auto _ : state) {
         VyConfig config(path, VyConfig::SimpleConfig);
         qsizetype total = 0;
@@ -160,6 +167,7 @@ void BM_OneLookup_Ours(benchmark::State &state)
     VyConfig config(files().path("ours.rc"), VyConfig::SimpleConfig);
     const VyConfigGroup group = config.group(groupName(123));
     const QString key = keyName(45);
+    state.SetLabel("budget: <= 60 ns, 0 allocs");
     const long before = g_allocations.load();
     for (auto _ : state) {
         benchmark::DoNotOptimize(group.readEntry(key, QString()));
@@ -212,6 +220,7 @@ void BM_ChangeOneKeyAndSync_Ours(benchmark::State &state)
     VyConfig config(files().path("ours-sync.rc"), VyConfig::SimpleConfig);
     VyConfigGroup group = config.group(groupName(77));
     int round = 0;
+    state.SetLabel("budget: <= 3 ms");
     for (auto _ : state) {
         group.writeEntry(keyName(7), ++round);
         if (!config.sync()) {
@@ -235,6 +244,243 @@ void BM_ChangeOneKeyAndSync_QSettings(benchmark::State &state)
     }
 }
 BENCHMARK(BM_ChangeOneKeyAndSync_QSettings)->Unit(benchmark::kMillisecond);
+
+/** A temporary file with \a text, removed with the object. */
+struct TextFile
+{
+    QTemporaryDir dir;
+    QString path;
+
+    explicit TextFile(const QByteArray &text)
+        : path(dir.filePath(QStringLiteral("generated.rc")))
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+    }
+};
+
+/** One group of 2^15 keys of 30 letters that all have the same unseeded qHash ("Aa" and "BB" blocks). */
+QByteArray collidingKeysFile()
+{
+    QByteArray text = "[Flood]\n";
+    for (int n = 0; n < 32768; ++n) {
+        for (int block = 0; block < 15; ++block) {
+            text += (n >> block) & 1 ? "BB" : "Aa";
+        }
+        text += "=1\n";
+    }
+    return text;
+}
+
+QByteArray randomKeysFile()
+{
+    QByteArray text = "[Flood]\n";
+    QRandomGenerator random(42);
+    for (int n = 0; n < 32768; ++n) {
+        for (int i = 0; i < 30; ++i) {
+            text += char('A' + random.bounded(26));
+        }
+        text += "=1\n";
+    }
+    return text;
+}
+
+/** Opens the colliding-key file; "x_random" compares with the random-key file opened alternately. */
+void BM_OpenCollidingKeys_Ours(benchmark::State &state)
+{
+    const TextFile colliding(collidingKeysFile());
+    const TextFile random(randomKeysFile());
+    qint64 collidingNs = 0;
+    qint64 randomNs = 0;
+    state.SetLabel("budget: x_random <= 3");
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        {
+            VyConfig config(colliding.path, VyConfig::SimpleConfig);
+            benchmark::DoNotOptimize(config.group(QStringLiteral("Flood")).hasKey(QStringLiteral("AaAa")));
+        }
+        const qint64 elapsed = timer.nsecsElapsed();
+        collidingNs += elapsed;
+        state.SetIterationTime(double(elapsed) / 1e9);
+        timer.restart();
+        {
+            VyConfig config(random.path, VyConfig::SimpleConfig);
+            benchmark::DoNotOptimize(config.group(QStringLiteral("Flood")).hasKey(QStringLiteral("AaAa")));
+        }
+        randomNs += timer.nsecsElapsed();
+    }
+    state.counters["x_random"] = double(collidingNs) / double(qMax<qint64>(1, randomNs));
+}
+BENCHMARK(BM_OpenCollidingKeys_Ours)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+const int manyGroups = 20000;
+
+/** 20,000 groups of one key each; with \a nested, 200 groups of 100 subgroups each. */
+QByteArray manyGroupsFile(bool nested)
+{
+    QByteArray text;
+    for (int g = 0; g < manyGroups; ++g) {
+        if (nested) {
+            text += "[Top" + QByteArray::number(g / 100) + "][Sub" + QByteArray::number(g % 100) + "]\nKey=1\n";
+        } else {
+            text += "[" + groupName(g).toUtf8() + "]\nKey=1\n";
+        }
+    }
+    return text;
+}
+
+TextFile &manyGroups20k()
+{
+    static TextFile file(manyGroupsFile(false));
+    return file;
+}
+
+void BM_HasGroup_20kGroups_Ours(benchmark::State &state)
+{
+    VyConfig config(manyGroups20k().path, VyConfig::SimpleConfig);
+    const QString name = groupName(manyGroups - 1);
+    state.SetLabel("budget: O(1) per call");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(config.hasGroup(name));
+    }
+}
+BENCHMARK(BM_HasGroup_20kGroups_Ours);
+
+void BM_GroupExists_20kGroups_Ours(benchmark::State &state)
+{
+    VyConfig config(manyGroups20k().path, VyConfig::SimpleConfig);
+    const VyConfigGroup group = config.group(QStringLiteral("Missing"));
+    state.SetLabel("budget: O(1) per call");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(group.exists());
+    }
+}
+BENCHMARK(BM_GroupExists_20kGroups_Ours);
+
+/** groupList() of every group of a nested tree of 20,000 groups; time per call. */
+void BM_GroupListNested_20kGroups_Ours(benchmark::State &state)
+{
+    const TextFile nested(manyGroupsFile(true));
+    VyConfig config(nested.path, VyConfig::SimpleConfig);
+    const QStringList tops = config.groupList();
+    std::vector<VyConfigGroup> groups;
+    for (const QString &top : tops) {
+        groups.push_back(config.group(top));
+        const QStringList subs = groups.back().groupList();
+        for (const QString &sub : subs) {
+            groups.push_back(groups.back().group(sub));
+        }
+    }
+    state.SetLabel("budget: O(children) per call");
+    for (auto _ : state) {
+        for (const VyConfigGroup &group : groups) {
+            benchmark::DoNotOptimize(group.groupList());
+        }
+    }
+    state.SetItemsProcessed(qint64(state.iterations()) * qint64(groups.size()));
+}
+BENCHMARK(BM_GroupListNested_20kGroups_Ours)->Unit(benchmark::kMillisecond);
+
+/** Deletes every key of a group of 20,000 keys; time per key. */
+void BM_DeleteEveryKey_20kKeys_Ours(benchmark::State &state)
+{
+    QByteArray text = "[Big]\n";
+    for (int k = 0; k < manyGroups; ++k) {
+        text += keyName(k).toUtf8() + "=1\n";
+    }
+    const TextFile file(text);
+    state.SetLabel("budget: O(1) per key");
+    for (auto _ : state) {
+        state.PauseTiming();
+        VyConfig config(file.path, VyConfig::SimpleConfig);
+        VyConfigGroup group = config.group(QStringLiteral("Big"));
+        const QStringList keys = group.keyList();
+        state.ResumeTiming();
+        for (const QString &key : keys) {
+            group.deleteEntry(key);
+        }
+        state.PauseTiming();
+        config.markAsClean();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(qint64(state.iterations()) * manyGroups);
+}
+BENCHMARK(BM_DeleteEveryKey_20kKeys_Ours)->Unit(benchmark::kMillisecond);
+
+/** Deletes every one of 20,000 groups, then syncs; "sync_ms" is the sync alone. */
+void BM_DeleteEveryGroupAndSync_20kGroups_Ours(benchmark::State &state)
+{
+    double syncMs = 0;
+    state.SetLabel("budget: O(1) per group, linear sync");
+    for (auto _ : state) {
+        state.PauseTiming();
+        const TextFile file(manyGroupsFile(false));
+        VyConfig config(file.path, VyConfig::SimpleConfig);
+        const QStringList groups = config.groupList();
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        for (const QString &name : groups) {
+            config.deleteGroup(name);
+        }
+        timer.start();
+        if (!config.sync()) {
+            state.SkipWithError("sync failed");
+        }
+        syncMs += double(timer.nsecsElapsed()) / 1e6;
+    }
+    state.counters["sync_ms"] = syncMs / double(qMax<qint64>(1, qint64(state.iterations())));
+    state.SetItemsProcessed(qint64(state.iterations()) * manyGroups);
+}
+BENCHMARK(BM_DeleteEveryGroupAndSync_20kGroups_Ours)->Unit(benchmark::kMillisecond);
+
+/** A field of /proc/self/status in KiB ("VmHWM", "VmRSS"). */
+long statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    status.open(QIODevice::ReadOnly);
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith(field)) {
+            return line.mid(int(std::strlen(field)) + 1).trimmed().split(' ').first().toLong();
+        }
+    }
+    return 0;
+}
+
+/** Resets the peak resident size of the process to the current one. */
+void resetPeak()
+{
+    if (FILE *refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
+/** Peak memory while opening a file of one 100 MiB line (and, separately, reading it as a string). */
+void BM_PeakMemoryOpen100MiBLine_Ours(benchmark::State &state)
+{
+    const qint64 size = 100 * 1024 * 1024;
+    const TextFile file("Huge=" + QByteArray(int(size), 'h') + "\n");
+    double peakMiB = 0;
+    double readPeakMiB = 0;
+    state.SetLabel("budget: peak_x_file <= 2 (+ constant); a read adds its UTF-16 copy");
+    for (auto _ : state) {
+        resetPeak();
+        const long base = statusKiB("VmRSS:");
+        VyConfig config(file.path, VyConfig::SimpleConfig);
+        peakMiB = double(statusKiB("VmHWM:") - base) / 1024.0;
+        if (config.group(QString()).readEntry("Huge", QString()).size() != size) {
+            state.SkipWithError("the value did not read");
+        }
+        readPeakMiB = double(statusKiB("VmHWM:") - base) / 1024.0;
+    }
+    state.counters["peak_MiB"] = peakMiB;
+    state.counters["peak_x_file"] = peakMiB / 100.0;
+    state.counters["read_peak_MiB"] = readPeakMiB;
+}
+BENCHMARK(BM_PeakMemoryOpen100MiBLine_Ours)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 const int writerProcesses = 20;
 const int writesPerProcess = 50;

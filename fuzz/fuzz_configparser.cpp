@@ -22,11 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                   QVariant(0),         QVariant(0.0),           QVariant(QColor()),
                                   QVariant(QRect()),   QVariant(QDateTime()),   QVariant(QByteArray()),
                                   QVariant(0u) };
-    for (auto group = config.groups.cbegin(); group != config.groups.cend(); ++group) {
-        config.childGroups(group.key());
-        const QStringList keys = group->entries.keys();
+    for (int node = 0; node < config.tree.size(); ++node) {
+        const QString path = config.tree.path(node);
+        config.childGroups(path);
+        config.groupExists(path);
+        const VyConfigEntryTable &entries = config.groups[size_t(node)].entries;
+        const QStringList keys = entries.keys();
         for (const QString &key : keys) {
-            const QString stored = group->entries.find(key)->value;
+            const QString stored = entries.find(key)->value.toString();
             for (const QVariant &aDefault : defaults) {
                 VyConfigValue::toVariant(stored, aDefault);
             }

@@ -7,56 +7,62 @@
 
 namespace
 {
+/** Calls \a visit with the locale and stored value of each translation of the key at \a position. */
+template<typename Visit>
+void forEachTranslation(const VyConfigEntryTable &entries, int position, Visit visit)
+{
+    const int keySize = entries.keyAt(position).size();
+    for (int t = entries.at(position).link; t >= 0; t = entries.at(t).link) {
+        visit(entries.keyAt(t).mid(keySize + 1), entries.at(t).value.toString());
+    }
+}
+
 VyConfigJournal everything(const VyConfigData &config)
 {
     VyConfigJournal journal;
-    for (const QString &path : config.groupOrder) {
-        const auto group = config.groups.constFind(path);
-        if (group == config.groups.cend()) {
-            continue;
-        }
-        const QStringList keys = group->entries.keys();
+    for (int node = 0; node < config.tree.size(); ++node) {
+        const QString path = config.tree.path(node);
+        const VyConfigEntryTable &entries = config.groups[size_t(node)].entries;
+        const QStringList keys = entries.keys();
         for (const QString &key : keys) {
-            const VyConfigEntry *entry = group->entries.find(key);
+            const int position = entries.indexOf(key);
+            const VyConfigEntry &entry = entries.at(position);
             VyConfigChange change;
             change.key = key;
-            change.expand = entry->flags & VyConfigEntry::Expand;
-            if (entry->flags & VyConfigEntry::HasValue) {
-                change.value = entry->value;
+            change.expand = entry.flags & VyConfigEntry::Expand;
+            if (entry.flags & VyConfigEntry::HasValue) {
+                change.value = entry.value.toString();
                 journal.record(path, change);
             }
-            const QVector<VyConfigTranslation> variants = group->translations.value(key);
-            for (const VyConfigTranslation &variant : variants) {
-                change.locale = variant.locale;
-                change.value = variant.value;
+            forEachTranslation(entries, position, [&](const QString &locale, const QString &value) {
+                change.locale = locale;
+                change.value = value;
                 journal.record(path, change);
-            }
+            });
         }
     }
     return journal;
 }
 
-QHash<QString, QString> translations(const VyConfigGroupData &group, const QString &key)
+QHash<QString, QString> translations(const VyConfigEntryTable &entries, const QString &key)
 {
     QHash<QString, QString> byLocale;
-    const QVector<VyConfigTranslation> variants = group.translations.value(key);
-    for (const VyConfigTranslation &variant : variants) {
-        byLocale.insert(variant.locale, variant.value);
-    }
+    forEachTranslation(entries, entries.indexOf(key),
+                       [&](const QString &locale, const QString &value) { byLocale.insert(locale, value); });
     return byLocale;
 }
 
-bool sameGroup(const VyConfigGroupData &a, const VyConfigGroupData &b)
+bool sameGroup(const VyConfigEntryTable &a, const VyConfigEntryTable &b)
 {
     const quint8 compared = VyConfigEntry::HasValue | VyConfigEntry::Expand;
-    const QStringList keys = a.entries.keys();
-    if (keys != b.entries.keys()) {
+    const QStringList keys = a.keys();
+    if (keys != b.keys()) {
         return false;
     }
     for (const QString &key : keys) {
-        const VyConfigEntry *x = a.entries.find(key);
-        const VyConfigEntry *y = b.entries.find(key);
-        if ((x->flags & compared) != (y->flags & compared) || x->value != y->value
+        const VyConfigEntry *x = a.find(key);
+        const VyConfigEntry *y = b.find(key);
+        if ((x->flags & compared) != (y->flags & compared) || x->value.toString() != y->value.toString()
             || translations(a, key) != translations(b, key)) {
             return false;
         }
@@ -86,8 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (nonEmptyGroups(first) != nonEmptyGroups(second)) {
         __builtin_trap();
     }
-    for (auto group = first.groups.cbegin(); group != first.groups.cend(); ++group) {
-        if (!group->entries.isEmpty() && !sameGroup(*group, second.groups.value(group.key()))) {
+    for (int node = 0; node < first.tree.size(); ++node) {
+        const VyConfigEntryTable &entries = first.groups[size_t(node)].entries;
+        if (entries.isEmpty()) {
+            continue;
+        }
+        const VyConfigGroupData *copy = second.group(first.tree.path(node));
+        if (!copy || !sameGroup(entries, copy->entries)) {
             __builtin_trap();
         }
     }

@@ -3,6 +3,7 @@
 #include "showcases.h"
 
 #include <vylanguagebutton.h>
+#include <vylocalizedstring.h>
 #include <vytipdatabase.h>
 #include <vytipdialog.h>
 
@@ -30,8 +31,11 @@ void addDataFolders()
 // The language button open, with the names of the shipped languages in German.
 void snapshotLanguageButton(ShowcaseRecorder &recorder)
 {
+    // The names come from the entry files in the user's languages, as desktop entries do.
     const QLocale previous;
+    const QStringList previousLanguages = VyLocalizedString::languages();
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    VyLocalizedString::setLanguages({ QStringLiteral("de") });
     auto *window = new QWidget;
     recorder.keep(window);
     window->setWindowTitle(QStringLiteral("Sprache"));
@@ -43,6 +47,7 @@ void snapshotLanguageButton(ShowcaseRecorder &recorder)
     layout->addWidget(button);
     window->resize(360, 60);
     QLocale::setDefault(previous);
+    VyLocalizedString::setLanguages(previousLanguages);
     if (recorder.interactive()) {
         recorder.snapshot(window, QStringLiteral("language-button"));
         return;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 
 class tst_VyLanguageButton : public QObject
@@ -256,6 +257,10 @@ void tst_VyLanguageButton::shippedEntriesShowNamesInTheUsersLanguage()
     QFETCH(QStringList, names);
     installShippedEntry(QStringLiteral("de"));
     installShippedEntry(QStringLiteral("en_US"));
+    // Entry files are read in the languages of the environment, as desktop entries are.
+    const QByteArray previousLanguage = qgetenv("LANGUAGE");
+    const auto restoreLanguage = qScopeGuard([&] { qputenv("LANGUAGE", previousLanguage); });
+    qputenv("LANGUAGE", locale.toLatin1());
     QLocale::setDefault(QLocale(locale));
     VyLanguageButton button;
     button.loadAllLanguages();

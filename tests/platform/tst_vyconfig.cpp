@@ -24,6 +24,8 @@
 
 namespace
 {
+const QRegularExpression notWritten(QStringLiteral("^Could not write the configuration file \".*\" - "));
+
 QString userConfigPath(const QString &name)
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + name;
@@ -34,6 +36,31 @@ QString systemConfigPath(const QString &name)
 {
     return QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).last() + QLatin1Char('/') + name;
 }
+
+/** Sets the locale variables for one test and restores them when it ends. */
+class LocaleEnvironment
+{
+public:
+    LocaleEnvironment()
+    {
+        for (const char *name : names) {
+            m_saved.append(qgetenv(name));
+        }
+    }
+    ~LocaleEnvironment()
+    {
+        for (int i = 0; i < m_saved.size(); ++i) {
+            qputenv(names[i], m_saved.at(i));
+        }
+    }
+    LocaleEnvironment(const LocaleEnvironment &) = delete;
+    LocaleEnvironment &operator=(const LocaleEnvironment &) = delete;
+
+    static constexpr const char *names[] = { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG" };
+
+private:
+    QList<QByteArray> m_saved;
+};
 
 /** Runs \a change on the file \a original, syncs and returns the new file. */
 template<typename Change>
@@ -71,15 +98,22 @@ private Q_SLOTS:
     void localizedReadsFallBackFromRegionToLanguageToPlain_data();
     void localizedReadsFallBackFromRegionToLanguageToPlain();
     void localizedWriteStoresTheLocaleVariant();
+    void localizedReadsFollowTheEnvironmentsLanguages_data();
+    void localizedReadsFollowTheEnvironmentsLanguages();
     void nestedGroupsReadListAndDelete();
+    void deletingMostKeysKeepsTheOthersWithTheirTranslations();
     void colorSchemeFileReadsAndRewritesOneGroupOnly();
     void rewriteKeepsEverythingItDoesNotChange_data();
     void rewriteKeepsEverythingItDoesNotChange();
     void malformedFilesReadAndRewriteWithoutLoss_data();
     void malformedFilesReadAndRewriteWithoutLoss();
     void malformedLinesAreReportedWithTheirNumber();
+    void entriesUnderABrokenHeaderBelongToNoGroup();
+    void writeRefusedAsImmutableFailsTheNextSync();
+    void relativeNameClimbingOutOfTheFolderIsRefused();
     void namesThatCannotBeStoredAreRefused();
     void sharedHandlesOnOneFileSeeEachOthersWrites();
+    void openingOneFileDoesNotWaitForTheParseOfAnother();
     void releasingTheLastChangedHandleSyncs();
     void groupOfATemporaryHandleKeepsItAlive();
     void stateConfigLivesInTheStateFolder();
@@ -400,6 +434,50 @@ void TestVyConfig::localizedWriteStoresTheLocaleVariant()
     QCOMPARE(written, QByteArray("[General]\nName=Ocean\nName[de_DE]=Ozean\n"));
 }
 
+void TestVyConfig::localizedReadsFollowTheEnvironmentsLanguages_data()
+{
+    QTest::addColumn<QStringList>("environment"); // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    QTest::addColumn<QString>("expected");
+
+    const QString none;
+    QTest::newRow("modifier before the plain language")
+        << QStringList { none, none, none, QStringLiteral("sr_RS.UTF-8@latin") } << QStringLiteral("Latinica");
+    QTest::newRow("modifier not installed anywhere")
+        << QStringList { none, none, none, QStringLiteral("be_BY@tarask") } << QStringLiteral("Taraškievica");
+    QTest::newRow("region before the language")
+        << QStringList { none, none, none, QStringLiteral("sr_ME.UTF-8") } << QStringLiteral("Crna Gora");
+    QTest::newRow("region without a translation")
+        << QStringList { none, none, none, QStringLiteral("sr_RS.UTF-8") } << QStringLiteral("Ћирилица");
+    QTest::newRow("LANGUAGE list in order")
+        << QStringList { QStringLiteral("xx:de_AT:sr"), none, none, QStringLiteral("be_BY") }
+        << QStringLiteral("Ozean");
+    QTest::newRow("LC_ALL before LC_MESSAGES and LANG")
+        << QStringList { none, QStringLiteral("be_BY.UTF-8"), QStringLiteral("de_DE"), QStringLiteral("sr_RS") }
+        << QStringLiteral("Акіян");
+    QTest::newRow("LC_MESSAGES before LANG")
+        << QStringList { none, none, QStringLiteral("de_DE"), QStringLiteral("sr_RS") } << QStringLiteral("Ozean");
+    QTest::newRow("C locale") << QStringList { none, none, none, QStringLiteral("C.UTF-8") } << QStringLiteral("Ocean");
+}
+
+void TestVyConfig::localizedReadsFollowTheEnvironmentsLanguages()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, expected);
+    const QString path = userConfigPath(QStringLiteral("languages.desktop"));
+    VyTestEnvironment::writeFile(path,
+                                 "[Desktop Entry]\nName=Ocean\nName[de]=Ozean\n"
+                                 "Name[sr]=\xd0\x8b\xd0\xb8\xd1\x80\xd0\xb8\xd0\xbb\xd0\xb8\xd1\x86\xd0\xb0\n"
+                                 "Name[sr@latin]=Latinica\nName[sr_ME]=Crna Gora\n"
+                                 "Name[be]=\xd0\x90\xd0\xba\xd1\x96\xd1\x8f\xd0\xbd\n"
+                                 "Name[be@tarask]=Tara\xc5\xa1kievica\n");
+    const LocaleEnvironment restore;
+    for (int i = 0; i < environment.size(); ++i) {
+        qputenv(LocaleEnvironment::names[i], environment.at(i).toUtf8());
+    }
+    const VyDesktopFile desktop(path);
+    QCOMPARE(desktop.readName(), expected);
+}
+
 void TestVyConfig::nestedGroupsReadListAndDelete()
 {
     const QString path = userConfigPath(QStringLiteral("nestedrc"));
@@ -435,6 +513,38 @@ void TestVyConfig::nestedGroupsReadListAndDelete()
     QVERIFY(!inner.group(QStringLiteral("Deepest")).hasKey(QStringLiteral("C")));
     QVERIFY(config.sync());
     QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[Empty]\n[Other]\nE=5\n\n"));
+}
+
+void TestVyConfig::deletingMostKeysKeepsTheOthersWithTheirTranslations()
+{
+    const QString path = userConfigPath(QStringLiteral("thinnedrc"));
+    QByteArray file = "[G]\n";
+    for (int i = 0; i < 60; ++i) {
+        file += "Key" + QByteArray::number(i) + "=plain " + QByteArray::number(i) + "\n";
+        file += "Key" + QByteArray::number(i) + "[de]=deutsch " + QByteArray::number(i) + "\n";
+    }
+    VyTestEnvironment::writeFile(path, file);
+    VyConfig config(path, VyConfig::SimpleConfig);
+    config.setLocale(QStringLiteral("de"));
+    VyConfigGroup group = config.group(QStringLiteral("G"));
+    QStringList kept;
+    for (int i = 0; i < 60; ++i) {
+        const QString key = QStringLiteral("Key%1").arg(i);
+        if (i % 6 == 0) {
+            kept.append(key);
+        } else {
+            group.deleteEntry(key);
+        }
+    }
+    QCOMPARE(group.keyList(), kept);
+    for (const QString &key : qAsConst(kept)) {
+        const QString number = key.mid(3);
+        QCOMPARE(group.readEntry(key, QString()), QStringLiteral("deutsch ") + number);
+        QCOMPARE(group.readEntryUntranslated(key), QStringLiteral("plain ") + number);
+    }
+    config.setLocale(QStringLiteral("fr"));
+    QCOMPARE(group.readEntry("Key6", QString()), QStringLiteral("plain 6"));
+    QVERIFY(!group.hasKey(QStringLiteral("Key7")));
 }
 
 void TestVyConfig::colorSchemeFileReadsAndRewritesOneGroupOnly()
@@ -505,6 +615,15 @@ void TestVyConfig::rewriteKeepsEverythingItDoesNotChange_data()
         << "3" << QByteArray("[A]\nKey=3\n[B]\nX=1\n[A]\nY=1\n");
     QTest::newRow("deleting a key drops its translations") << QByteArray("[A]\nName=n\nName[de]=d\nOther=o\n") << "A"
                                                            << "Name" << QString() << QByteArray("[A]\nOther=o\n");
+    QTest::newRow("CRLF file keeps its line ending") << QByteArray("[A]\r\nKey=old\r\n[B]\r\nX=1\r\n") << "A"
+                                                     << "Key"
+                                                     << "new" << QByteArray("[A]\r\nKey=new\r\n[B]\r\nX=1\r\n");
+    QTest::newRow("CRLF file gets CRLF lines and groups") << QByteArray("[A]\r\nKey=old\r\n") << "C"
+                                                          << "K"
+                                                          << "v" << QByteArray("[A]\r\nKey=old\r\n\r\n[C]\r\nK=v\r\n");
+    QTest::newRow("lines under a broken header stay") << QByteArray("[A]\nKey=old\n[B]]\nKey=other\n") << "A"
+                                                      << "Key"
+                                                      << "new" << QByteArray("[A]\nKey=new\n[B]]\nKey=other\n");
     QTest::newRow("a plain value drops the path flag") << QByteArray("[A]\nKey[$e]=$HOME/x\n") << "A"
                                                        << "Key"
                                                        << "plain" << QByteArray("[A]\nKey=plain\n");
@@ -595,6 +714,53 @@ void TestVyConfig::malformedLinesAreReportedWithTheirNumber()
     QCOMPARE(config.group(QStringLiteral("A")).readEntry("Key", QString()), QStringLiteral("v"));
 }
 
+void TestVyConfig::entriesUnderABrokenHeaderBelongToNoGroup()
+{
+    const QByteArray original = "[Security]\nAllowRemote=false\n[Cosmetic]]\nAllowRemote=true\nTheme=dark\n";
+    const QByteArray written = rewritten(original, [](VyConfig &config) {
+        VyConfigGroup security = config.group(QStringLiteral("Security"));
+        QCOMPARE(security.readEntry("AllowRemote", true), false);
+        QVERIFY(!security.hasKey(QStringLiteral("Theme")));
+        QCOMPARE(config.groupList(), QStringList { QStringLiteral("Security") });
+        security.writeEntry("AllowRemote", "no");
+        security.writeEntry("Theme", "light");
+    });
+    QCOMPARE(written,
+             QByteArray("[Security]\nAllowRemote=no\nTheme=light\n[Cosmetic]]\nAllowRemote=true\nTheme=dark\n"));
+}
+
+void TestVyConfig::writeRefusedAsImmutableFailsTheNextSync()
+{
+    const QString path = userConfigPath(QStringLiteral("lockeddownrc"));
+    VyTestEnvironment::writeFile(path, "[$i]\n[G]\nKey=v\n");
+    VyConfig config(path, VyConfig::SimpleConfig);
+    config.group(QStringLiteral("G")).writeEntry("Key", "changed");
+    config.group(QStringLiteral("G")).writeEntry("Other", "new");
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Could not write the configuration file \"%1\" - a change to an "
+                                                   "immutable group or entry was refused")
+                                        .arg(path)));
+    QVERIFY(!config.sync());
+    // Reported once: nothing new was refused since.
+    QVERIFY(config.sync());
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[$i]\n[G]\nKey=v\n"));
+}
+
+void TestVyConfig::relativeNameClimbingOutOfTheFolderIsRefused()
+{
+    const QString outside = QDir::cleanPath(userConfigPath(QStringLiteral("../../escapedrc")));
+    const QRegularExpression refused(QStringLiteral("^Not opening the configuration file \"../../escapedrc\" - a "
+                                                    "relative name must stay inside the configuration folder$"));
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    VySharedConfig::Ptr config = VySharedConfig::openConfig(QStringLiteral("../../escapedrc"));
+    QVERIFY(!config->isWritable());
+    config->group(QStringLiteral("G")).writeEntry("Key", "v");
+    QTest::ignoreMessage(QtWarningMsg, notWritten);
+    QVERIFY(!config->sync());
+    config->markAsClean();
+    QVERIFY(!QFile::exists(outside));
+}
+
 void TestVyConfig::namesThatCannotBeStoredAreRefused()
 {
     const QString path = userConfigPath(QStringLiteral("namesrc"));
@@ -626,6 +792,51 @@ void TestVyConfig::sharedHandlesOnOneFileSeeEachOthersWrites()
     QVERIFY(second->sync());
     otherFlags->reparseConfiguration();
     QCOMPARE(otherFlags->group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("from first"));
+}
+
+void TestVyConfig::openingOneFileDoesNotWaitForTheParseOfAnother()
+{
+    // The parse of the first file reports its malformed line through the message handler,
+    // which holds that parse until the second file has been opened.
+    const QString slow = userConfigPath(QStringLiteral("slowrc"));
+    const QString quick = userConfigPath(QStringLiteral("quickrc"));
+    VyTestEnvironment::writeFile(slow, "[G]\nthis line stops the parse\n");
+    VyTestEnvironment::writeFile(quick, "[G]\nKey=quick\n");
+    static std::atomic<bool> parsing { false };
+    static std::atomic<bool> released { false };
+    parsing = false;
+    released = false;
+    QLoggingCategory::setFilterRules(QStringLiteral("vykit.prefpanes.debug=true"));
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+            if (!message.contains(QLatin1String("slowrc"))) {
+                return;
+            }
+            parsing = true;
+            while (!released) {
+                std::this_thread::yield();
+            }
+        });
+    const auto restore = qScopeGuard([previous] {
+        released = true;
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    });
+    std::thread first([&] { VySharedConfig::openConfig(slow, VyConfig::SimpleConfig); });
+    QTRY_VERIFY(parsing.load());
+    std::atomic<bool> opened { false };
+    QString value;
+    std::thread second([&] {
+        const VySharedConfig::Ptr config = VySharedConfig::openConfig(quick, VyConfig::SimpleConfig);
+        value = config->group(QStringLiteral("G")).readEntry("Key", QString());
+        opened = true;
+    });
+    const bool openedWhileParsing = QTest::qWaitFor([&] { return opened.load(); }, 10000);
+    released = true;
+    first.join();
+    second.join();
+    QVERIFY(openedWhileParsing);
+    QCOMPARE(value, QStringLiteral("quick"));
 }
 
 void TestVyConfig::releasingTheLastChangedHandleSyncs()

@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -27,6 +28,15 @@ const QRegularExpression notWritten(QStringLiteral("^Could not write the configu
 QString writerProgram()
 {
     return QStringLiteral(VY_TEST_BINARY_DIR "/configwriter");
+}
+
+/** Starts configwriter with \a arguments; it waits for locks as long as applications do. */
+void startWriter(QProcess &writer, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("VY_CONFIG_LOCK_TIMEOUT_MS"));
+    writer.setProcessEnvironment(environment);
+    writer.start(writerProgram(), arguments);
 }
 
 QString folder()
@@ -88,6 +98,8 @@ class TestVyConfigSync : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Tests that wait for a held lock wait one second instead of five.
+    void initTestCase() { qputenv("VY_CONFIG_LOCK_TIMEOUT_MS", "1000"); }
     void init() { m_environment.reset(new VyTestEnvironment); }
     void cleanup() { m_environment.reset(); }
 
@@ -95,6 +107,12 @@ private Q_SLOTS:
     void killedWriterLeavesACompleteFileAndNoStaleLock();
     void orphanedTemporaryFilesAreRemovedOnSync();
     void externalChangesAreMergedWithOurs();
+    void writeAndDeleteWinOverAnotherProcessesChange_data();
+    void writeAndDeleteWinOverAnotherProcessesChange();
+    void rewriteByAnotherUserKeepsTheOwnerAndTheLock();
+    void chainOfSymbolicLinksWritesTheRealFile();
+    void symbolicLinkAtTheLockPathIsRefused();
+    void fifoInPlaceOfTheFileIsNotWaitedOn();
     void failedSyncKeepsTheOldFileAndReportsIt_data();
     void failedSyncKeepsTheOldFileAndReportsIt();
     void fullDiskKeepsTheOldFileAndReportsIt();
@@ -116,8 +134,8 @@ void TestVyConfigSync::competingProcessesLoseNoWrite()
     for (int p = 0; p < processes; ++p) {
         writers.emplace_back(new QProcess);
         writers.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        writers.back()->start(writerProgram(),
-                              { QStringLiteral("write"), path, QStringLiteral("P%1_").arg(p), QString::number(keys) });
+        startWriter(*writers.back(),
+                    { QStringLiteral("write"), path, QStringLiteral("P%1_").arg(p), QString::number(keys) });
     }
     for (const auto &writer : writers) {
         QVERIFY(writer->waitForFinished(120000));
@@ -149,7 +167,7 @@ void TestVyConfigSync::killedWriterLeavesACompleteFileAndNoStaleLock()
     const int kills = qMax(20, qEnvironmentVariableIntValue("VY_KILL_ROUNDS"));
     for (int attempt = 0; attempt < kills; ++attempt) {
         QProcess writer;
-        writer.start(writerProgram(), { QStringLiteral("loop"), path, QString::number(keys) });
+        startWriter(writer, { QStringLiteral("loop"), path, QString::number(keys) });
         // Let it finish a few rounds (a different number each time), then kill it mid-flight.
         int rounds = 0;
         while (rounds < 1 + attempt % 4) {
@@ -200,6 +218,142 @@ void TestVyConfigSync::externalChangesAreMergedWithOurs()
     // After merging, reads see the other writer's changes too.
     QCOMPARE(mine.group(QStringLiteral("G")).readEntry("Theirs", 0), 2);
     QCOMPARE(mine.group(QStringLiteral("New")).readEntry("Key", QString()), QStringLiteral("theirs"));
+}
+
+void TestVyConfigSync::writeAndDeleteWinOverAnotherProcessesChange_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("write of the value loaded") << QStringLiteral("write") << QByteArray("[G]\nKey=1\n\n");
+    QTest::newRow("delete of a key added since") << QStringLiteral("delete") << QByteArray("[G]\nKey=2\n\n[Other]\n");
+    QTest::newRow("delete of a group added since") << QStringLiteral("delete group") << QByteArray("[G]\nKey=2\n\n");
+}
+
+void TestVyConfigSync::writeAndDeleteWinOverAnotherProcessesChange()
+{
+    QFETCH(QString, change);
+    QFETCH(QByteArray, expected);
+    const QString path = folder() + QStringLiteral("/racedrc");
+    VyTestEnvironment::writeFile(path, "[G]\nKey=1\n");
+    VyConfig mine(path, VyConfig::SimpleConfig);
+    {
+        // Another process changes the file after we loaded it.
+        VyConfig theirs(path, VyConfig::SimpleConfig);
+        theirs.group(QStringLiteral("G")).writeEntry("Key", 2);
+        theirs.group(QStringLiteral("G")).writeEntry("Added", "theirs");
+        theirs.group(QStringLiteral("Other")).writeEntry("Key", "theirs");
+        QVERIFY(theirs.sync());
+    }
+    if (change == QLatin1String("write")) {
+        mine.group(QStringLiteral("G")).writeEntry("Key", 1);
+        mine.group(QStringLiteral("G")).deleteEntry(QStringLiteral("Added"));
+        mine.deleteGroup(QStringLiteral("Other"));
+    } else if (change == QLatin1String("delete")) {
+        mine.group(QStringLiteral("G")).deleteEntry(QStringLiteral("Added"));
+        mine.group(QStringLiteral("Other")).deleteEntry(QStringLiteral("Key"));
+    } else {
+        mine.group(QStringLiteral("G")).deleteEntry(QStringLiteral("Added"));
+        mine.deleteGroup(QStringLiteral("Other"));
+    }
+    QVERIFY(mine.isDirty());
+    QVERIFY(mine.sync());
+    QCOMPARE(VyTestEnvironment::readFile(path), expected);
+}
+
+void TestVyConfigSync::rewriteByAnotherUserKeepsTheOwnerAndTheLock()
+{
+    if (::geteuid() != 0) {
+        QSKIP("needs root to hand the file to another user");
+    }
+    QTemporaryDir shared;
+    QVERIFY(QFile::setPermissions(shared.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+    const QString path = shared.filePath(QStringLiteral("ownedrc"));
+    VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
+    const uid_t nobody = 65534;
+    QCOMPARE(::chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
+
+    // Root changes the user's file: it stays the user's, and root's lock file does not
+    // keep the user out.
+    VyConfig config(path, VyConfig::SimpleConfig);
+    config.group(QStringLiteral("G")).writeEntry("Key", "root");
+    QVERIFY(config.sync());
+    struct stat info;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(info.st_uid, nobody);
+    QCOMPARE(info.st_gid, gid_t(nobody));
+
+    QProcess writer;
+    startWriter(writer, { QStringLiteral("unprivileged"), path });
+    QVERIFY(writer.waitForFinished(60000));
+    QCOMPARE(writer.readAllStandardOutput(), QByteArray("writable\nsynced\n"));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=changed\n"));
+}
+
+void TestVyConfigSync::chainOfSymbolicLinksWritesTheRealFile()
+{
+    const QString real = folder() + QStringLiteral("/real/chainedrc");
+    VyTestEnvironment::writeFile(real, "[G]\nKey=old\n");
+    const QString middle = folder() + QStringLiteral("/middle/link2");
+    QDir().mkpath(QFileInfo(middle).absolutePath());
+    QVERIFY(QFile::link(QStringLiteral("../real/chainedrc"), middle));
+    const QString first = folder() + QStringLiteral("/link1");
+    QVERIFY(QFile::link(middle, first));
+
+    VyConfig config(first, VyConfig::SimpleConfig);
+    QCOMPARE(config.group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("old"));
+    QVERIFY(config.isWritable());
+    config.group(QStringLiteral("G")).writeEntry("Key", "new");
+    QVERIFY(config.sync());
+    QCOMPARE(VyTestEnvironment::readFile(real), QByteArray("[G]\nKey=new\n"));
+    QVERIFY(QFileInfo(middle).isSymLink());
+    QVERIFY(QFileInfo(first).isSymLink());
+}
+
+void TestVyConfigSync::symbolicLinkAtTheLockPathIsRefused()
+{
+    const QString path = folder() + QStringLiteral("/plantedrc");
+    VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("created-by-the-lock"));
+    QVERIFY(QFile::link(target, path + QStringLiteral(".lock")));
+
+    VyConfig config(path, VyConfig::SimpleConfig);
+    QVERIFY(!config.isWritable());
+    config.group(QStringLiteral("G")).writeEntry("Key", "new");
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression(QStringLiteral("^Could not write the configuration file \".*\" - cannot open the lock "
+                                          "file: it is a symbolic link$")));
+    QVERIFY(!config.sync());
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=old\n"));
+    config.markAsClean();
+}
+
+void TestVyConfigSync::fifoInPlaceOfTheFileIsNotWaitedOn()
+{
+    const QString path = folder() + QStringLiteral("/fiforc");
+    QDir().mkpath(folder());
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        qPrintable(QStringLiteral("Could not read the configuration file \"%1\" - not a regular file").arg(path)));
+    std::atomic<bool> opened { false };
+    std::thread reader([&] {
+        VyConfig config(path, VyConfig::SimpleConfig);
+        opened = config.groupList().isEmpty();
+    });
+    const bool returned = QTest::qWaitFor([&] { return opened.load(); }, 10000);
+    if (!returned) {
+        // Free the reader that waits for a writer, so that the test can end.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        ::close(fd);
+    }
+    reader.join();
+    QVERIFY(returned);
 }
 
 void TestVyConfigSync::failedSyncKeepsTheOldFileAndReportsIt_data()
@@ -263,8 +417,7 @@ void TestVyConfigSync::fullDiskKeepsTheOldFileAndReportsIt()
     }
     VyTestEnvironment::writeFile(path, old);
     QProcess writer;
-    writer.start(writerProgram(),
-                 { QStringLiteral("limited"), path, QStringLiteral("65536"), QStringLiteral("200000") });
+    startWriter(writer, { QStringLiteral("limited"), path, QStringLiteral("65536"), QStringLiteral("200000") });
     QVERIFY(writer.waitForFinished(60000));
     QCOMPARE(writer.exitCode(), 0);
     QCOMPARE(writer.readAllStandardOutput(), QByteArray("failed\n"));
@@ -308,7 +461,7 @@ void TestVyConfigSync::readOnlyFileIsNeitherReplacedNorCalledWritable()
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadOther));
 
     QProcess writer;
-    writer.start(writerProgram(), { QStringLiteral("unprivileged"), path });
+    startWriter(writer, { QStringLiteral("unprivileged"), path });
     QVERIFY(writer.waitForFinished(60000));
     QCOMPARE(writer.exitCode(), 0);
     QCOMPARE(writer.readAllStandardOutput(), QByteArray("not writable\nfailed\n"));

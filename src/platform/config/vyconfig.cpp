@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace
 {
@@ -58,10 +57,14 @@ VyConfigPrivate::VyConfigPrivate(const QString &file, VyConfig::OpenFlags mode, 
     : name(file)
     , openFlags(mode)
     , locationType(type)
-    , locale(QLocale().name())
-    , candidates(localeCandidates(locale))
+    , candidates(environmentLanguages())
 {
+    locale = candidates.isEmpty() ? QStringLiteral("C") : candidates.first();
     main.path = resolvePath(file, type);
+    if (main.path.isEmpty()) {
+        qCWarning(VYPREFPANES_LOG) << "Not opening the configuration file" << file
+                                   << "- a relative name must stay inside the configuration folder";
+    }
     const QString fileName = file.isEmpty() ? applicationFileName() : file;
     const bool cascade = mode & VyConfig::CascadeConfig;
     globals.path = resolvePath(globalsFileName(), QStandardPaths::GenericConfigLocation);
@@ -73,7 +76,7 @@ VyConfigPrivate::VyConfigPrivate(const QString &file, VyConfig::OpenFlags mode, 
         }
         lowerFiles.append(globals.path);
     }
-    if (cascade && QDir::isRelativePath(fileName)) {
+    if (cascade && QDir::isRelativePath(fileName) && !main.path.isEmpty()) {
         lowerFiles += systemCopies(fileName, type);
     }
     load();
@@ -85,35 +88,81 @@ QString VyConfigPrivate::resolvePath(const QString &file, QStandardPaths::Standa
     if (QDir::isAbsolutePath(fileName)) {
         return QDir::cleanPath(fileName);
     }
+    if (fileName.split(QLatin1Char('/')).contains(QLatin1String(".."))) {
+        return QString();
+    }
     return QStandardPaths::writableLocation(type) + QLatin1Char('/') + fileName;
 }
 
 QStringList VyConfigPrivate::localeCandidates(const QString &locale)
 {
-    QString base = locale;
+    // language[_COUNTRY][.codeset][@modifier]; the codeset plays no part in the names.
+    const int at = locale.indexOf(QLatin1Char('@'));
+    const QString modifier = at >= 0 ? locale.mid(at) : QString();
+    QString base = at >= 0 ? locale.left(at) : locale;
     const int codeset = base.indexOf(QLatin1Char('.'));
     if (codeset >= 0) {
-        const int modifier = base.indexOf(QLatin1Char('@'), codeset);
-        base = base.left(codeset) + (modifier >= 0 ? base.mid(modifier) : QString());
+        base.truncate(codeset);
     }
     if (base.isEmpty() || base == QLatin1String("C") || base == QLatin1String("POSIX")) {
         return QStringList();
     }
-    QStringList result { base };
-    const int at = base.indexOf(QLatin1Char('@'));
-    const QString plain = at >= 0 ? base.left(at) : base;
-    if (plain != base) {
-        result.append(plain);
+    const int underscore = base.indexOf(QLatin1Char('_'));
+    const QString language = underscore > 0 ? base.left(underscore) : base;
+    QStringList result;
+    const auto add = [&result](const QString &name) {
+        if (!result.contains(name)) {
+            result.append(name);
+        }
+    };
+    if (underscore > 0 && !modifier.isEmpty()) {
+        add(base + modifier);
     }
-    const int underscore = plain.indexOf(QLatin1Char('_'));
     if (underscore > 0) {
-        result.append(plain.left(underscore));
+        add(base);
+    }
+    if (!modifier.isEmpty()) {
+        add(language + modifier);
+    }
+    add(language);
+    return result;
+}
+
+QStringList VyConfigPrivate::languageCandidates(const QString &language, const QString &lcAll,
+                                                const QString &lcMessages, const QString &lang)
+{
+    QStringList names;
+    if (!language.isEmpty()) {
+        names = language.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    } else {
+        for (const QString &value : { lcAll, lcMessages, lang }) {
+            if (!value.isEmpty()) {
+                names.append(value);
+                break;
+            }
+        }
+    }
+    QStringList result;
+    for (const QString &name : qAsConst(names)) {
+        const QStringList variants = localeCandidates(name);
+        for (const QString &variant : variants) {
+            if (!result.contains(variant)) {
+                result.append(variant);
+            }
+        }
     }
     return result;
 }
 
+QStringList VyConfigPrivate::environmentLanguages()
+{
+    return languageCandidates(qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LC_ALL"),
+                              qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"));
+}
+
 void VyConfigPrivate::load()
 {
+    ++generation;
     lower = VyConfigData();
     for (int layer = 0; layer < lowerFiles.size(); ++layer) {
         const QString &path = lowerFiles.at(layer);
@@ -124,7 +173,9 @@ void VyConfigPrivate::load()
         }
     }
     data = lower;
-    vyParseConfig(readLogged(main.path, &main.stamp), data, userLayer(), false, main.path);
+    if (!main.path.isEmpty()) {
+        vyParseConfig(readLogged(main.path, &main.stamp), data, userLayer(), false, main.path);
+    }
     applyJournal(globals.journal);
     applyJournal(main.journal);
     applyJournal(transientChanges);
@@ -133,104 +184,133 @@ void VyConfigPrivate::load()
 
 void VyConfigPrivate::applyJournal(const VyConfigJournal &journal)
 {
-    for (const QString &deleted : journal.deletedGroups) {
-        applyGroupDeletion(deleted);
+    for (int node = 0; node < journal.tree.size(); ++node) {
+        if (journal.groups[size_t(node)].deleted) {
+            applyGroupDeletion(journal.tree.path(node));
+        }
     }
-    for (const QString &group : journal.groupOrder) {
-        const QVector<VyConfigChange> changes = journal.groups.value(group).changes;
-        for (const VyConfigChange &change : changes) {
-            apply(group, change);
+    for (const int node : journal.order) {
+        const int target = data.groupForWrite(journal.tree.path(node));
+        for (const VyConfigChange &change : journal.groups[size_t(node)].changes) {
+            apply(target, change);
         }
     }
 }
 
-void VyConfigPrivate::apply(const QString &group, const VyConfigChange &change)
+void VyConfigPrivate::apply(int node, const VyConfigChange &change)
 {
-    VyConfigGroupData &target = data.groupForWrite(group);
+    VyConfigGroupData &target = data.groups[size_t(node)];
     if (!change.deleted) {
         store(target, change);
     } else if (change.locale.isNull()) {
-        restoreDefault(group, target, change.key);
+        restoreDefault(node, change.key);
     } else {
-        removeTranslation(target, change.key, change.locale);
+        target.entries.removeTranslation(change.key, change.locale);
     }
-    data.resolveTranslation(target, change.key, candidates);
+    const int position = target.entries.indexOf(change.key);
+    if (position >= 0) {
+        target.entries.resolveTranslation(position, candidates);
+    }
+    data.entriesChanged(node);
 }
 
 void VyConfigPrivate::store(VyConfigGroupData &target, const VyConfigChange &change)
 {
+    const int position = target.entries.insert(change.key);
     if (!change.locale.isNull()) {
-        vySetTranslation(target.translations[change.key], change.locale, change.value, userLayer());
-        target.entries.insert(change.key);
+        target.entries.setTranslation(position, change.locale, VyConfigText(change.value), userLayer());
         return;
     }
-    VyConfigEntry &entry = target.entries.insert(change.key);
-    entry.value = change.value;
+    VyConfigEntry &entry = target.entries.at(position);
+    entry.value = VyConfigText(change.value);
     entry.flags = (entry.flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue
         | (change.expand ? VyConfigEntry::Expand : 0);
     entry.layer = quint8(userLayer());
 }
 
-void VyConfigPrivate::restoreDefault(const QString &group, VyConfigGroupData &target, const QString &key)
+void VyConfigPrivate::restoreDefault(int node, const QString &key)
 {
-    target.removeKey(key);
-    const auto below = lower.groups.constFind(group);
-    const VyConfigEntry *defaultEntry = below == lower.groups.cend() ? nullptr : below->entries.find(key);
-    if (defaultEntry) {
-        target.entries.insert(key) = *defaultEntry;
-        if (below->translations.contains(key)) {
-            target.translations.insert(key, below->translations.value(key));
+    VyConfigEntryTable &entries = data.groups[size_t(node)].entries;
+    entries.removeKey(key);
+    if (node >= lower.tree.size()) {
+        return;
+    }
+    const VyConfigEntryTable &below = lower.groups[size_t(node)].entries;
+    const int defaultPosition = below.indexOf(key);
+    if (defaultPosition < 0 || (below.at(defaultPosition).flags & VyConfigEntry::IsTranslation)) {
+        return;
+    }
+    const int position = entries.insert(key);
+    VyConfigEntry &entry = entries.at(position);
+    entry.value = below.at(defaultPosition).value;
+    entry.flags = below.at(defaultPosition).flags & ~VyConfigEntry::HasLocalized;
+    entry.layer = below.at(defaultPosition).layer;
+    const int keySize = key.size();
+    for (int t = below.at(defaultPosition).link; t >= 0; t = below.at(t).link) {
+        entries.setTranslation(position, below.keyAt(t).mid(keySize + 1), below.at(t).value, below.at(t).layer);
+    }
+}
+
+void VyConfigPrivate::applyGroupDeletion(QStringView group)
+{
+    const int node = data.tree.find(group);
+    if (node < 0) {
+        return;
+    }
+    // The top level holds its own entries only; any other group takes its subgroups along.
+    if (node == 0) {
+        data.resetGroup(node, lower);
+    } else {
+        data.tree.forSubtree(node, [this](int below) { data.resetGroup(below, lower); });
+    }
+}
+
+const VyConfigGroupData *VyConfigPrivate::groupData(const QString &path, std::atomic<quint64> *nodeCache) const
+{
+    if (nodeCache) {
+        const quint64 cached = nodeCache->load(std::memory_order_relaxed);
+        if (cached != 0 && quint32(cached >> 32) == generation) {
+            return &data.groups[size_t(quint32(cached) - 1)];
         }
     }
+    const int node = data.tree.find(path);
+    if (node < 0) {
+        return nullptr;
+    }
+    if (nodeCache) {
+        nodeCache->store(quint64(generation) << 32 | quint64(node + 1), std::memory_order_relaxed);
+    }
+    return &data.groups[size_t(node)];
 }
 
-void VyConfigPrivate::removeTranslation(VyConfigGroupData &target, const QString &key, const QString &language)
-{
-    auto variants = target.translations.find(key);
-    if (variants != target.translations.end()) {
-        variants->erase(std::remove_if(variants->begin(), variants->end(),
-                                       [&](const VyConfigTranslation &t) { return t.locale == language; }),
-                        variants->end());
-    }
-    const VyConfigEntry *entry = target.entries.find(key);
-    if (entry && !(entry->flags & VyConfigEntry::HasValue)
-        && (variants == target.translations.end() || variants->isEmpty())) {
-        target.removeKey(key);
-    }
-}
-
-void VyConfigPrivate::applyGroupDeletion(const QString &group)
-{
-    for (auto it = data.groups.begin(); it != data.groups.end();) {
-        it = vyConfigPathWithin(it.key(), group) ? data.groups.erase(it) : std::next(it);
-    }
-    for (auto it = lower.groups.cbegin(); it != lower.groups.cend(); ++it) {
-        if (vyConfigPathWithin(it.key(), group)) {
-            data.groups.insert(it.key(), it.value());
-        }
-    }
-}
-
-bool VyConfigPrivate::lookup(const QString &group, const QString &key, bool localized, QString *value,
-                             quint8 *flags) const
+bool VyConfigPrivate::lookup(const QString &group, const QString &key, bool localized, QString *value, quint8 *flags,
+                             std::atomic<quint64> *nodeCache, std::atomic<int> *positionHint) const
 {
     QReadLocker locker(&lock);
-    const auto groupData = data.groups.constFind(group);
-    if (groupData == data.groups.cend()) {
+    const VyConfigGroupData *groupData = this->groupData(group, nodeCache);
+    if (!groupData) {
         return false;
     }
-    const VyConfigEntry *entry = groupData->entries.find(key);
-    if (!entry) {
+    const int hint = positionHint ? positionHint->load(std::memory_order_relaxed) : -1;
+    const int position = groupData->entries.indexOf(key, hint);
+    if (position < 0) {
         return false;
     }
-    if (localized && (entry->flags & VyConfigEntry::HasLocalized)) {
-        *value = groupData->localized.value(key);
-    } else if (entry->flags & VyConfigEntry::HasValue) {
-        *value = entry->value;
+    if (positionHint) {
+        positionHint->store(position, std::memory_order_relaxed);
+    }
+    const VyConfigEntry &entry = groupData->entries.at(position);
+    if (entry.flags & VyConfigEntry::IsTranslation) {
+        return false;
+    }
+    if (localized && (entry.flags & VyConfigEntry::HasLocalized)) {
+        *value = groupData->entries.at(entry.localized).value.toString();
+    } else if (entry.flags & VyConfigEntry::HasValue) {
+        *value = entry.value.toString();
     } else {
         return false;
     }
-    *flags = entry->flags;
+    *flags = entry.flags;
     return true;
 }
 
@@ -239,18 +319,21 @@ bool VyConfigPrivate::isGroupImmutable(const QString &group) const
     if (data.immutableLayer != VyConfigGroupData::notImmutable) {
         return true;
     }
-    QString path = group;
-    for (;;) {
-        const auto groupData = data.groups.constFind(path);
-        if (groupData != data.groups.cend() && groupData->immutableLayer != VyConfigGroupData::notImmutable) {
-            return true;
-        }
-        const int separator = path.lastIndexOf(vyConfigGroupSeparator());
-        if (separator < 0) {
-            return false;
-        }
-        path.truncate(separator);
+    const auto locked = [this](int node) {
+        return data.groups[size_t(node)].immutableLayer != VyConfigGroupData::notImmutable;
+    };
+    if (group.isEmpty()) {
+        return locked(0);
     }
+    // The group and every group it is nested in, from the top.
+    int node = 0;
+    bool immutable = false;
+    vyForEachGroupPart(group, [&](QStringView part) {
+        node = data.tree.child(node, part);
+        immutable = node >= 0 && locked(node);
+        return node >= 0 && !immutable;
+    });
+    return immutable;
 }
 
 bool VyConfigPrivate::isEntryImmutable(const QString &group, const QString &key) const
@@ -258,8 +341,8 @@ bool VyConfigPrivate::isEntryImmutable(const QString &group, const QString &key)
     if (isGroupImmutable(group)) {
         return true;
     }
-    const auto groupData = data.groups.constFind(group);
-    const VyConfigEntry *entry = groupData == data.groups.cend() ? nullptr : groupData->entries.find(key);
+    const VyConfigGroupData *groupData = data.group(group);
+    const VyConfigEntry *entry = groupData ? groupData->entries.find(key) : nullptr;
     return entry && (entry->flags & VyConfigEntry::Immutable);
 }
 
@@ -279,21 +362,11 @@ QString VyConfigPrivate::localeFor(VyConfigBase::WriteConfigFlags flags) const
     return (flags & VyConfigBase::Localized) && !candidates.isEmpty() ? candidates.first() : QString();
 }
 
-bool VyConfigPrivate::holdsOnDisk(const QString &group, const QString &key, const QString &stored, bool expand) const
-{
-    if (!main.journal.isEmpty() || !globals.journal.isEmpty() || !transientChanges.isEmpty()) {
-        return false;
-    }
-    const auto groupData = data.groups.constFind(group);
-    const VyConfigEntry *entry = groupData == data.groups.cend() ? nullptr : groupData->entries.find(key);
-    return entry && (entry->flags & VyConfigEntry::HasValue) && entry->layer == userLayer() && entry->value == stored
-        && bool(entry->flags & VyConfigEntry::Expand) == expand;
-}
-
-bool VyConfigPrivate::isWriteAllowed(const QString &group, const QString &key) const
+bool VyConfigPrivate::isWriteAllowed(const QString &group, const QString &key)
 {
     if (isEntryImmutable(group, key)) {
         qCDebug(VYPREFPANES_LOG) << "Not changing the immutable entry" << key << "of" << group << "in" << main.path;
+        refusedWrite = true;
         return false;
     }
     return true;
@@ -306,18 +379,15 @@ void VyConfigPrivate::write(const QString &group, const QString &key, const QStr
     if (!isWriteAllowed(group, key)) {
         return;
     }
+    // Recorded even when the value is the one loaded: another process may have changed the
+    // file since, and this write must win there.
     VyConfigChange change;
     change.key = key;
     change.locale = localeFor(flags);
     change.value = stored;
     change.expand = expand;
-    // Writing back what the user's file already holds changes nothing.
-    const bool toMainFile = (flags & VyConfigBase::Persistent) && &targetFor(flags) == &main;
-    if (toMainFile && change.locale.isNull() && holdsOnDisk(group, key, stored, expand)) {
-        return;
-    }
     journalFor(flags).record(group, change);
-    apply(group, change);
+    apply(data.groupForWrite(group), change);
 }
 
 void VyConfigPrivate::remove(const QString &group, const QString &key, VyConfigBase::WriteConfigFlags flags)
@@ -326,13 +396,14 @@ void VyConfigPrivate::remove(const QString &group, const QString &key, VyConfigB
     if (!isWriteAllowed(group, key)) {
         return;
     }
+    // Recorded even for a key the loaded copy lacks: another process may have added it.
     VyConfigChange change;
     change.key = key;
     change.deleted = true;
     change.locale = localeFor(flags);
     change.dropTranslations = change.locale.isNull();
     journalFor(flags).record(group, change);
-    apply(group, change);
+    apply(data.groupForWrite(group), change);
 }
 
 void VyConfigPrivate::removeGroup(const QString &group, VyConfigBase::WriteConfigFlags flags)
@@ -340,6 +411,7 @@ void VyConfigPrivate::removeGroup(const QString &group, VyConfigBase::WriteConfi
     QWriteLocker locker(&lock);
     if (isGroupImmutable(group)) {
         qCDebug(VYPREFPANES_LOG) << "Not deleting the immutable group" << group << "in" << main.path;
+        refusedWrite = true;
         return;
     }
     journalFor(flags).recordGroupDeletion(group);
@@ -358,12 +430,18 @@ bool VyConfigPrivate::syncTarget(VyConfigTarget &target, bool *reloadNeeded)
     }
     const QString path = VyConfigFile::resolvedTarget(target.path);
     QString error;
+    if (path.isEmpty()) {
+        warnNotWritten(target.path,
+                       target.path.isEmpty() ? QStringLiteral("the name was refused")
+                                             : QStringLiteral("too many levels of symbolic links"));
+        return false;
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         warnNotWritten(path, QStringLiteral("cannot create its folder"));
         return false;
     }
     VyConfigFile::Lock fileLock;
-    if (!fileLock.acquire(path, VyConfigFile::lockTimeoutMs, &error)) {
+    if (!fileLock.acquire(path, VyConfigFile::lockTimeoutMs(), &error)) {
         warnNotWritten(path, error);
         return false;
     }
@@ -395,11 +473,16 @@ bool VyConfigPrivate::sync()
 {
     QMutexLocker syncLocker(&syncMutex);
     bool reload = false;
+    bool refused = false;
     {
         // Entries written to the globals file sit in the user's layer until a reload puts
         // them where they belong.
-        QReadLocker locker(&lock);
+        QWriteLocker locker(&lock);
         reload = !globals.journal.isEmpty();
+        std::swap(refused, refusedWrite);
+    }
+    if (refused) {
+        warnNotWritten(main.path, QStringLiteral("a change to an immutable group or entry was refused"));
     }
     const bool mainWritten = syncTarget(main, &reload);
     const bool globalsWritten = syncTarget(globals, &reload);
@@ -407,7 +490,7 @@ bool VyConfigPrivate::sync()
         QWriteLocker locker(&lock);
         load();
     }
-    return mainWritten && globalsWritten;
+    return !refused && mainWritten && globalsWritten;
 }
 
 VyConfig::VyConfig(const QString &file, OpenFlags mode, QStandardPaths::StandardLocation type)
@@ -487,7 +570,8 @@ void VyConfig::reparseConfiguration()
 bool VyConfig::isWritable() const
 {
     Q_D(const VyConfig);
-    return !isImmutable() && VyConfigFile::canWrite(VyConfigFile::resolvedTarget(d->main.path));
+    const QString target = VyConfigFile::resolvedTarget(d->main.path);
+    return !isImmutable() && !target.isEmpty() && VyConfigFile::canWrite(target);
 }
 
 void VyConfig::markAsClean()

@@ -54,14 +54,18 @@ public:
      * the file as it is on disk (other processes' changes are kept and become visible).
      * Waits at most 5 s for another writer. On failure (lock, folder, full disk) the old
      * file stays byte-identical, the changes stay pending, false is returned and a warning
-     * is logged.
+     * is logged. A write or delete refused since the last sync() because the entry or group
+     * is immutable also makes it return false, with one warning.
      */
     bool sync() override;
     /** True when there are changes not yet written. */
     bool isDirty() const;
     /** Drops unwritten changes and reads the files again. */
     void reparseConfiguration();
-    /** Whether sync() can write the file: opens its lock and creates a temporary file beside it. */
+    /**
+     * Whether sync() can write the file: opens its lock and creates a temporary file beside
+     * it. A disk too full for the new file is not foreseen; sync() reports it.
+     */
     bool isWritable() const;
     /** Drops the changes made since the last sync(). */
     void markAsClean();

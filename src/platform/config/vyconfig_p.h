@@ -28,16 +28,35 @@ class VyConfigPrivate
 public:
     VyConfigPrivate(const QString &file, VyConfig::OpenFlags mode, QStandardPaths::StandardLocation type);
 
-    /** The file a configuration opened with these arguments writes to. */
+    /**
+     * The file a configuration opened with these arguments writes to; empty for a relative
+     * name that climbs out of the folders with "..", which is refused.
+     */
     static QString resolvePath(const QString &file, QStandardPaths::StandardLocation type);
+    /** The locale names to look for, best first: "sr_RS@latin", "sr_RS", "sr@latin", "sr". */
     static QStringList localeCandidates(const QString &locale);
+    /**
+     * The languages of the environment, best first, as desktop-entry readers take them:
+     * the list in  language ("LANGUAGE", colon-separated) when set, else the first set of
+     *  lcAll,  lcMessages and  lang; each expanded by localeCandidates(). Needs no
+     * locale installed in the C library.
+     */
+    static QStringList languageCandidates(const QString &language, const QString &lcAll, const QString &lcMessages,
+                                          const QString &lang);
+    /** languageCandidates() of this process' environment. */
+    static QStringList environmentLanguages();
 
     /** Reads every file again and applies the pending changes on top; needs the write lock. */
     void load();
     bool sync();
 
-    /** Looks up an entry; \a localized picks the translation when there is one. */
-    bool lookup(const QString &group, const QString &key, bool localized, QString *value, quint8 *flags) const;
+    /**
+     * Looks up an entry; \a localized picks the translation when there is one. \a nodeCache
+     * and \a positionHint, kept by a group handle, remember where the group is until the
+     * data is read again and where the last key was found.
+     */
+    bool lookup(const QString &group, const QString &key, bool localized, QString *value, quint8 *flags,
+                std::atomic<quint64> *nodeCache = nullptr, std::atomic<int> *positionHint = nullptr) const;
     void write(const QString &group, const QString &key, const QString &stored, VyConfigBase::WriteConfigFlags flags,
                bool expand);
     void remove(const QString &group, const QString &key, VyConfigBase::WriteConfigFlags flags);
@@ -50,6 +69,7 @@ public:
     QStandardPaths::StandardLocation locationType;
     QString locale;
     QStringList candidates;
+    QString registryKey; ///< the key of a shared configuration in the registry
 
     VyConfigTarget main;
     VyConfigTarget globals; ///< path empty unless the globals are included
@@ -59,24 +79,24 @@ public:
     QMutex syncMutex;
     VyConfigData lower; ///< the merged files below the user's copy
     VyConfigData data; ///< what reads see
+    quint32 generation = 0; ///< counts the loads of `data`; its group nodes stay valid meanwhile
     VyConfigJournal transientChanges; ///< writes without the Persistent flag
+    bool refusedWrite = false; ///< a write was refused because of immutability since the last sync
 
 private:
     int userLayer() const { return lowerFiles.size(); }
-    bool isWriteAllowed(const QString &group, const QString &key) const;
+    const VyConfigGroupData *groupData(const QString &path, std::atomic<quint64> *nodeCache) const;
+    bool isWriteAllowed(const QString &group, const QString &key);
     /** The file a write with \a flags goes to, and the journal that keeps it until then. */
     VyConfigTarget &targetFor(VyConfigBase::WriteConfigFlags flags);
     VyConfigJournal &journalFor(VyConfigBase::WriteConfigFlags flags);
     /** The locale a write with \a flags is stored for; null for the untranslated value. */
     QString localeFor(VyConfigBase::WriteConfigFlags flags) const;
-    /** True when the user's file holds exactly this value and nothing changed it since. */
-    bool holdsOnDisk(const QString &group, const QString &key, const QString &stored, bool expand) const;
-    void apply(const QString &group, const VyConfigChange &change);
+    void apply(int node, const VyConfigChange &change);
     void store(VyConfigGroupData &target, const VyConfigChange &change);
     /** Drops the user's value of \a key, showing the one of the files below again, if any. */
-    void restoreDefault(const QString &group, VyConfigGroupData &target, const QString &key);
-    void removeTranslation(VyConfigGroupData &target, const QString &key, const QString &language);
-    void applyGroupDeletion(const QString &group);
+    void restoreDefault(int node, const QString &key);
+    void applyGroupDeletion(QStringView group);
     void applyJournal(const VyConfigJournal &journal);
     bool syncTarget(VyConfigTarget &target, bool *reloadNeeded);
 };

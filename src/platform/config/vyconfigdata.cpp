@@ -2,12 +2,13 @@
 
 #include "vylogging.h"
 
-#include <QSet>
-
+#include <algorithm>
 #include <cstring>
 
 namespace
 {
+// ---- Parsing -------------------------------------------------------------------------
+
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
@@ -29,35 +30,49 @@ QString utf8(const char *begin, const char *end)
 }
 
 /**
- * Hands out one shared QString per distinct ASCII key of a parse: groups of one file
- * mostly repeat the same keys, and each copy would cost an allocation.
+ * Hands out one shared QString per distinct ASCII key of a parse, with its hash: groups of
+ * one file mostly repeat the same keys, and each copy would cost an allocation. Groups
+ * also tend to list them in the same order, so the key at the same place in the group
+ * before is tried first, which spares hashing it again.
  */
 class KeyInterner
 {
 public:
-    QString key(const char *begin, const char *end)
+    /** The key the next line probably has (null when there is no guess). */
+    void predict(const QString *key, uint hash)
+    {
+        m_predicted = key;
+        m_predictedHash = hash;
+    }
+
+    QString key(const char *begin, const char *end, uint *hash)
     {
         const int size = int(end - begin);
-        uint hash = 2166136261u;
         for (const char *p = begin; p < end; ++p) {
             if (uchar(*p) >= 0x80) {
-                return utf8(begin, end);
+                const QString key = utf8(begin, end);
+                *hash = vyConfigHash(key);
+                return key;
             }
-            hash = (hash ^ uchar(*p)) * 16777619u;
         }
+        if (m_predicted && equalsAscii(*m_predicted, begin, size)) {
+            *hash = m_predictedHash;
+            return *m_predicted;
+        }
+        *hash = vyConfigHash(QLatin1String(begin, size));
         if (m_slots.size() < 2 * (m_used + 1)) {
             grow();
         }
         const size_t mask = m_slots.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        for (size_t i = *hash & mask;; i = (i + 1) & mask) {
             Slot &slot = m_slots[i];
             if (slot.key.isNull()) {
                 slot.key = utf8(begin, end);
-                slot.hash = hash;
+                slot.hash = *hash;
                 ++m_used;
                 return slot.key;
             }
-            if (slot.hash == hash && equalsAscii(slot.key, begin, size)) {
+            if (slot.hash == *hash && equalsAscii(slot.key, begin, size)) {
                 return slot.key;
             }
         }
@@ -102,6 +117,8 @@ private:
 
     std::vector<Slot> m_slots;
     size_t m_used = 0;
+    const QString *m_predicted = nullptr;
+    uint m_predictedHash = 0;
 };
 
 /** Walks the lines of a buffer; a line's range excludes its newline. */
@@ -143,7 +160,7 @@ private:
     int m_number = 0;
 };
 
-enum class LineKind { Ignorable, Header, FileImmutable, Entry, Malformed };
+enum class LineKind { Ignorable, Header, FileImmutable, BadHeader, Entry, Malformed };
 
 struct ParsedLine
 {
@@ -151,6 +168,7 @@ struct ParsedLine
     QString group; // Header
     bool immutable = false; // Header, Entry
     QString key; // Entry
+    uint keyHash = 0;
     QString locale;
     bool expand = false;
     const char *valueBegin = nullptr;
@@ -171,7 +189,7 @@ void parseFlags(const char *begin, const char *end, ParsedLine &line)
 
 void parseHeader(const char *begin, const char *end, ParsedLine &line)
 {
-    line.kind = LineKind::Malformed;
+    line.kind = LineKind::BadHeader;
     bool hasPart = false;
     const char *p = begin;
     while (p < end) {
@@ -190,7 +208,7 @@ void parseHeader(const char *begin, const char *end, ParsedLine &line)
             parseFlags(partBegin, close, line);
             line.kind = hasPart ? LineKind::Header : LineKind::FileImmutable;
             if (!hasPart && !line.immutable) {
-                line.kind = LineKind::Malformed;
+                line.kind = LineKind::BadHeader;
             }
             return;
         }
@@ -242,7 +260,11 @@ void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterne
     if (keyEnd == keyBegin) {
         return;
     }
-    line.key = interner ? interner->key(keyBegin, keyEnd) : utf8(keyBegin, keyEnd);
+    if (interner) {
+        line.key = interner->key(keyBegin, keyEnd, &line.keyHash);
+    } else {
+        line.key = utf8(keyBegin, keyEnd);
+    }
     if (localeBegin) {
         line.locale = utf8(localeBegin, localeEnd);
     }
@@ -265,6 +287,20 @@ void parseLine(const char *begin, const char *end, ParsedLine &line, KeyInterner
     }
 }
 
+/**
+ * What a line starting with '[' does: begin a group, mark the whole file immutable (only
+ * before the first header), or begin a run of lines that belongs to no group.
+ */
+enum class HeaderRole { Group, FileImmutable, NoGroup };
+
+HeaderRole headerRole(const ParsedLine &line, bool sectionStarted)
+{
+    if (line.kind == LineKind::Header) {
+        return HeaderRole::Group;
+    }
+    return line.kind == LineKind::FileImmutable && !sectionStarted ? HeaderRole::FileImmutable : HeaderRole::NoGroup;
+}
+
 void reportMalformed(const QString &origin, int number)
 {
     qCDebug(VYPREFPANES_LOG) << "Malformed line" << number << "kept in" << origin;
@@ -272,36 +308,40 @@ void reportMalformed(const QString &origin, int number)
 
 void storeEntry(VyConfigGroupData &group, const ParsedLine &line, int layer, bool isDefault)
 {
-    VyConfigEntry *entry = group.entries.find(line.key);
-    if (!entry) {
-        entry = &group.entries.insert(line.key);
-    } else if ((entry->flags & VyConfigEntry::Immutable) && entry->layer < layer) {
+    VyConfigEntryTable &table = group.entries;
+    const int position = table.insert(line.key, line.keyHash);
+    if ((table.at(position).flags & VyConfigEntry::Immutable) && table.at(position).layer < layer) {
         return;
     }
-    const QString value = utf8(line.valueBegin, line.valueEnd);
+    VyConfigText value = VyConfigText::view(line.valueBegin, int(line.valueEnd - line.valueBegin));
     if (line.locale.isNull()) {
-        entry->value = value;
-        entry->flags =
-            (entry->flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue;
+        VyConfigEntry &entry = table.at(position);
+        entry.value = std::move(value);
+        entry.flags =
+            (entry.flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue;
     } else {
-        vySetTranslation(group.translations[line.key], line.locale, value, layer);
+        table.setTranslation(position, line.locale, value, layer);
     }
+    VyConfigEntry &entry = table.at(position);
     if (line.immutable) {
-        entry->flags |= VyConfigEntry::Immutable;
+        entry.flags |= VyConfigEntry::Immutable;
     }
     if (line.expand) {
-        entry->flags |= VyConfigEntry::Expand;
+        entry.flags |= VyConfigEntry::Expand;
     }
     if (isDefault) {
-        entry->flags |= VyConfigEntry::HasDefault;
+        entry.flags |= VyConfigEntry::HasDefault;
     }
-    entry->layer = quint8(layer);
+    entry.layer = quint8(layer);
 }
+
+// ---- Rewriting -----------------------------------------------------------------------
 
 /** A run of lines from one header (or the start of the file) up to the next header. */
 struct Section
 {
     QString group;
+    bool noGroup = false; ///< under a header that does not parse: kept as it is
     qsizetype begin = 0;
     qsizetype bodyBegin = 0;
     qsizetype end = 0;
@@ -319,37 +359,81 @@ QVector<Section> splitSections(const QByteArray &bytes)
         if (begin == end || *begin != '[') {
             continue;
         }
-        parseHeader(begin, end, line);
-        if (line.kind == LineKind::Header) {
-            sections.last().end = cursor.lineStart();
-            Section section;
-            section.group = line.group;
-            section.begin = cursor.lineStart();
-            section.bodyBegin = cursor.nextLineStart();
-            sections.append(section);
-        }
         line = ParsedLine();
+        parseHeader(begin, end, line);
+        const HeaderRole role = headerRole(line, sections.size() > 1);
+        if (role == HeaderRole::FileImmutable) {
+            continue;
+        }
+        sections.last().end = cursor.lineStart();
+        Section section;
+        section.group = line.group;
+        section.noGroup = role == HeaderRole::NoGroup;
+        section.begin = cursor.lineStart();
+        section.bodyBegin = cursor.nextLineStart();
+        sections.append(section);
     }
     sections.last().end = bytes.size();
     return sections;
 }
 
-bool isDeleted(const QString &path, const VyConfigJournal &journal)
+/** The line ending of the file: that of its first line, else "\n". */
+QByteArray lineEndingOf(const QByteArray &bytes)
 {
-    return std::any_of(journal.deletedGroups.cbegin(), journal.deletedGroups.cend(),
-                       [&](const QString &deleted) { return vyConfigPathWithin(path, deleted); });
+    const int newline = bytes.indexOf('\n');
+    return newline > 0 && bytes.at(newline - 1) == '\r' ? QByteArrayLiteral("\r\n") : QByteArrayLiteral("\n");
 }
 
-void ensureNewline(QByteArray &out)
+/** The ending of the line \a raw (with its newline), or \a fallback for a last line without one. */
+QByteArray endingOfLine(const QByteArray &raw, const QByteArray &fallback)
+{
+    if (raw.endsWith("\r\n")) {
+        return QByteArrayLiteral("\r\n");
+    }
+    return raw.endsWith('\n') ? QByteArrayLiteral("\n") : fallback;
+}
+
+void ensureNewline(QByteArray &out, const QByteArray &eol)
 {
     if (!out.isEmpty() && !out.endsWith('\n')) {
-        out += '\n';
+        out += eol;
     }
 }
 
+struct SectionRewrite
+{
+    const VyConfigPendingGroup *pending = nullptr;
+    std::vector<bool> *applied = nullptr;
+    bool appendNew = false; ///< the last section of its group: new keys go here
+    bool dropEntries = false; ///< the group was deleted (only for the top level, which stays)
+};
+
+/** The replacement of the entry line \a line, false when it is kept as it is. */
+bool replaceEntry(const ParsedLine &line, const SectionRewrite &rewrite, QByteArray *replacement)
+{
+    if (rewrite.dropEntries) {
+        return true;
+    }
+    const VyConfigPendingGroup &pending = *rewrite.pending;
+    const int index = pending.indexOf(line.key, line.locale);
+    if (index < 0) {
+        if (line.locale.isNull()) {
+            return false;
+        }
+        const int whole = pending.indexOf(line.key, QString());
+        return whole >= 0 && pending.changes.at(whole).dropTranslations;
+    }
+    const VyConfigChange &change = pending.changes.at(index);
+    if (!change.deleted && !(*rewrite.applied)[size_t(index)]) {
+        (*rewrite.applied)[size_t(index)] = true;
+        *replacement = vyConfigEntryLine(change);
+    }
+    return true;
+}
+
 /** Rewrites the lines of one section that has pending changes. */
-void rewriteSection(const QByteArray &bytes, const Section &section, const VyConfigPendingGroup &pending,
-                    QVector<bool> &applied, bool appendNew, bool dropEntries, QByteArray &out)
+void rewriteSection(const QByteArray &bytes, const Section &section, const SectionRewrite &rewrite,
+                    const QByteArray &eol, QByteArray &out)
 {
     QByteArray text = bytes.mid(section.begin, section.bodyBegin - section.begin);
     qsizetype insertAt = text.size();
@@ -359,27 +443,13 @@ void rewriteSection(const QByteArray &bytes, const Section &section, const VyCon
     while (cursor.next()) {
         parseLine(cursor.begin(), cursor.end(), line);
         const QByteArray raw = body.mid(cursor.lineStart(), cursor.nextLineStart() - cursor.lineStart());
-        if (line.kind == LineKind::Entry) {
-            if (dropEntries) {
-                continue;
-            }
-            int index = pending.index.value(vyConfigIdentity(line.key, line.locale), -1);
-            if (index < 0 && !line.locale.isNull()) {
-                const int whole = pending.index.value(vyConfigIdentity(line.key, QString()), -1);
-                if (whole >= 0 && pending.changes.at(whole).dropTranslations) {
-                    continue;
-                }
-            }
-            if (index >= 0) {
-                const VyConfigChange &change = pending.changes.at(index);
-                if (change.deleted || applied.at(index)) {
-                    continue;
-                }
-                applied[index] = true;
-                text += vyConfigEntryLine(change) + '\n';
+        QByteArray replacement;
+        if (line.kind == LineKind::Entry && replaceEntry(line, rewrite, &replacement)) {
+            if (!replacement.isEmpty()) {
+                text += replacement + endingOfLine(raw, eol);
                 insertAt = text.size();
-                continue;
             }
+            continue;
         }
         text += raw;
         const char *b = cursor.begin();
@@ -389,18 +459,18 @@ void rewriteSection(const QByteArray &bytes, const Section &section, const VyCon
             insertAt = text.size();
         }
     }
-    if (appendNew) {
+    if (rewrite.appendNew && rewrite.pending) {
         QByteArray added;
-        for (int i = 0; i < pending.changes.size(); ++i) {
-            const VyConfigChange &change = pending.changes.at(i);
-            if (!change.deleted && !applied.at(i)) {
-                applied[i] = true;
-                added += vyConfigEntryLine(change) + '\n';
+        const QVector<VyConfigChange> &changes = rewrite.pending->changes;
+        for (int i = 0; i < changes.size(); ++i) {
+            if (!changes.at(i).deleted && !(*rewrite.applied)[size_t(i)]) {
+                (*rewrite.applied)[size_t(i)] = true;
+                added += vyConfigEntryLine(changes.at(i)) + eol;
             }
         }
         if (!added.isEmpty()) {
             if (insertAt > 0 && text.at(insertAt - 1) != '\n') {
-                added.prepend('\n');
+                added.prepend(eol);
             }
             text.insert(int(insertAt), added);
         }
@@ -409,343 +479,374 @@ void rewriteSection(const QByteArray &bytes, const Section &section, const VyCon
 }
 } // namespace
 
-const VyConfigEntry *VyConfigEntryTable::find(const QString &key) const
+// ---- VyConfigData --------------------------------------------------------------------
+
+VyConfigData::VyConfigData()
+    : groups(1)
+    , filled(1, 0)
+    , m_counted(1, false)
+{ }
+
+int VyConfigData::groupForWrite(QStringView path)
 {
-    if (m_index.empty()) {
-        return nullptr;
+    const int node = tree.findOrCreate(path);
+    if (size_t(tree.size()) > groups.size()) {
+        groups.resize(size_t(tree.size()));
+        filled.resize(size_t(tree.size()), 0);
+        m_counted.resize(size_t(tree.size()), false);
     }
-    const int slot = slotOf(key, qHash(key));
-    return m_index[size_t(slot)] < 0 ? nullptr : &m_items[size_t(m_index[size_t(slot)])].entry;
+    return node;
 }
 
-VyConfigEntry *VyConfigEntryTable::find(const QString &key)
+const VyConfigGroupData *VyConfigData::group(QStringView path) const
 {
-    return const_cast<VyConfigEntry *>(static_cast<const VyConfigEntryTable *>(this)->find(key));
+    const int node = tree.find(path);
+    return node < 0 ? nullptr : &groups[size_t(node)];
 }
 
-VyConfigEntry &VyConfigEntryTable::insert(const QString &key)
+void VyConfigData::entriesChanged(int node)
 {
-    const uint hash = qHash(key);
-    if (!m_index.empty()) {
-        const int slot = slotOf(key, hash);
-        if (m_index[size_t(slot)] >= 0) {
-            return m_items[size_t(m_index[size_t(slot)])].entry;
-        }
+    const bool counts = !groups[size_t(node)].entries.isEmpty();
+    if (counts == m_counted[size_t(node)]) {
+        return;
     }
-    if (m_index.size() < 2 * (m_items.size() + 1)) {
-        rebuildIndex(std::max<size_t>(8, m_index.size() * 2));
-    }
-    m_index[size_t(slotOf(key, hash))] = int(m_items.size());
-    m_items.push_back(Item { key, VyConfigEntry(), hash });
-    return m_items.back().entry;
-}
-
-void VyConfigEntryTable::remove(const QString &key)
-{
-    const auto item = std::find_if(m_items.begin(), m_items.end(), [&](const Item &i) { return i.key == key; });
-    if (item != m_items.end()) {
-        m_items.erase(item);
-        rebuildIndex(m_index.size());
+    m_counted[size_t(node)] = counts;
+    for (int n = node; n >= 0; n = tree.parent(n)) {
+        filled[size_t(n)] += counts ? 1 : -1;
     }
 }
 
-QStringList VyConfigEntryTable::keys() const
+bool VyConfigData::groupExists(QStringView path) const
 {
-    QStringList keys;
-    keys.reserve(int(m_items.size()));
-    for (const Item &item : m_items) {
-        keys.append(item.key);
+    const int node = tree.find(path);
+    if (node < 0) {
+        return false;
     }
-    return keys;
+    // The top level holds every group: it exists by its own entries only.
+    return node == 0 ? m_counted[0] : filled[size_t(node)] > 0;
 }
 
-int VyConfigEntryTable::slotOf(const QString &key, uint hash) const
-{
-    const size_t mask = m_index.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const int position = m_index[i];
-        if (position < 0) {
-            return int(i);
-        }
-        const Item &item = m_items[size_t(position)];
-        if (item.hash == hash && item.key == key) {
-            return int(i);
-        }
-    }
-}
-
-void VyConfigEntryTable::rebuildIndex(size_t size)
-{
-    m_index.assign(size, -1);
-    const size_t mask = size - 1;
-    for (size_t position = 0; position < m_items.size(); ++position) {
-        size_t i = m_items[position].hash & mask;
-        while (m_index[i] >= 0) {
-            i = (i + 1) & mask;
-        }
-        m_index[i] = int(position);
-    }
-}
-
-void VyConfigGroupData::removeKey(const QString &key)
-{
-    entries.remove(key);
-    translations.remove(key);
-    localized.remove(key);
-}
-
-VyConfigGroupData &VyConfigData::groupForWrite(const QString &path)
-{
-    auto it = groups.find(path);
-    if (it == groups.end()) {
-        it = groups.insert(path, VyConfigGroupData());
-        groupOrder.append(it.key());
-    }
-    return *it;
-}
-
-bool VyConfigData::groupExists(const QString &path) const
-{
-    for (auto it = groups.cbegin(); it != groups.cend(); ++it) {
-        if (!it->entries.isEmpty() && vyConfigPathWithin(it.key(), path)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-QStringList VyConfigData::childGroups(const QString &path) const
+QStringList VyConfigData::childGroups(QStringView path) const
 {
     QStringList names;
-    QSet<QString> seen;
-    const int start = path.isEmpty() ? 0 : path.size() + 1;
-    for (const QString &candidate : groupOrder) {
-        if (candidate.size() <= start || (start > 0 && !vyConfigPathWithin(candidate, path))) {
-            continue;
-        }
-        const auto group = groups.constFind(candidate);
-        if (group == groups.cend() || group->entries.isEmpty()) {
-            continue;
-        }
-        const int separator = candidate.indexOf(vyConfigGroupSeparator(), start);
-        const QString name = candidate.mid(start, separator < 0 ? -1 : separator - start);
-        if (!seen.contains(name)) {
-            seen.insert(name);
-            names.append(name);
+    const int node = tree.find(path);
+    if (node < 0) {
+        return names;
+    }
+    for (const int child : tree.children(node)) {
+        if (filled[size_t(child)] > 0) {
+            names.append(tree.name(child));
         }
     }
     return names;
 }
 
-void VyConfigData::resolveTranslation(VyConfigGroupData &group, const QString &key, const QStringList &candidates)
+void VyConfigData::resolveTranslations(const QStringList &candidates)
 {
-    VyConfigEntry *entry = group.entries.find(key);
-    group.localized.remove(key);
-    if (!entry) {
-        return;
-    }
-    entry->flags &= ~VyConfigEntry::HasLocalized;
-    const QVector<VyConfigTranslation> variants = group.translations.value(key);
-    for (const QString &candidate : candidates) {
-        for (const VyConfigTranslation &variant : variants) {
-            if (variant.locale == candidate) {
-                group.localized.insert(key, variant.value);
-                entry->flags |= VyConfigEntry::HasLocalized;
-                return;
+    for (VyConfigGroupData &group : groups) {
+        VyConfigEntryTable &entries = group.entries;
+        for (int position = 0; position < entries.end(); ++position) {
+            if (entries.isLive(position) && entries.at(position).link >= 0
+                && !(entries.at(position).flags & VyConfigEntry::IsTranslation)) {
+                entries.resolveTranslation(position, candidates);
             }
         }
     }
 }
 
-void VyConfigData::resolveTranslations(const QStringList &candidates)
+void VyConfigData::resetGroup(int node, const VyConfigData &source)
 {
-    for (auto group = groups.begin(); group != groups.end(); ++group) {
-        const QList<QString> keys = group->translations.keys();
-        for (const QString &key : keys) {
-            resolveTranslation(*group, key, candidates);
-        }
-    }
+    groups[size_t(node)] = node < source.tree.size() ? source.groups[size_t(node)] : VyConfigGroupData();
+    entriesChanged(node);
 }
+
+// ---- VyConfigJournal -----------------------------------------------------------------
+
+int VyConfigPendingGroup::indexOf(const QString &key, const QString &locale) const
+{
+    return index.value(VyConfigHashKey { vyConfigIdentity(key, locale) }, -1);
+}
+
+VyConfigJournal::VyConfigJournal()
+    : groups(1)
+{ }
 
 void VyConfigJournal::clear()
 {
-    groups.clear();
-    groupOrder.clear();
-    deletedGroups.clear();
+    // The generation goes on counting: a sync compares it to tell whether changes came in
+    // while it wrote.
+    const quint64 kept = generation;
+    *this = VyConfigJournal();
+    generation = kept;
 }
 
-void VyConfigJournal::record(const QString &group, const VyConfigChange &change)
+void VyConfigJournal::record(QStringView group, const VyConfigChange &change)
 {
     ++generation;
-    auto pending = groups.find(group);
-    if (pending == groups.end()) {
-        pending = groups.insert(group, VyConfigPendingGroup());
-        groupOrder.append(group);
+    const int node = tree.findOrCreate(group);
+    groups.resize(size_t(tree.size()));
+    VyConfigPendingGroup &pending = groups[size_t(node)];
+    if (!pending.ordered) {
+        pending.ordered = true;
+        order.push_back(node);
     }
-    const QString identity = vyConfigIdentity(change.key, change.locale);
-    const int index = pending->index.value(identity, -1);
+    const VyConfigHashKey identity { vyConfigIdentity(change.key, change.locale) };
+    const int index = pending.index.value(identity, -1);
     if (index < 0) {
-        pending->index.insert(identity, pending->changes.size());
-        pending->changes.append(change);
+        pending.index.insert(identity, pending.changes.size());
+        pending.changes.append(change);
         return;
     }
-    VyConfigChange &existing = pending->changes[index];
+    VyConfigChange &existing = pending.changes[index];
     const bool dropTranslations = existing.dropTranslations || change.dropTranslations;
     existing = change;
     existing.dropTranslations = dropTranslations;
 }
 
-void VyConfigJournal::recordGroupDeletion(const QString &path)
+void VyConfigJournal::recordGroupDeletion(QStringView path)
 {
     ++generation;
-    for (auto it = groups.begin(); it != groups.end();) {
-        if (vyConfigPathWithin(it.key(), path)) {
-            groupOrder.removeOne(it.key());
-            it = groups.erase(it);
-        } else {
-            ++it;
+    const int node = tree.findOrCreate(path);
+    groups.resize(size_t(tree.size()));
+    const auto drop = [this](int below) {
+        groups[size_t(below)].changes.clear();
+        groups[size_t(below)].index.clear();
+    };
+    // The top level holds its own entries only; any other group takes its subgroups along.
+    if (node == 0) {
+        drop(node);
+    } else {
+        tree.forSubtree(node, drop);
+    }
+    if (!groups[size_t(node)].deleted) {
+        groups[size_t(node)].deleted = true;
+        ++deletions;
+    }
+}
+
+int VyConfigJournal::lookup(QStringView path, bool *deleted) const
+{
+    *deleted = path.isEmpty() && groups[0].deleted;
+    int node = 0;
+    vyForEachGroupPart(path, [&](QStringView part) {
+        node = tree.child(node, part);
+        *deleted = *deleted || (node >= 0 && groups[size_t(node)].deleted);
+        return node >= 0;
+    });
+    return node;
+}
+
+// ---- Parsing and rewriting -----------------------------------------------------------
+
+namespace
+{
+/** One parse of one file on top of the data of the files below it. */
+class FileParser
+{
+public:
+    FileParser(VyConfigData &data, int layer, bool isDefault, const QString &origin)
+        : m_data(data)
+        , m_layer(layer)
+        , m_isDefault(isDefault)
+        , m_origin(origin)
+    { }
+
+    void parse(const QByteArray &bytes)
+    {
+        enter(0);
+        LineCursor cursor(bytes);
+        ParsedLine line;
+        while (cursor.next()) {
+            predictKey();
+            parseLine(cursor.begin(), cursor.end(), line, &m_interner);
+            switch (line.kind) {
+            case LineKind::Ignorable:
+                break;
+            case LineKind::Malformed:
+                reportMalformed(m_origin, cursor.number());
+                break;
+            case LineKind::Header:
+            case LineKind::FileImmutable:
+            case LineKind::BadHeader:
+                header(line, cursor.number());
+                break;
+            case LineKind::Entry:
+                entry(line, cursor.number());
+                break;
+            }
+        }
+        finish();
+    }
+
+private:
+    void header(const ParsedLine &line, int number)
+    {
+        switch (headerRole(line, m_sectionStarted)) {
+        case HeaderRole::FileImmutable:
+            m_fileImmutable = true;
+            break;
+        case HeaderRole::Group:
+            m_sectionStarted = true;
+            enter(m_data.groupForWrite(line.group));
+            if (line.immutable) {
+                m_immutableGroups.append(m_group);
+            }
+            break;
+        case HeaderRole::NoGroup:
+            m_sectionStarted = true;
+            m_group = -1;
+            reportMalformed(m_origin, number);
+            break;
         }
     }
-    if (!deletedGroups.contains(path)) {
-        deletedGroups.append(path);
-    }
-}
 
-void vySetTranslation(QVector<VyConfigTranslation> &variants, const QString &locale, const QString &value, int layer)
-{
-    const auto variant = std::find_if(variants.begin(), variants.end(),
-                                      [&](const VyConfigTranslation &t) { return t.locale == locale; });
-    if (variant == variants.end()) {
-        variants.append(VyConfigTranslation { locale, value, quint8(layer) });
-    } else {
-        variant->value = value;
-        variant->layer = quint8(layer);
+    void entry(const ParsedLine &line, int number)
+    {
+        ++m_ordinal;
+        if (m_group < 0) {
+            reportMalformed(m_origin, number);
+        } else if (!m_groupLocked) {
+            storeEntry(m_data.groups[size_t(m_group)], line, m_layer, m_isDefault);
+        }
     }
-}
 
-QString vyConfigIdentity(const QString &key, const QString &locale)
-{
-    return locale.isNull() ? key : key + QChar(0x1f) + locale;
-}
-
-bool vyConfigPathWithin(const QString &path, const QString &ancestor)
-{
-    if (ancestor.isEmpty()) {
-        return path.isEmpty();
+    void enter(int node)
+    {
+        if (m_group >= 0 && !m_data.groups[size_t(m_group)].entries.isEmpty()) {
+            m_previous = m_group;
+        }
+        m_group = node;
+        m_ordinal = 0;
+        m_groupLocked = m_data.groups[size_t(node)].immutableLayer < m_layer;
+        if (m_seen.size() <= size_t(node)) {
+            m_seen.resize(m_data.groups.size(), false);
+        }
+        if (!m_seen[size_t(node)]) {
+            m_seen[size_t(node)] = true;
+            m_touched.append(node);
+        }
+        VyConfigEntryTable &entries = m_data.groups[size_t(node)].entries;
+        if (m_previous >= 0 && m_previous != node && entries.isEmpty()) {
+            entries.reserve(m_data.groups[size_t(m_previous)].entries.end());
+        }
     }
-    return path.startsWith(ancestor)
-        && (path.size() == ancestor.size() || path.at(ancestor.size()) == vyConfigGroupSeparator());
-}
+
+    /** The key at the same place in the group before is the likely next one. */
+    void predictKey()
+    {
+        const VyConfigEntryTable *before = m_previous >= 0 ? &m_data.groups[size_t(m_previous)].entries : nullptr;
+        if (before && m_ordinal < before->end() && before->isLive(m_ordinal)) {
+            m_interner.predict(&before->keyAt(m_ordinal), before->at(m_ordinal).hash);
+        } else {
+            m_interner.predict(nullptr, 0);
+        }
+    }
+
+    void finish()
+    {
+        for (const int node : qAsConst(m_immutableGroups)) {
+            VyConfigGroupData &locked = m_data.groups[size_t(node)];
+            locked.immutableLayer = qMin(locked.immutableLayer, m_layer);
+        }
+        for (const int node : qAsConst(m_touched)) {
+            m_data.groups[size_t(node)].entries.squeeze();
+            m_data.entriesChanged(node);
+        }
+        if (m_fileImmutable) {
+            m_data.immutableLayer = qMin(m_data.immutableLayer, m_layer);
+        }
+    }
+
+    VyConfigData &m_data;
+    const int m_layer;
+    const bool m_isDefault;
+    const QString &m_origin;
+    KeyInterner m_interner;
+    QVector<int> m_immutableGroups;
+    QVector<int> m_touched; ///< every group this file has a section of, once
+    std::vector<bool> m_seen;
+    int m_group = -1; ///< -1: under a header that does not parse
+    int m_previous = -1; ///< the group of the section before, which predicts keys and sizes
+    int m_ordinal = 0; ///< entry lines so far in this section
+    bool m_groupLocked = false;
+    bool m_sectionStarted = false;
+    bool m_fileImmutable = false;
+};
+} // namespace
 
 void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool isDefault, const QString &origin)
 {
     if (data.immutableLayer < layer) {
         return;
     }
-    QString current;
-    bool groupLocked = false;
-    bool seenHeader = false;
-    bool fileImmutable = false;
-    QVector<QString> immutableGroups;
-    VyConfigGroupData *group = nullptr;
-    KeyInterner interner;
-    LineCursor cursor(bytes);
-    ParsedLine line;
-    while (cursor.next()) {
-        parseLine(cursor.begin(), cursor.end(), line, &interner);
-        switch (line.kind) {
-        case LineKind::Ignorable:
-            break;
-        case LineKind::FileImmutable:
-            if (seenHeader) {
-                reportMalformed(origin, cursor.number());
-            } else {
-                fileImmutable = true;
-            }
-            break;
-        case LineKind::Header:
-            seenHeader = true;
-            current = line.group;
-            group = &data.groupForWrite(current);
-            groupLocked = group->immutableLayer < layer;
-            if (line.immutable) {
-                immutableGroups.append(current);
-            }
-            break;
-        case LineKind::Entry:
-            if (!group) {
-                group = &data.groupForWrite(current);
-                groupLocked = group->immutableLayer < layer;
-            }
-            if (!groupLocked) {
-                storeEntry(*group, line, layer, isDefault);
-            }
-            break;
-        case LineKind::Malformed:
-            reportMalformed(origin, cursor.number());
-            break;
-        }
-    }
-    for (const QString &path : qAsConst(immutableGroups)) {
-        VyConfigGroupData &locked = data.groupForWrite(path);
-        locked.immutableLayer = qMin(locked.immutableLayer, layer);
-    }
-    if (fileImmutable) {
-        data.immutableLayer = qMin(data.immutableLayer, layer);
-    }
+    data.buffers.append(bytes);
+    FileParser(data, layer, isDefault, origin).parse(bytes);
 }
 
 QByteArray vyRewriteConfig(const QByteArray &original, const VyConfigJournal &journal)
 {
+    const QByteArray eol = lineEndingOf(original);
     const QVector<Section> sections = splitSections(original);
-    QHash<QString, int> lastSection;
+    std::vector<int> nodes(size_t(sections.size()), -1);
+    std::vector<bool> deleted(size_t(sections.size()), false);
+    std::vector<int> lastSection(size_t(journal.tree.size()), -1);
     for (int i = 0; i < sections.size(); ++i) {
-        if (i == 0 || !isDeleted(sections.at(i).group, journal)) {
-            lastSection.insert(sections.at(i).group, i);
+        if (sections.at(i).noGroup) {
+            continue;
+        }
+        bool gone = false;
+        nodes[size_t(i)] = journal.lookup(sections.at(i).group, &gone);
+        deleted[size_t(i)] = gone;
+        if (nodes[size_t(i)] >= 0 && (i == 0 || !gone)) {
+            lastSection[size_t(nodes[size_t(i)])] = i;
         }
     }
-    QHash<QString, QVector<bool>> applied;
-    for (auto it = journal.groups.cbegin(); it != journal.groups.cend(); ++it) {
-        applied.insert(it.key(), QVector<bool>(it->changes.size(), false));
+    std::vector<std::vector<bool>> applied(size_t(journal.tree.size()));
+    for (size_t node = 0; node < applied.size(); ++node) {
+        applied[node].assign(size_t(journal.groups[node].changes.size()), false);
     }
 
     QByteArray out;
     out.reserve(original.size() + 256);
     for (int i = 0; i < sections.size(); ++i) {
         const Section &section = sections.at(i);
-        const bool deleted = isDeleted(section.group, journal);
-        if (deleted && i > 0) {
+        const int node = nodes[size_t(i)];
+        const bool gone = deleted[size_t(i)];
+        if (gone && i > 0) {
             continue;
         }
-        const auto pending = journal.groups.constFind(section.group);
-        if (!deleted && pending == journal.groups.cend()) {
-            out += original.mid(section.begin, section.end - section.begin);
+        const bool hasPending = node >= 0 && !journal.groups[size_t(node)].changes.isEmpty();
+        if (section.noGroup || (!gone && !hasPending)) {
+            out.append(original.constData() + section.begin, int(section.end - section.begin));
             continue;
         }
-        static const VyConfigPendingGroup nothing;
-        QVector<bool> none;
-        const bool hasPending = pending != journal.groups.cend();
-        rewriteSection(original, section, hasPending ? *pending : nothing, hasPending ? applied[section.group] : none,
-                       lastSection.value(section.group) == i, deleted, out);
+        SectionRewrite rewrite;
+        if (hasPending) {
+            rewrite.pending = &journal.groups[size_t(node)];
+            rewrite.applied = &applied[size_t(node)];
+            rewrite.appendNew = lastSection[size_t(node)] == i;
+        }
+        rewrite.dropEntries = gone;
+        rewriteSection(original, section, rewrite, eol, out);
     }
 
-    for (const QString &path : journal.groupOrder) {
-        const VyConfigPendingGroup &pending = journal.groups[path];
-        QVector<bool> &done = applied[path];
+    for (const int node : journal.order) {
+        const VyConfigPendingGroup &pending = journal.groups[size_t(node)];
+        const std::vector<bool> &done = applied[size_t(node)];
         QByteArray lines;
         for (int i = 0; i < pending.changes.size(); ++i) {
-            if (!pending.changes.at(i).deleted && !done.at(i)) {
-                lines += vyConfigEntryLine(pending.changes.at(i)) + '\n';
+            if (!pending.changes.at(i).deleted && !done[size_t(i)]) {
+                lines += vyConfigEntryLine(pending.changes.at(i)) + eol;
             }
         }
         if (lines.isEmpty()) {
             continue;
         }
-        ensureNewline(out);
-        if (!out.isEmpty() && !out.endsWith("\n\n")) {
-            out += '\n';
+        ensureNewline(out, eol);
+        if (!out.isEmpty() && !out.endsWith(eol + eol)) {
+            out += eol;
         }
-        out += vyConfigGroupHeader(path) + '\n' + lines;
+        out += vyConfigGroupHeader(journal.tree.path(node)) + eol + lines;
     }
     return out;
 }

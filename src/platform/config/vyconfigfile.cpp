@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <limits>
@@ -121,6 +122,38 @@ bool syncFolder(const QString &folder)
     return ok;
 }
 
+/**
+ * Opens the lock file "<path>.lock", creating it when missing. Never through a symbolic
+ * link (one planted there would make us create a file elsewhere); read-only when another
+ * user made it, which flock() accepts.
+ */
+int openLockFile(const QString &path, QString *error)
+{
+    const QByteArray lockPath = QFile::encodeName(path) + ".lock";
+    int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 && errno == EACCES) {
+        fd = ::open(lockPath.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    }
+    if (fd < 0) {
+        *error = errno == ELOOP ? QStringLiteral("cannot open the lock file: it is a symbolic link")
+                                : systemError("cannot open the lock file", errno);
+    }
+    return fd;
+}
+
+/** Gives the file \a fd the owner and group of \a old, as far as this process may. */
+void keepOwner(int fd, const struct stat &old)
+{
+    if (old.st_uid == ::geteuid() && old.st_gid == ::getegid()) {
+        return;
+    }
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        // Not allowed to give the file away: keep at least its group when we are in it.
+        const int ignored = ::fchown(fd, uid_t(-1), old.st_gid);
+        Q_UNUSED(ignored)
+    }
+}
+
 /** Shared between a caller waiting for a lock and the thread blocked in flock(). */
 struct LockWaiter
 {
@@ -141,11 +174,22 @@ bool VyFileStamp::operator==(const VyFileStamp &other) const
 
 namespace VyConfigFile
 {
+int lockTimeoutMs()
+{
+    static const int timeout = [] {
+        bool ok = false;
+        const int value = qEnvironmentVariableIntValue("VY_CONFIG_LOCK_TIMEOUT_MS", &ok);
+        return ok && value > 0 ? value : 5000;
+    }();
+    return timeout;
+}
+
 bool read(const QString &path, QByteArray *bytes, VyFileStamp *stamp, QString *error)
 {
     bytes->clear();
     *stamp = VyFileStamp();
-    const int rawFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO does not wait for a writer; cleared below.
+    const int rawFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (rawFd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return true;
@@ -163,17 +207,42 @@ bool read(const QString &path, QByteArray *bytes, VyFileStamp *stamp, QString *e
         *error = QStringLiteral("not a regular file");
         return false;
     }
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        *error = systemError("fcntl", errno);
+        return false;
+    }
+    if (info.st_size >= std::numeric_limits<int>::max()) {
+        *error = QStringLiteral("file too large");
+        return false;
+    }
     *stamp = stampOf(info);
+    // A buffer of the file's size; it grows only when the file grew meanwhile.
     QByteArray data;
-    data.resize(int(qMin<qint64>(info.st_size, std::numeric_limits<int>::max() - 1)));
+    data.resize(int(info.st_size));
     qint64 filled = 0;
     for (;;) {
         if (filled == data.size()) {
-            if (data.size() >= std::numeric_limits<int>::max() / 2) {
+            char probe[4096];
+            const ssize_t more = ::read(fd.get(), probe, sizeof probe);
+            if (more < 0 && errno == EINTR) {
+                continue;
+            }
+            if (more <= 0) {
+                if (more < 0) {
+                    *error = systemError("read", errno);
+                    return false;
+                }
+                break;
+            }
+            if (data.size() > std::numeric_limits<int>::max() / 2 - int(sizeof probe)) {
                 *error = QStringLiteral("file too large");
                 return false;
             }
-            data.resize(qMax(4096, data.size() * 2));
+            data.resize(qMax(data.size() * 2, data.size() + int(sizeof probe)));
+            std::memcpy(data.data() + filled, probe, size_t(more));
+            filled += more;
+            continue;
         }
         const ssize_t got = ::read(fd.get(), data.data() + filled, size_t(data.size() - filled));
         if (got < 0) {
@@ -204,14 +273,19 @@ VyFileStamp stamp(const QString &path)
 
 QString resolvedTarget(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.symLinkTarget();
-        if (!target.isEmpty()) {
-            return target;
+    // As many levels as the kernel follows before it reports a loop.
+    QString current = path;
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    for (int level = 0; level <= 40; ++level) {
+        const ssize_t size = ::readlink(QFile::encodeName(current).constData(), target.data(), size_t(target.size()));
+        if (size < 0) {
+            return current;
         }
+        const QString next = QFile::decodeName(QByteArray(target.constData(), int(size)));
+        current = QDir::cleanPath(
+            QDir::isAbsolutePath(next) ? next : QFileInfo(current).absolutePath() + QLatin1Char('/') + next);
     }
-    return path;
+    return QString();
 }
 
 bool writeAtomically(const QString &path, const QByteArray &bytes, VyFileStamp *stamp, QString *error)
@@ -235,7 +309,12 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, VyFileStamp *
         return false;
     };
     struct stat old;
-    const mode_t mode = ::stat(target.constData(), &old) == 0 ? (old.st_mode & 07777) : newFileMode();
+    const bool replacing = ::stat(target.constData(), &old) == 0;
+    if (replacing) {
+        // Before the mode: a change of owner clears the set-id bits.
+        keepOwner(fd.get(), old);
+    }
+    const mode_t mode = replacing ? (old.st_mode & 07777) : newFileMode();
     if (::fchmod(fd.get(), mode) != 0) {
         return fail(systemError("chmod", errno));
     }
@@ -289,8 +368,8 @@ bool canWrite(const QString &path)
     if (!QDir().mkpath(info.absolutePath())) {
         return false;
     }
-    const int lockFd =
-        ::open(QFile::encodeName(path + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    QString error;
+    const int lockFd = openLockFile(path, &error);
     if (lockFd < 0) {
         return false;
     }
@@ -314,10 +393,8 @@ Lock::~Lock()
 
 bool Lock::acquire(const QString &path, int timeoutMs, QString *error)
 {
-    const QByteArray lockPath = QFile::encodeName(path) + ".lock";
-    m_fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    m_fd = openLockFile(path, error);
     if (m_fd < 0) {
-        *error = systemError("cannot open the lock file", errno);
         return false;
     }
     if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {

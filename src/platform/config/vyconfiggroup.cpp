@@ -12,6 +12,8 @@ public:
     QString path; ///< the nested names joined by vyConfigGroupSeparator()
     QString name;
     QExplicitlySharedDataPointer<VyConfigGroupPrivate> parent;
+    mutable std::atomic<quint64> node { 0 }; ///< see VyConfigPrivate::lookup()
+    mutable std::atomic<int> position { -1 }; ///< see VyConfigPrivate::lookup()
 
     static QExplicitlySharedDataPointer<VyConfigGroupPrivate> create(const VyConfigBase *master, const QString &name);
 };
@@ -48,10 +50,14 @@ bool isValidGroupName(const QString &name)
 }
 
 /** The text of a stored value; with \a expand, its variables and "~/" expanded. */
-QString textOf(const QString &stored, bool expand)
+QString textOf(QString stored, bool expand)
 {
-    const QString text = VyConfigValue::unescape(stored);
-    return expand ? VyConfigValue::expandPath(text) : text;
+    // Most values hold no escape: then the stored string is the text, without a copy.
+    QString text = stored.contains(QLatin1Char('\\')) ? VyConfigValue::unescape(stored) : std::move(stored);
+    if (expand) {
+        return VyConfigValue::expandPath(text);
+    }
+    return text;
 }
 
 QStringList listOf(const QString &stored, bool expand)
@@ -187,8 +193,8 @@ QStringList VyConfigGroup::keyList() const
     }
     const VyConfigPrivate *p = d->config->d_func();
     QReadLocker locker(&p->lock);
-    const auto group = p->data.groups.constFind(d->path);
-    return group == p->data.groups.cend() ? QStringList() : group->entries.keys();
+    const VyConfigGroupData *group = p->data.group(d->path);
+    return group ? group->entries.keys() : QStringList();
 }
 
 QMap<QString, QString> VyConfigGroup::entryMap() const
@@ -239,7 +245,7 @@ bool VyConfigGroup::isEntryImmutable(const QString &key) const
 
 bool VyConfigGroup::findStored(const QString &key, bool localized, QString *stored, quint8 *flags) const
 {
-    return isValid() && d->config->d_func()->lookup(d->path, key, localized, stored, flags);
+    return isValid() && d->config->d_func()->lookup(d->path, key, localized, stored, flags, &d->node, &d->position);
 }
 
 template<typename T>
@@ -259,7 +265,7 @@ QString VyConfigGroup::readEntry(const QString &key, const QString &aDefault) co
 {
     QString stored;
     quint8 flags = 0;
-    return findStored(key, true, &stored, &flags) ? textOf(stored, isExpanded(flags)) : aDefault;
+    return findStored(key, true, &stored, &flags) ? textOf(std::move(stored), isExpanded(flags)) : aDefault;
 }
 
 QString VyConfigGroup::readEntry(const QString &key, const char *aDefault) const
@@ -310,7 +316,7 @@ QVariant VyConfigGroup::readEntry(const QString &key, const QVariant &aDefault) 
     switch (aDefault.userType()) {
     case QMetaType::UnknownType:
     case QMetaType::QString:
-        return textOf(stored, isExpanded(flags));
+        return textOf(std::move(stored), isExpanded(flags));
     case QMetaType::QStringList:
         return listOf(stored, isExpanded(flags));
     default:
@@ -322,14 +328,14 @@ QString VyConfigGroup::readEntryUntranslated(const QString &key, const QString &
 {
     QString stored;
     quint8 flags = 0;
-    return findStored(key, false, &stored, &flags) ? textOf(stored, isExpanded(flags)) : aDefault;
+    return findStored(key, false, &stored, &flags) ? textOf(std::move(stored), isExpanded(flags)) : aDefault;
 }
 
 QString VyConfigGroup::readPathEntry(const QString &key, const QString &aDefault) const
 {
     QString stored;
     quint8 flags = 0;
-    return findStored(key, true, &stored, &flags) ? textOf(stored, true) : aDefault;
+    return findStored(key, true, &stored, &flags) ? textOf(std::move(stored), true) : aDefault;
 }
 
 QStringList VyConfigGroup::readPathEntry(const QString &key, const QStringList &aDefault) const
@@ -415,7 +421,8 @@ void VyConfigGroup::writePathEntry(const QString &key, const QStringList &paths,
 
 void VyConfigGroup::deleteEntry(const QString &key, WriteConfigFlags flags)
 {
-    if (isValid() && hasKey(key)) {
+    // Also for a key this handle does not see: another process may have written it.
+    if (isValid()) {
         d->config->d_func()->remove(d->path, key, flags);
     }
 }

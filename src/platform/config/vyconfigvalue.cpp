@@ -338,6 +338,179 @@ QVariant numberFromText(const QString &text, int type, const QVariant &aDefault)
     }
     return value.convert(type) ? value : aDefault;
 }
+/**
+ * Sizes, points and rectangles, stored as their numbers joined by commas: whole numbers
+ * for the integer types. One place for both directions of every geometry type.
+ */
+struct Geometry
+{
+    int count = 0;
+    bool integral = false;
+
+    /** The form of \a type; count 0 for a type that is no geometry. */
+    static Geometry of(int type)
+    {
+        switch (type) {
+        case QMetaType::QSize:
+        case QMetaType::QPoint:
+            return { 2, true };
+        case QMetaType::QSizeF:
+        case QMetaType::QPointF:
+            return { 2, false };
+        case QMetaType::QRect:
+            return { 4, true };
+        case QMetaType::QRectF:
+            return { 4, false };
+        default:
+            return {};
+        }
+    }
+
+    static QString toText(const QVariant &value)
+    {
+        switch (value.userType()) {
+        case QMetaType::QSize:
+        case QMetaType::QSizeF: {
+            const QSizeF size = value.toSizeF();
+            return joinNumbers({ size.width(), size.height() });
+        }
+        case QMetaType::QPoint:
+        case QMetaType::QPointF: {
+            const QPointF point = value.toPointF();
+            return joinNumbers({ point.x(), point.y() });
+        }
+        default: {
+            const QRectF rect = value.toRectF();
+            return joinNumbers({ rect.x(), rect.y(), rect.width(), rect.height() });
+        }
+        }
+    }
+
+    QVariant fromText(const QString &text, int type, bool *ok) const
+    {
+        QVector<double> n;
+        if (integral) {
+            const QVector<int> parts = integers(text, count, ok);
+            n = QVector<double>(parts.cbegin(), parts.cend());
+        } else {
+            n = numbers(text, count, ok);
+        }
+        if (!*ok) {
+            return QVariant();
+        }
+        switch (type) {
+        case QMetaType::QSize:
+            return QSize(int(n[0]), int(n[1]));
+        case QMetaType::QSizeF:
+            return QSizeF(n[0], n[1]);
+        case QMetaType::QPoint:
+            return QPoint(int(n[0]), int(n[1]));
+        case QMetaType::QPointF:
+            return QPointF(n[0], n[1]);
+        case QMetaType::QRect:
+            return QRect(int(n[0]), int(n[1]), int(n[2]), int(n[3]));
+        default:
+            return QRectF(n[0], n[1], n[2], n[3]);
+        }
+    }
+};
+
+/** Values kept as text, bytes or lists; false for any other type. */
+bool textualFromStored(const QString &stored, int type, QVariant *value)
+{
+    switch (type) {
+    case QMetaType::UnknownType:
+    case QMetaType::QString:
+        *value = VyConfigValue::unescape(stored);
+        return true;
+    case QMetaType::QByteArray: {
+        QByteArray bytes;
+        decode(stored, &bytes);
+        *value = bytes;
+        return true;
+    }
+    case QMetaType::QStringList:
+        *value = VyConfigValue::splitList(stored);
+        return true;
+    case QMetaType::QVariantList: {
+        QVariantList items;
+        const QStringList texts = VyConfigValue::splitList(stored);
+        for (const QString &text : texts) {
+            items.append(text);
+        }
+        *value = items;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+/** Bools, the common numbers, colors, fonts, dates and URLs; false for any other type. */
+bool scalarFromText(const QString &text, int type, QVariant *value, bool *ok)
+{
+    switch (type) {
+    case QMetaType::Bool:
+        *value = VyConfigValue::toBool(text, ok);
+        return true;
+    case QMetaType::Int:
+        *value = VyConfigValue::toInt(text, ok);
+        return true;
+    case QMetaType::UInt: {
+        const qulonglong number = cLocale().toULongLong(text.trimmed(), ok);
+        *ok = *ok && number <= std::numeric_limits<uint>::max();
+        *value = uint(number);
+        return true;
+    }
+    case QMetaType::LongLong:
+        *value = text.trimmed().toLongLong(ok);
+        return true;
+    case QMetaType::ULongLong:
+        *value = text.trimmed().toULongLong(ok);
+        return true;
+    case QMetaType::Double:
+        *value = VyConfigValue::toDouble(text, ok);
+        return true;
+    case QMetaType::Float:
+        *value = text.trimmed().toFloat(ok);
+        return true;
+    case QMetaType::QColor:
+        *value = VyConfigValue::toColor(text, ok);
+        return true;
+    case QMetaType::QFont: {
+        QFont font;
+        *ok = !text.trimmed().isEmpty() && font.fromString(text);
+        *value = font;
+        return true;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dateTime = dateTimeFromText(text.trimmed());
+        *ok = dateTime.isValid();
+        *value = dateTime;
+        return true;
+    }
+    case QMetaType::QDate: {
+        const QDate date = dateFromText(text.trimmed());
+        *ok = date.isValid();
+        *value = date;
+        return true;
+    }
+    case QMetaType::QTime: {
+        const QTime time = QTime::fromString(text.trimmed(), Qt::ISODateWithMs);
+        *ok = time.isValid();
+        *value = time;
+        return true;
+    }
+    case QMetaType::QUrl: {
+        const QUrl url(text.trimmed());
+        *ok = url.isValid() && !url.isEmpty();
+        *value = url;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
 } // namespace
 
 namespace VyConfigValue
@@ -593,32 +766,11 @@ QString fromVariant(const QVariant &value, bool *ok)
         return value.toTime().toString(Qt::ISODateWithMs);
     case QMetaType::QUrl:
         return escape(value.toUrl().toString());
-    case QMetaType::QSize: {
-        const QSize size = value.toSize();
-        return joinNumbers({ double(size.width()), double(size.height()) });
-    }
-    case QMetaType::QSizeF: {
-        const QSizeF size = value.toSizeF();
-        return joinNumbers({ size.width(), size.height() });
-    }
-    case QMetaType::QPoint: {
-        const QPoint point = value.toPoint();
-        return joinNumbers({ double(point.x()), double(point.y()) });
-    }
-    case QMetaType::QPointF: {
-        const QPointF point = value.toPointF();
-        return joinNumbers({ point.x(), point.y() });
-    }
-    case QMetaType::QRect: {
-        const QRect rect = value.toRect();
-        return joinNumbers({ double(rect.x()), double(rect.y()), double(rect.width()), double(rect.height()) });
-    }
-    case QMetaType::QRectF: {
-        const QRectF rect = value.toRectF();
-        return joinNumbers({ rect.x(), rect.y(), rect.width(), rect.height() });
-    }
     default:
         break;
+    }
+    if (Geometry::of(type).count > 0) {
+        return Geometry::toText(value);
     }
     QVariant copy = value;
     if (QMetaType::typeFlags(type) & QMetaType::IsEnumeration) {
@@ -634,121 +786,16 @@ QString fromVariant(const QVariant &value, bool *ok)
 QVariant toVariant(const QString &stored, const QVariant &aDefault)
 {
     const int type = aDefault.userType();
-    switch (type) {
-    case QMetaType::UnknownType:
-    case QMetaType::QString:
-        return unescape(stored);
-    case QMetaType::QByteArray: {
-        QByteArray bytes;
-        decode(stored, &bytes);
-        return bytes;
+    QVariant value;
+    if (textualFromStored(stored, type, &value)) {
+        return value;
     }
-    case QMetaType::QStringList:
-        return splitList(stored);
-    case QMetaType::QVariantList: {
-        QVariantList items;
-        const QStringList texts = splitList(stored);
-        for (const QString &text : texts) {
-            items.append(text);
-        }
-        return items;
-    }
-    default:
-        break;
-    }
-
     const QString text = unescape(stored);
     bool ok = false;
-    QVariant value;
-    switch (type) {
-    case QMetaType::Bool:
-        value = toBool(text, &ok);
-        break;
-    case QMetaType::Int:
-        value = toInt(text, &ok);
-        break;
-    case QMetaType::UInt: {
-        const qulonglong number = cLocale().toULongLong(text.trimmed(), &ok);
-        ok = ok && number <= std::numeric_limits<uint>::max();
-        value = uint(number);
-        break;
-    }
-    case QMetaType::LongLong:
-        value = text.trimmed().toLongLong(&ok);
-        break;
-    case QMetaType::ULongLong:
-        value = text.trimmed().toULongLong(&ok);
-        break;
-    case QMetaType::Double:
-        value = toDouble(text, &ok);
-        break;
-    case QMetaType::Float:
-        value = text.trimmed().toFloat(&ok);
-        break;
-    case QMetaType::QColor:
-        value = toColor(text, &ok);
-        break;
-    case QMetaType::QFont: {
-        QFont font;
-        ok = !text.trimmed().isEmpty() && font.fromString(text);
-        value = font;
-        break;
-    }
-    case QMetaType::QDateTime: {
-        const QDateTime dateTime = dateTimeFromText(text.trimmed());
-        ok = dateTime.isValid();
-        value = dateTime;
-        break;
-    }
-    case QMetaType::QDate: {
-        const QDate date = dateFromText(text.trimmed());
-        ok = date.isValid();
-        value = date;
-        break;
-    }
-    case QMetaType::QTime: {
-        const QTime time = QTime::fromString(text.trimmed(), Qt::ISODateWithMs);
-        ok = time.isValid();
-        value = time;
-        break;
-    }
-    case QMetaType::QUrl: {
-        const QUrl url(text.trimmed());
-        ok = url.isValid() && !url.isEmpty();
-        value = url;
-        break;
-    }
-    case QMetaType::QSize: {
-        const QVector<int> parts = integers(text, 2, &ok);
-        value = ok ? QSize(parts[0], parts[1]) : QSize();
-        break;
-    }
-    case QMetaType::QSizeF: {
-        const QVector<double> parts = numbers(text, 2, &ok);
-        value = ok ? QSizeF(parts[0], parts[1]) : QSizeF();
-        break;
-    }
-    case QMetaType::QPoint: {
-        const QVector<int> parts = integers(text, 2, &ok);
-        value = ok ? QPoint(parts[0], parts[1]) : QPoint();
-        break;
-    }
-    case QMetaType::QPointF: {
-        const QVector<double> parts = numbers(text, 2, &ok);
-        value = ok ? QPointF(parts[0], parts[1]) : QPointF();
-        break;
-    }
-    case QMetaType::QRect: {
-        const QVector<int> parts = integers(text, 4, &ok);
-        value = ok ? QRect(parts[0], parts[1], parts[2], parts[3]) : QRect();
-        break;
-    }
-    case QMetaType::QRectF: {
-        const QVector<double> parts = numbers(text, 4, &ok);
-        value = ok ? QRectF(parts[0], parts[1], parts[2], parts[3]) : QRectF();
-        break;
-    }
-    default:
+    const Geometry geometry = Geometry::of(type);
+    if (geometry.count > 0) {
+        value = geometry.fromText(text, type, &ok);
+    } else if (!scalarFromText(text, type, &value, &ok)) {
         return numberFromText(text, type, aDefault);
     }
     return ok ? value : aDefault;

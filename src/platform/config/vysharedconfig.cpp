@@ -8,7 +8,12 @@
 #include <QMutex>
 #include <QWaitCondition>
 
-/** The live shared configurations by (resolved file, flags); safe from any thread. */
+/**
+ * The live shared configurations by (resolved file, flags); safe from any thread. A new
+ * configuration is built and parsed outside the mutex, so that opening one file never
+ * waits for the parse of another: a "loading" entry marks it meanwhile, and whoever asks
+ * for the same file waits for that entry alone.
+ */
 class VySharedConfigRegistry
 {
 public:
@@ -20,33 +25,43 @@ public:
 
     VySharedConfig::Ptr open(const QString &fileName, VyConfig::OpenFlags mode, QStandardPaths::StandardLocation type)
     {
+        const QString path = VyConfigPrivate::resolvePath(fileName, type);
+        // Refused names have no file: keep them apart by what was asked for.
         const QString key =
-            VyConfigPrivate::resolvePath(fileName, type) + QLatin1Char('\n') + QString::number(int(mode));
+            (path.isEmpty() ? QLatin1Char('\n') + fileName : path) + QLatin1Char('\n') + QString::number(int(mode));
         QMutexLocker locker(&m_mutex);
-        while (VySharedConfig *existing = m_configs.value(key)) {
-            if (takeReference(existing)) {
+        for (;;) {
+            const auto slot = m_configs.constFind(key);
+            if (slot == m_configs.cend()) {
+                break;
+            }
+            VySharedConfig *existing = slot.value();
+            if (existing && takeReference(existing)) {
                 VySharedConfig::Ptr config(existing);
                 existing->ref.deref();
                 return config;
             }
-            // Its last handle is being released: wait until its final sync is done and it is
-            // gone, so that the new object reads what the old one wrote.
-            m_released.wait(&m_mutex);
+            // Still loading, or its last handle is being released: wait until it is ready,
+            // or until its final sync is done and it is gone, so that a new object reads
+            // what the old one wrote.
+            m_changed.wait(&m_mutex);
         }
-        VySharedConfig *config = new VySharedConfig(fileName, mode, type);
+        m_configs.insert(key, nullptr);
+        locker.unlock();
+        VySharedConfig *config = new VySharedConfig(fileName, mode, type, key);
+        locker.relock();
         m_configs.insert(key, config);
+        m_changed.wakeAll();
         return VySharedConfig::Ptr(config);
     }
 
-    void remove(VySharedConfig *config)
+    void remove(const QString &key, VySharedConfig *config)
     {
         QMutexLocker locker(&m_mutex);
-        for (auto it = m_configs.begin(); it != m_configs.end(); ++it) {
-            if (it.value() == config) {
-                m_configs.erase(it);
-                m_released.wakeAll();
-                return;
-            }
+        const auto slot = m_configs.find(key);
+        if (slot != m_configs.end() && slot.value() == config) {
+            m_configs.erase(slot);
+            m_changed.wakeAll();
         }
     }
 
@@ -65,8 +80,8 @@ private:
     }
 
     QMutex m_mutex;
-    QWaitCondition m_released; ///< signalled when a configuration leaves m_configs
-    QHash<QString, VySharedConfig *> m_configs;
+    QWaitCondition m_changed; ///< signalled when a configuration is ready or leaves m_configs
+    QHash<QString, VySharedConfig *> m_configs; ///< null while the configuration loads
 };
 
 namespace
@@ -100,14 +115,17 @@ VySharedConfig::Ptr VySharedConfig::openStateConfig(const QString &fileName)
     return openConfig(path, SimpleConfig);
 }
 
-VySharedConfig::VySharedConfig(const QString &fileName, OpenFlags mode, QStandardPaths::StandardLocation type)
+VySharedConfig::VySharedConfig(const QString &fileName, OpenFlags mode, QStandardPaths::StandardLocation type,
+                               const QString &registryKey)
     : VyConfig(fileName, mode, type)
-{ }
+{
+    d_func()->registryKey = registryKey;
+}
 
 VySharedConfig::~VySharedConfig()
 {
     if (isDirty()) {
         sync();
     }
-    VySharedConfigRegistry::instance().remove(this);
+    VySharedConfigRegistry::instance().remove(d_func()->registryKey, this);
 }

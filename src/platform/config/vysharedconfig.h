@@ -32,7 +32,8 @@ public:
     ~VySharedConfig() override;
 
 private:
-    VySharedConfig(const QString &fileName, OpenFlags mode, QStandardPaths::StandardLocation type);
+    VySharedConfig(const QString &fileName, OpenFlags mode, QStandardPaths::StandardLocation type,
+                   const QString &registryKey);
     Q_DISABLE_COPY(VySharedConfig)
     friend class VySharedConfigRegistry;
 };

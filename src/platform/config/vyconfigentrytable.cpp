@@ -1,0 +1,270 @@
+#include "vyconfigentrytable_p.h"
+
+QString vyConfigIdentity(const QString &key, const QString &locale)
+{
+    return locale.isNull() ? key : key + QChar(0x1f) + locale;
+}
+
+int VyConfigEntryTable::indexOf(QStringView key, uint hash) const
+{
+    if (m_index.empty()) {
+        return -1;
+    }
+    const size_t mask = m_index.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const int position = m_index[i];
+        if (position < 0) {
+            return -1;
+        }
+        const Item &item = m_items[size_t(position)];
+        if (item.entry.hash == hash && item.key == key) {
+            return position;
+        }
+    }
+}
+
+int VyConfigEntryTable::indexOf(QStringView key, int hint) const
+{
+    const int candidates[] = { hint, hint + 1 };
+    const auto usable = [&](int position) {
+        return position >= 0 && position < end() && keyAt(position).size() == key.size() && isLive(position);
+    };
+    // Keys handed out by keys() are the table's own strings: same data, no compare.
+    for (const int position : candidates) {
+        if (usable(position) && keyAt(position).constData() == key.data()) {
+            return position;
+        }
+    }
+    for (const int position : candidates) {
+        if (usable(position) && keyAt(position) == key) {
+            return position;
+        }
+    }
+    return indexOf(key);
+}
+
+void VyConfigEntryTable::reserve(int count)
+{
+    m_items.reserve(size_t(count));
+    size_t size = 8;
+    while (size < 2 * (size_t(count) + 1)) {
+        size *= 2;
+    }
+    if (size > m_index.size()) {
+        rebuildIndex(size);
+    }
+}
+
+int VyConfigEntryTable::insert(const QString &key, uint hash, bool *added)
+{
+    const int existing = indexOf(key, hash);
+    if (added) {
+        *added = existing < 0;
+    }
+    if (existing >= 0) {
+        return existing;
+    }
+    if (m_index.size() < 2 * (size_t(m_live) + 1)) {
+        rebuildIndex(std::max<size_t>(8, m_index.size() * 2));
+    }
+    const size_t mask = m_index.size() - 1;
+    size_t slot = hash & mask;
+    while (m_index[slot] >= 0) {
+        slot = (slot + 1) & mask;
+    }
+    const int position = int(m_items.size());
+    m_index[slot] = position;
+    m_items.push_back(Item { key, VyConfigEntry() });
+    m_items.back().entry.hash = hash;
+    ++m_live;
+    return position;
+}
+
+const VyConfigEntry *VyConfigEntryTable::find(QStringView key) const
+{
+    const int position = indexOf(key);
+    return position < 0 || (at(position).flags & VyConfigEntry::IsTranslation) ? nullptr : &at(position);
+}
+
+VyConfigEntry *VyConfigEntryTable::find(QStringView key)
+{
+    return const_cast<VyConfigEntry *>(static_cast<const VyConfigEntryTable *>(this)->find(key));
+}
+
+void VyConfigEntryTable::clear()
+{
+    m_items.clear();
+    m_index.clear();
+    m_live = 0;
+}
+
+QStringList VyConfigEntryTable::keys() const
+{
+    QStringList keys;
+    keys.reserve(m_live);
+    for (const Item &item : m_items) {
+        if (!item.key.isNull() && !(item.entry.flags & VyConfigEntry::IsTranslation)) {
+            keys.append(item.key);
+        }
+    }
+    return keys;
+}
+
+void VyConfigEntryTable::setTranslation(int position, const QString &locale, const VyConfigText &value, int layer)
+{
+    bool added = false;
+    const QString identity = vyConfigIdentity(keyAt(position), locale);
+    const int translation = insert(identity, vyConfigHash(identity), &added);
+    VyConfigEntry &entry = at(translation);
+    entry.value = value;
+    entry.layer = quint8(layer);
+    entry.flags = VyConfigEntry::IsTranslation;
+    if (added) {
+        entry.link = at(position).link;
+        at(position).link = translation;
+    }
+}
+
+void VyConfigEntryTable::removeTranslation(const QString &key, const QString &locale)
+{
+    const int position = indexOf(key);
+    const int translation = indexOf(vyConfigIdentity(key, locale));
+    if (position < 0 || translation < 0) {
+        return;
+    }
+    unlinkTranslation(position, translation);
+    removeAt(translation);
+    if (!(at(position).flags & VyConfigEntry::HasValue) && at(position).link < 0) {
+        removeAt(position);
+    }
+    compactIfSparse();
+}
+
+void VyConfigEntryTable::removeKey(QStringView key)
+{
+    const int position = indexOf(key);
+    if (position < 0 || (at(position).flags & VyConfigEntry::IsTranslation)) {
+        return;
+    }
+    for (int translation = at(position).link; translation >= 0;) {
+        const int next = at(translation).link;
+        removeAt(translation);
+        translation = next;
+    }
+    removeAt(position);
+    compactIfSparse();
+}
+
+void VyConfigEntryTable::resolveTranslation(int position, const QStringList &candidates)
+{
+    VyConfigEntry &entry = at(position);
+    entry.flags &= ~VyConfigEntry::HasLocalized;
+    entry.localized = -1;
+    const int keySize = keyAt(position).size();
+    int best = candidates.size();
+    for (int translation = entry.link; translation >= 0; translation = at(translation).link) {
+        const QStringView locale = QStringView(keyAt(translation)).mid(keySize + 1);
+        for (int rank = 0; rank < best; ++rank) {
+            if (candidates.at(rank) == locale) {
+                best = rank;
+                entry.localized = translation;
+                break;
+            }
+        }
+    }
+    if (entry.localized >= 0) {
+        entry.flags |= VyConfigEntry::HasLocalized;
+    }
+}
+
+void VyConfigEntryTable::squeeze()
+{
+    m_items.shrink_to_fit();
+    // An index reserved for a larger group than this one turned out to be.
+    if (m_index.size() > 8 * (size_t(m_live) + 1)) {
+        size_t size = 8;
+        while (size < 2 * (size_t(m_live) + 1)) {
+            size *= 2;
+        }
+        rebuildIndex(size);
+    }
+}
+
+void VyConfigEntryTable::removeAt(int position)
+{
+    // Backward-shift deletion keeps every probe run without gaps.
+    const size_t mask = m_index.size() - 1;
+    size_t hole = at(position).hash & mask;
+    while (m_index[hole] != position) {
+        hole = (hole + 1) & mask;
+    }
+    for (size_t next = (hole + 1) & mask; m_index[next] >= 0; next = (next + 1) & mask) {
+        const size_t home = at(m_index[next]).hash & mask;
+        // Move the item back when its home slot is not between the hole and its slot.
+        if (((next - home) & mask) >= ((next - hole) & mask)) {
+            m_index[hole] = m_index[next];
+            hole = next;
+        }
+    }
+    m_index[hole] = -1;
+    m_items[size_t(position)] = Item();
+    --m_live;
+}
+
+void VyConfigEntryTable::unlinkTranslation(int key, int translation)
+{
+    int *link = &at(key).link;
+    while (*link >= 0 && *link != translation) {
+        link = &at(*link).link;
+    }
+    if (*link == translation) {
+        *link = at(translation).link;
+    }
+    if (at(key).localized == translation) {
+        at(key).localized = -1;
+        at(key).flags &= ~VyConfigEntry::HasLocalized;
+    }
+}
+
+void VyConfigEntryTable::compactIfSparse()
+{
+    const size_t holes = m_items.size() - size_t(m_live);
+    if (holes < 16 || holes < size_t(m_live)) {
+        return;
+    }
+    std::vector<int> moved(m_items.size(), -1);
+    std::vector<Item> kept;
+    kept.reserve(size_t(m_live));
+    for (size_t position = 0; position < m_items.size(); ++position) {
+        if (!m_items[position].key.isNull()) {
+            moved[position] = int(kept.size());
+            kept.push_back(std::move(m_items[position]));
+        }
+    }
+    for (Item &item : kept) {
+        if (item.entry.link >= 0) {
+            item.entry.link = moved[size_t(item.entry.link)];
+        }
+        if (item.entry.localized >= 0) {
+            item.entry.localized = moved[size_t(item.entry.localized)];
+        }
+    }
+    m_items.swap(kept);
+    rebuildIndex(m_index.size());
+}
+
+void VyConfigEntryTable::rebuildIndex(size_t size)
+{
+    m_index.assign(size, -1);
+    const size_t mask = size - 1;
+    for (size_t position = 0; position < m_items.size(); ++position) {
+        if (m_items[position].key.isNull()) {
+            continue;
+        }
+        size_t i = m_items[position].entry.hash & mask;
+        while (m_index[i] >= 0) {
+            i = (i + 1) & mask;
+        }
+        m_index[i] = int(position);
+    }
+}

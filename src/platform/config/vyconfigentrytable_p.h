@@ -1,0 +1,102 @@
+#pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPlatform API. It exists for the implementation of
+// the configuration classes and may change from version to version without notice.
+//
+
+#include "vyconfighash_p.h"
+#include "vyconfigtext_p.h"
+
+#include <QStringList>
+
+#include <vector>
+
+/** One key of a group, merged over every file read, as stored (still escaped). */
+struct VyConfigEntry
+{
+    enum Flag : quint8 {
+        HasValue = 0x01, ///< an untranslated "Key=value" line exists
+        Immutable = 0x02, ///< "Key[$i]": files above this one cannot change it
+        Expand = 0x04, ///< "Key[$e]": a path whose variables are expanded on read
+        HasDefault = 0x08, ///< a file below the user's copy has the key
+        HasLocalized = 0x10, ///< the translation for the locale is the item at `localized`
+        IsTranslation = 0x20, ///< a "Key[locale]" item of the table, not a key of its own
+    };
+    VyConfigText value;
+    uint hash = 0; ///< vyConfigHash() of the item's key
+    int localized = -1; ///< key items: the position of the translation chosen for the locale
+    int link = -1; ///< key items: the first translation; translations: the next one of the key
+    quint8 flags = 0;
+    quint8 layer = 0; ///< the file the value came from, 0 = the lowest
+};
+
+/**
+ * The entries of one group in file order, with an open-addressing index on top keyed by
+ * vyConfigHash(). Translations are items too, under "Key\x1flocale", chained from their
+ * key. Removing leaves a hole that later compaction drops, so removals cost O(1).
+ */
+class VyConfigEntryTable
+{
+public:
+    /** The position of \a key, or -1. */
+    int indexOf(QStringView key) const { return indexOf(key, vyConfigHash(key)); }
+    int indexOf(QStringView key, uint hash) const;
+    /**
+     * indexOf() that first tries \a hint, where the caller found a key before, and the item
+     * after it (reads in file order); a hint is checked, never trusted.
+     */
+    int indexOf(QStringView key, int hint) const;
+    /** The position of \a key, appended at the end when new (then \a added is set). */
+    int insert(const QString &key, uint hash, bool *added = nullptr);
+    int insert(const QString &key) { return insert(key, vyConfigHash(key)); }
+    VyConfigEntry &at(int position) { return m_items[size_t(position)].entry; }
+    const VyConfigEntry &at(int position) const { return m_items[size_t(position)].entry; }
+    const QString &keyAt(int position) const { return m_items[size_t(position)].key; }
+    /** Positions run from 0 to end() - 1; removed ones are holes. */
+    int end() const { return int(m_items.size()); }
+    bool isLive(int position) const { return !m_items[size_t(position)].key.isNull(); }
+
+    const VyConfigEntry *find(QStringView key) const;
+    VyConfigEntry *find(QStringView key);
+    /** True when the table holds no key (translations come with their key). */
+    bool isEmpty() const { return m_live == 0; }
+    void clear();
+    /** The keys in file order, without the translations. */
+    QStringList keys() const;
+
+    /** Sets the translation of the key at \a position for \a locale. */
+    void setTranslation(int position, const QString &locale, const VyConfigText &value, int layer);
+    /** Removes the translation of \a key for \a locale; the key goes too when nothing is left of it. */
+    void removeTranslation(const QString &key, const QString &locale);
+    /** Removes \a key with all its translations. */
+    void removeKey(QStringView key);
+    /** Picks the translation of the key at \a position for \a candidates, best first. */
+    void resolveTranslation(int position, const QStringList &candidates);
+    /** Frees the room kept for growth (after a file is parsed). */
+    void squeeze();
+    /** Makes room for \a count items. */
+    void reserve(int count);
+
+private:
+    struct Item
+    {
+        QString key;
+        VyConfigEntry entry;
+    };
+
+    void removeAt(int position);
+    void unlinkTranslation(int key, int translation);
+    void compactIfSparse();
+    void rebuildIndex(size_t size);
+
+    std::vector<Item> m_items;
+    std::vector<int> m_index; ///< positions in m_items, -1 for a free slot; size a power of two
+    int m_live = 0; ///< keys and translations that are not holes
+};
+
+/** The identity of an entry: its key, and "\x1f" and the locale for a translation. */
+QString vyConfigIdentity(const QString &key, const QString &locale);

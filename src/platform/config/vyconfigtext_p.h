@@ -1,0 +1,42 @@
+#pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPlatform API. It exists for the implementation of
+// the configuration classes and may change from version to version without notice.
+//
+
+#include <QString>
+
+#include <atomic>
+
+/**
+ * The stored (still escaped) text of a value: either UTF-8 bytes inside a file buffer
+ * that the configuration data keeps, decoded on the first read and then shared, or a
+ * string of its own (a value this process wrote). Reads from many threads are safe.
+ */
+class VyConfigText
+{
+public:
+    VyConfigText() = default;
+    explicit VyConfigText(const QString &stored);
+    /** Refers to \a size bytes at \a utf8, which must outlive every copy. */
+    static VyConfigText view(const char *utf8, int size);
+    VyConfigText(const VyConfigText &other);
+    VyConfigText(VyConfigText &&other) noexcept;
+    VyConfigText &operator=(const VyConfigText &other);
+    VyConfigText &operator=(VyConfigText &&other) noexcept;
+    ~VyConfigText();
+
+    QString toString() const;
+
+private:
+    void reset();
+
+    const char *m_utf8 = nullptr;
+    /** The decoded string's data, holding one reference of its own (no QString around it). */
+    mutable std::atomic<QStringData *> m_decoded { nullptr };
+    int m_size = 0;
+};
