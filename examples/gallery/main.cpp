@@ -57,6 +57,7 @@ int main(int argc, char **argv)
     showStandardActions(recorder);
     showColorSchemes(recorder);
     showSettings(recorder);
+    showMenus(recorder);
     showEncodings(recorder);
     showLanguagesAndTips(recorder);
     showCommandBar(recorder);

@@ -7,6 +7,7 @@ void showFoundation(ShowcaseRecorder &recorder);
 void showStandardActions(ShowcaseRecorder &recorder);
 void showColorSchemes(ShowcaseRecorder &recorder);
 void showSettings(ShowcaseRecorder &recorder);
+void showMenus(ShowcaseRecorder &recorder);
 void showEncodings(ShowcaseRecorder &recorder);
 void showLanguagesAndTips(ShowcaseRecorder &recorder);
 void showCommandBar(ShowcaseRecorder &recorder);

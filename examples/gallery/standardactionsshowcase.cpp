@@ -1,3 +1,4 @@
+#include "menuhelpers.h"
 #include "showcaserecorder.h"
 #include "showcases.h"
 
@@ -13,22 +14,6 @@
 #include <QToolBar>
 
 namespace VSA = VyStandardAction;
-
-namespace
-{
-QMenu *addMenu(QMainWindow *window, const QString &title, const QList<QAction *> &actions)
-{
-    QMenu *menu = window->menuBar()->addMenu(title);
-    for (QAction *action : actions) {
-        if (action) {
-            menu->addAction(action);
-        } else {
-            menu->addSeparator();
-        }
-    }
-    return menu;
-}
-} // namespace
 
 void showStandardActions(ShowcaseRecorder &recorder)
 {

@@ -170,7 +170,9 @@ QStringList stdNames()
 QAction *fullScreen(const QObject *receiver, const char *slot, QWidget *window, QObject *parent)
 {
     QAction *action = create(FullScreen, receiver, slot, parent);
-    setFullScreenWindow(action, window);
+    if (action) { // null when the collection it was handed to deleted it
+        setFullScreenWindow(action, window);
+    }
     return action;
 }
 

@@ -1,5 +1,6 @@
 #include "showmenubaractionfilter_p.h"
 
+#include <vystandardaction.h>
 #include <vytoggleaction.h>
 
 #include <QApplication>
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void nonNativeMenuBarRestoresSavedStateExactlyOnce();
     void windowsShownLaterAreWatchedFromTheNextUpdate();
     void filterNeverConsumesEvents();
+    void standardShowMenubarActionComesWithTheFilter();
 
 private:
     static QMainWindow *showMainWindow(MenuBarKind kind);
@@ -197,6 +199,19 @@ void TestVyShowMenubarActionFilter::filterNeverConsumesEvents()
     QVERIFY(!filter->eventFilter(window, &show));
     QEvent close(QEvent::Close);
     QVERIFY(!filter->eventFilter(window, &close));
+}
+
+void TestVyShowMenubarActionFilter::standardShowMenubarActionComesWithTheFilter()
+{
+    VY_SHOW_MAIN_WINDOW(window, NativeMenuBar)
+    QObject parent;
+    QAction *action = VyStandardAction::showMenubar(nullptr, nullptr, &parent);
+    QVERIFY(action->isChecked());
+    QVERIFY(!action->isVisible());
+    window->menuBar()->setNativeMenuBar(false);
+    reshow(window);
+    QVERIFY(action->isChecked()); // the standard action starts checked
+    QVERIFY(action->isVisible());
 }
 
 QTEST_MAIN(TestVyShowMenubarActionFilter)

@@ -1,18 +1,21 @@
 #include "vyactioncollection.h"
 
+#include <vyaboutdata.h>
 #include <vyacceleratormanager.h>
+#include <vyrecentfilesaction.h>
 #include <vystandardaction.h>
 #include <vystandardshortcut.h>
 #include <vytestenvironment.h>
+#include <vytesticontheme.h>
+#include <vytogglefullscreenaction.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QIcon>
-#include <QImage>
+#include <QLocale>
+#include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace VyStandardAction;
@@ -32,8 +35,42 @@ class TriggerCounter : public QObject
     Q_OBJECT
 public:
     int count = 0;
+    QList<QUrl> opened;
 public Q_SLOTS:
     void onTriggered() { ++count; }
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+// Restores the application's names, layout direction, default locale and about data.
+class ApplicationStateGuard
+{
+public:
+    ApplicationStateGuard()
+        : m_displayName(QGuiApplication::applicationDisplayName())
+        , m_name(QCoreApplication::applicationName())
+        , m_direction(QGuiApplication::layoutDirection())
+        , m_windowIcon(QApplication::windowIcon())
+        , m_aboutData(VyAboutData::applicationData())
+    { }
+    ~ApplicationStateGuard()
+    {
+        QCoreApplication::setApplicationName(m_name);
+        QGuiApplication::setApplicationDisplayName(m_displayName);
+        QGuiApplication::setLayoutDirection(m_direction);
+        QApplication::setWindowIcon(m_windowIcon);
+        QLocale::setDefault(m_locale);
+        VyAboutData::setApplicationData(m_aboutData);
+    }
+    ApplicationStateGuard(const ApplicationStateGuard &) = delete;
+    ApplicationStateGuard &operator=(const ApplicationStateGuard &) = delete;
+
+private:
+    QString m_displayName;
+    QString m_name;
+    Qt::LayoutDirection m_direction;
+    QIcon m_windowIcon;
+    QLocale m_locale;
+    VyAboutData m_aboutData;
 };
 
 class TestVyStandardAction : public QObject
@@ -58,35 +95,35 @@ private Q_SLOTS:
     void actionDeletedByTheCollectionIsNotReturned();
     void receiverSlotIsConnected_data();
     void receiverSlotIsConnected();
+    void applicationNameFillsThePlaceholder_data();
+    void applicationNameFillsThePlaceholder();
+    void rightToLeftMirrorsOnlyTheDirectionalIcons_data();
+    void rightToLeftMirrorsOnlyTheDirectionalIcons();
+    void donateIconFollowsTheCurrency_data();
+    void donateIconFollowsTheCurrency();
+    void specialCommandsAreActionsOfTheirKind_data();
+    void specialCommandsAreActionsOfTheirKind();
+    void aboutAppShowsTheApplicationIcon_data();
+    void aboutAppShowsTheApplicationIcon();
+    void openRecentDeliversThePickedUrl();
+    void fullScreenCreatorGivesTheActionItsWindow();
 
 private:
-    QTemporaryDir m_iconTheme;
     VyTestEnvironment m_environment;
+    VyTestIconTheme m_iconTheme {
+        { QStringLiteral("document-new"), QStringLiteral("edit-paste"), QStringLiteral("go-previous"),
+          QStringLiteral("go-next"), QStringLiteral("go-previous-view-page"), QStringLiteral("go-next-view-page"),
+          QStringLiteral("go-first-view-page"), QStringLiteral("go-last-view-page"), QStringLiteral("go-up"),
+          QStringLiteral("go-home"), QStringLiteral("go-down-search"), QStringLiteral("zoom-in"),
+          QStringLiteral("help-contents"), QStringLiteral("help-donate"), QStringLiteral("help-donate-eur"),
+          QStringLiteral("help-donate-usd"), QStringLiteral("edit-find"), QStringLiteral("application-exit") }
+    };
 };
-
-// A theme of its own, so the test never depends on the icon themes installed.
-static void writeIconTheme(const QString &root, const QStringList &iconNames)
-{
-    const QString themeDir = root + QStringLiteral("/vytest");
-    QDir().mkpath(themeDir + QStringLiteral("/16x16/actions"));
-    QVERIFY(VyTestEnvironment::writeFile(themeDir + QStringLiteral("/index.theme"),
-                                         "[Icon Theme]\nName=vytest\nDirectories=16x16/actions\n\n"
-                                         "[16x16/actions]\nSize=16\nType=Fixed\n"));
-    QImage image(16, 16, QImage::Format_ARGB32);
-    image.fill(Qt::darkCyan);
-    for (const QString &name : iconNames) {
-        QVERIFY(image.save(themeDir + QStringLiteral("/16x16/actions/") + name + QStringLiteral(".png")));
-    }
-}
 
 void TestVyStandardAction::initTestCase()
 {
     QVERIFY(m_iconTheme.isValid());
-    writeIconTheme(m_iconTheme.path(),
-                   { QStringLiteral("document-new"), QStringLiteral("edit-paste"), QStringLiteral("go-previous"),
-                     QStringLiteral("edit-find"), QStringLiteral("application-exit") });
-    QIcon::setThemeSearchPaths({ m_iconTheme.path() });
-    QIcon::setThemeName(QStringLiteral("vytest"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Editor"));
 }
 
 void TestVyStandardAction::firstCreationHandsStandardTextsToAcceleratorManagerOnce()
@@ -186,7 +223,22 @@ void TestVyStandardAction::actionIsBuiltFromItsRow_data()
     QTest::newRow("no icon") << GotoLine << "go_goto_line"
                              << "&Go to Line..."
                              << "Go to Line" << QString() << 32 << QAction::NoRole;
-    QTest::newRow("no label") << Back << "go_back" << QString() << QString() << "go-previous" << 27 << QAction::NoRole;
+    QTest::newRow("Back: text with a context") << Back << "go_back"
+                                               << "&Back"
+                                               << "Back"
+                                               << "go-previous" << 27 << QAction::NoRole;
+    QTest::newRow("Forward: text with a context") << Forward << "go_forward"
+                                                  << "&Forward"
+                                                  << "Forward"
+                                                  << "go-next" << 28 << QAction::NoRole;
+    QTest::newRow("Home: text with a context") << Home << "go_home"
+                                               << "&Home"
+                                               << "Home"
+                                               << "go-home" << 21 << QAction::NoRole;
+    QTest::newRow("Help: text with a context") << Help << "help"
+                                               << "&Help"
+                                               << "Help"
+                                               << "help-contents" << 42 << QAction::NoRole;
     QTest::newRow("PasteText shares Paste's row data") << PasteText << "edit_paste"
                                                        << "&Paste"
                                                        << "Paste clipboard content"
@@ -197,11 +249,12 @@ void TestVyStandardAction::actionIsBuiltFromItsRow_data()
                                             << "application-exit" << 6 << QAction::QuitRole;
     QTest::newRow("Preferences has the preferences role")
         << Preferences << "options_configure"
-        << "&Configure %1..."
-        << "Configure %1" << QString() << 71 << QAction::PreferencesRole;
-    QTest::newRow("AboutApp has the about role and no shortcut") << AboutApp << "help_about_app"
-                                                                 << "&About %1"
-                                                                 << "About %1" << QString() << 0 << QAction::AboutRole;
+        << "&Configure Editor..."
+        << "Configure Editor" << QString() << 71 << QAction::PreferencesRole;
+    QTest::newRow("AboutApp has the about role and no shortcut")
+        << AboutApp << "help_about_app"
+        << "&About Editor"
+        << "About Editor" << QString() << 0 << QAction::AboutRole;
 }
 
 void TestVyStandardAction::actionIsBuiltFromItsRow()
@@ -432,6 +485,198 @@ void TestVyStandardAction::receiverSlotIsConnected()
         QCoreApplication::processEvents();
         QCOMPARE(counter.count, 0);
     }
+}
+
+void TestVyStandardAction::applicationNameFillsThePlaceholder_data()
+{
+    QTest::addColumn<QString>("displayName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("display name") << "Editor"
+                                  << "vyeditor"
+                                  << QStringList({ QStringLiteral("&Configure Editor..."),
+                                                   QStringLiteral("Editor &Handbook"),
+                                                   QStringLiteral("&About Editor") });
+    QTest::newRow("no display name: the application name")
+        << QString() << "vyeditor"
+        << QStringList({ QStringLiteral("&Configure vyeditor..."), QStringLiteral("vyeditor &Handbook"),
+                         QStringLiteral("&About vyeditor") });
+    QTest::newRow("a name with a placeholder of its own")
+        << "50%1 Off" << QString()
+        << QStringList({ QStringLiteral("&Configure 50%1 Off..."), QStringLiteral("50%1 Off &Handbook"),
+                         QStringLiteral("&About 50%1 Off") });
+}
+
+void TestVyStandardAction::applicationNameFillsThePlaceholder()
+{
+    QFETCH(QString, displayName);
+    QFETCH(QString, name);
+    QFETCH(QStringList, texts);
+    ApplicationStateGuard guard;
+    if (!name.isEmpty()) {
+        QCoreApplication::setApplicationName(name);
+    }
+    QGuiApplication::setApplicationDisplayName(displayName);
+    QObject parent;
+    QCOMPARE(preferences(nullptr, nullptr, &parent)->text(), texts.at(0));
+    QCOMPARE(helpContents(nullptr, nullptr, &parent)->text(), texts.at(1));
+    QCOMPARE(aboutApp(nullptr, nullptr, &parent)->text(), texts.at(2));
+}
+
+void TestVyStandardAction::rightToLeftMirrorsOnlyTheDirectionalIcons_data()
+{
+    QTest::addColumn<StandardAction>("id");
+    QTest::addColumn<QString>("iconName");
+    QTest::newRow("Back") << Back << "go-next";
+    QTest::newRow("Forward") << Forward << "go-previous";
+    QTest::newRow("Prior") << Prior << "go-next-view-page";
+    QTest::newRow("Next") << Next << "go-previous-view-page";
+    QTest::newRow("FirstPage") << FirstPage << "go-last-view-page";
+    QTest::newRow("LastPage") << LastPage << "go-first-view-page";
+    QTest::newRow("DocumentBack") << DocumentBack << "go-next";
+    QTest::newRow("DocumentForward") << DocumentForward << "go-previous";
+    QTest::newRow("Up keeps its icon") << Up << "go-up";
+    QTest::newRow("Home keeps its icon") << Home << "go-home";
+    QTest::newRow("FindNext keeps its icon") << FindNext << "go-down-search";
+    QTest::newRow("ZoomIn keeps its icon") << ZoomIn << "zoom-in";
+}
+
+void TestVyStandardAction::rightToLeftMirrorsOnlyTheDirectionalIcons()
+{
+    QFETCH(StandardAction, id);
+    QFETCH(QString, iconName);
+    ApplicationStateGuard guard;
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QObject parent;
+    QAction *action = create(id, nullptr, nullptr, &parent);
+    QCOMPARE(action->icon().name(), iconName);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(action->icon().name(), iconName); // built once, kept
+}
+
+void TestVyStandardAction::donateIconFollowsTheCurrency_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("iconName");
+    QTest::newRow("euro") << QLocale(QLocale::German, QLocale::Germany) << "help-donate-eur";
+    QTest::newRow("dollar") << QLocale(QLocale::English, QLocale::UnitedStates) << "help-donate-usd";
+    QTest::newRow("no currency code") << QLocale::c() << "help-donate";
+}
+
+void TestVyStandardAction::donateIconFollowsTheCurrency()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, iconName);
+    ApplicationStateGuard guard;
+    QLocale::setDefault(locale);
+    QObject parent;
+    QCOMPARE(donate(nullptr, nullptr, &parent)->icon().name(), iconName);
+}
+
+void TestVyStandardAction::specialCommandsAreActionsOfTheirKind_data()
+{
+    QTest::addColumn<StandardAction>("id");
+    QTest::addColumn<QByteArray>("className");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("whatsThis");
+    QTest::newRow("OpenRecent") << OpenRecent << QByteArray("VyRecentFilesAction") << false << false << false;
+    QTest::newRow("ShowMenubar") << ShowMenubar << QByteArray("VyToggleAction") << true << true << true;
+    QTest::newRow("ShowToolbar") << ShowToolbar << QByteArray("VyToggleAction") << true << true << false;
+    QTest::newRow("ShowStatusbar") << ShowStatusbar << QByteArray("VyToggleAction") << true << true << true;
+    QTest::newRow("FullScreen") << FullScreen << QByteArray("VyToggleFullScreenAction") << true << false << false;
+    QTest::newRow("HamburgerMenu") << HamburgerMenu << QByteArray("VyHamburgerMenu") << false << false << false;
+}
+
+void TestVyStandardAction::specialCommandsAreActionsOfTheirKind()
+{
+    QFETCH(StandardAction, id);
+    QFETCH(QByteArray, className);
+    QFETCH(bool, checkable);
+    QFETCH(bool, checked);
+    QFETCH(bool, whatsThis);
+    QObject parent;
+    QAction *action = create(id, nullptr, nullptr, &parent);
+    QCOMPARE(QByteArray(action->metaObject()->className()), className);
+    QCOMPARE(action->parent(), &parent);
+    QCOMPARE(action->objectName(), QLatin1String(name(id)));
+    QCOMPARE(action->isCheckable(), checkable);
+    QCOMPARE(action->isChecked(), checked);
+    QCOMPARE(action->menuRole(), QAction::NoRole);
+    QCOMPARE(!action->whatsThis().isEmpty(), whatsThis);
+    // One text serves both states.
+    const QString text = action->text();
+    QVERIFY(!text.isEmpty());
+    action->setChecked(!checked);
+    QCOMPARE(action->text(), text);
+}
+
+void TestVyStandardAction::aboutAppShowsTheApplicationIcon_data()
+{
+    QTest::addColumn<bool>("windowIcon");
+    QTest::addColumn<QString>("programIconName");
+    QTest::addColumn<QString>("iconName");
+    QTest::newRow("the window icon first") << true << "document-new"
+                                           << "vy-window-icon";
+    QTest::newRow("else the program icon") << false << "document-new"
+                                           << "document-new";
+    QTest::newRow("else none") << false << "vy-missing-icon" << QString();
+}
+
+void TestVyStandardAction::aboutAppShowsTheApplicationIcon()
+{
+    QFETCH(bool, windowIcon);
+    QFETCH(QString, programIconName);
+    QFETCH(QString, iconName);
+    ApplicationStateGuard guard;
+    QApplication::setWindowIcon(windowIcon ? QIcon::fromTheme(QStringLiteral("edit-find")) : QIcon());
+    VyAboutData about = VyAboutData::applicationData();
+    about.setProgramIconName(programIconName);
+    VyAboutData::setApplicationData(about);
+    QObject parent;
+    const QIcon icon = aboutApp(nullptr, nullptr, &parent)->icon();
+    if (windowIcon) {
+        QCOMPARE(icon.name(), QStringLiteral("edit-find"));
+    } else {
+        QCOMPARE(icon.name(), iconName);
+        QCOMPARE(icon.isNull(), iconName.isEmpty());
+    }
+}
+
+void TestVyStandardAction::openRecentDeliversThePickedUrl()
+{
+    QObject parent;
+    TriggerCounter receiver;
+    auto *recent = qobject_cast<VyRecentFilesAction *>(openRecent(&receiver, SLOT(open(QUrl)), &parent));
+    QVERIFY(recent);
+    const QUrl url = QUrl::fromLocalFile(QStringLiteral("/srv/notes.txt"));
+    recent->addUrl(url);
+    recent->menu()->actions().first()->trigger();
+    QCOMPARE(receiver.opened, QList<QUrl> { url });
+    QCOMPARE(receiver.count, 0);
+}
+
+void TestVyStandardAction::fullScreenCreatorGivesTheActionItsWindow()
+{
+    QWidget window;
+    QObject parent;
+    TriggerCounter receiver;
+    auto *action =
+        qobject_cast<VyToggleFullScreenAction *>(fullScreen(&receiver, SLOT(onTriggered()), &window, &parent));
+    QVERIFY(action);
+    QCOMPARE(action->window(), &window);
+    action->trigger();
+    QVERIFY(window.isFullScreen());
+    QCOMPARE(receiver.count, 1);
+
+    auto *direct = qobject_cast<VyToggleFullScreenAction *>(create(FullScreen, nullptr, nullptr, &parent));
+    QVERIFY(direct);
+    QCOMPARE(direct->window(), nullptr);
+
+    // An action the collection deleted at once gets no window: nothing is left to get it.
+    VyActionCollection collection;
+    collection.refuseActions = true;
+    QCOMPARE(fullScreen(nullptr, nullptr, &window, &collection), nullptr);
 }
 
 QTEST_MAIN(TestVyStandardAction)

@@ -3,6 +3,7 @@
 #include <vytestenvironment.h>
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QTest>
 
 using namespace VyStandardAction;
@@ -25,6 +26,7 @@ private:
 void TestVyStandardActionTranslation::initTestCase()
 {
     VyLocalizedString::bindDomain("vyprefpanes5", QStringLiteral(VY_TEST_BINARY_DIR "/locale"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Editor"));
 }
 
 void TestVyStandardActionTranslation::actionTextsAreTranslated_data()
@@ -38,8 +40,11 @@ void TestVyStandardActionTranslation::actionTextsAreTranslated_data()
                                        << QStringLiteral("Neues Dokument erstellen");
     QTest::newRow("untranslated text keeps its source")
         << false << int(Open) << QStringLiteral("&Open...") << QStringLiteral("Open an existing document");
-    QTest::newRow("placeholder stays for the application name")
-        << false << int(Preferences) << QStringLiteral("%1 &einrichten …") << QStringLiteral("%1 einrichten …");
+    QTest::newRow("application name put into the translation")
+        << false << int(Preferences) << QStringLiteral("Editor &einrichten …") << QStringLiteral("Editor einrichten …");
+    QTest::newRow("text with a context") << false << int(Back) << QStringLiteral("&Zurück") << QStringLiteral("Zurück");
+    QTest::newRow("same text without the context")
+        << false << int(DocumentBack) << QStringLiteral("&Back") << QStringLiteral("Go back in document");
     QTest::newRow("automatic paste") << true << int(Paste) << QStringLiteral("&Einfügen")
                                      << QStringLiteral("Inhalt der Zwischenablage einfügen");
     QTest::newRow("automatic select all")

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QString>
+
+/** Adds a menu \a title to \a menuBar holding \a actions in order; a null entry is a separator. */
+inline QMenu *addMenu(QMenuBar *menuBar, const QString &title, const QList<QAction *> &actions)
+{
+    QMenu *menu = menuBar->addMenu(title);
+    for (QAction *action : actions) {
+        if (action) {
+            menu->addAction(action);
+        } else {
+            menu->addSeparator();
+        }
+    }
+    return menu;
+}
+
+/** The same in \a window's menu bar. */
+inline QMenu *addMenu(QMainWindow *window, const QString &title, const QList<QAction *> &actions)
+{
+    return addMenu(window->menuBar(), title, actions);
+}

@@ -1,0 +1,323 @@
+#include "vyrecentfilesaction_p.h"
+
+#include <vyconfig.h>
+#include <vyconfiggroup.h>
+#include <vylocalizedstring.h>
+
+#include <QActionGroup>
+#include <QDir>
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMimeDatabase>
+#include <QScreen>
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+constexpr char translationDomain[] = "vyprefpanes5";
+
+QString fileKey(int number)
+{
+    return QStringLiteral("File%1").arg(number);
+}
+
+QString nameKey(int number)
+{
+    return QStringLiteral("Name%1").arg(number);
+}
+
+// The group the entries live in: "<default>" stands for "RecentFiles" of the same file.
+VyConfigGroup entriesGroup(const VyConfigGroup &config)
+{
+    if (config.name() == QLatin1String("<default>")) {
+        return VyConfigGroup(config.config(), QStringLiteral("RecentFiles"));
+    }
+    return config;
+}
+
+bool isTemporaryFile(const QUrl &url)
+{
+    if (!url.isLocalFile()) {
+        return false;
+    }
+    // Inside the folder, not merely beside it: "/tmp" holds "/tmp/a", not "/tmpdocs/a".
+    QString temp = QDir::tempPath();
+    if (!temp.endsWith(QLatin1Char('/'))) {
+        temp += QLatin1Char('/');
+    }
+    return url.toLocalFile().startsWith(temp);
+}
+
+// Three quarters of the narrowest screen's available width; unlimited without a screen.
+qint64 titleWidthLimit()
+{
+    qint64 limit = std::numeric_limits<int>::max();
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    for (const QScreen *screen : screens) {
+        limit = std::min<qint64>(limit, screen->availableGeometry().width() * 3 / 4);
+    }
+    return limit;
+}
+
+// "name [address]", each part elided in the middle when the whole is too wide for the
+// screen: the name gets three quarters of the room. Without a name, the address alone.
+QString sensibleTitle(const QString &name, const QString &address)
+{
+    const QString title = name.isEmpty() ? address : name + QLatin1String(" [") + address + QLatin1Char(']');
+    const QFontMetrics metrics { QFont() };
+    const qint64 limit = titleWidthLimit();
+    if (metrics.boundingRect(title).width() <= limit) {
+        return title;
+    }
+    const int nameWidth = int(limit * 3 / 4);
+    const int addressWidth = int(limit - nameWidth);
+    const QString shortAddress =
+        metrics.elidedText(address, Qt::ElideMiddle, name.isEmpty() ? int(limit) : addressWidth);
+    if (name.isEmpty()) {
+        return shortAddress;
+    }
+    return metrics.elidedText(name, Qt::ElideMiddle, nameWidth) + QLatin1String(" [") + shortAddress + QLatin1Char(']');
+}
+
+QAction *newMenuAction(const QString &text, const QString &objectName, QObject *parent)
+{
+    auto *action = new QAction(text, parent);
+    action->setObjectName(objectName);
+    return action;
+}
+} // namespace
+
+VyRecentFilesActionPrivate::VyRecentFilesActionPrivate(VyRecentFilesAction *q)
+    : q_ptr(q)
+{ }
+
+VyRecentFilesActionPrivate::~VyRecentFilesActionPrivate() = default;
+
+void VyRecentFilesActionPrivate::init()
+{
+    Q_Q(VyRecentFilesAction);
+    delete q->menu();
+    auto *menu = new QMenu;
+    q->setMenu(menu);
+    q->setToolBarMode(VySelectAction::MenuMode);
+
+    // Children of the action, not of the menu: they live as long as these pointers.
+    noEntriesAction =
+        newMenuAction(vyi18nd(translationDomain, "No Entries").toString(), QStringLiteral("no_entries"), q);
+    noEntriesAction->setEnabled(false);
+    menu->addAction(noEntriesAction);
+
+    clearSeparator = newMenuAction(QString(), QStringLiteral("separator"), q);
+    clearSeparator->setSeparator(true);
+    clearSeparator->setVisible(false);
+    menu->addAction(clearSeparator);
+
+    clearAction = newMenuAction(vyi18nd(translationDomain, "Clear List").toString(), QStringLiteral("clear_action"), q);
+    clearAction->setIcon(QIcon::fromTheme(QStringLiteral("edit-clear-history")));
+    clearAction->setShortcut(QKeySequence());
+    QObject::connect(clearAction, &QAction::triggered, q, &VyRecentFilesAction::clear);
+    clearAction->setVisible(false);
+    menu->addAction(clearAction);
+
+    q->setEnabled(false);
+    QObject::connect(q, qOverload<QAction *>(&VySelectAction::triggered), q,
+                     [this](QAction *item) { itemTriggered(item); });
+}
+
+std::vector<RecentEntry>::iterator VyRecentFilesActionPrivate::findByAction(const QAction *action)
+{
+    return std::find_if(entries.begin(), entries.end(),
+                        [action](const RecentEntry &entry) { return entry.action == action; });
+}
+
+std::vector<RecentEntry>::iterator VyRecentFilesActionPrivate::findByUrl(const QUrl &url)
+{
+    return std::find_if(entries.begin(), entries.end(), [&url](const RecentEntry &entry) { return entry.url == url; });
+}
+
+void VyRecentFilesActionPrivate::removeEntry(std::vector<RecentEntry>::iterator entry)
+{
+    Q_Q(VyRecentFilesAction);
+    QAction *item = entry->action;
+    entries.erase(entry);
+    delete q->VySelectAction::removeAction(item);
+}
+
+void VyRecentFilesActionPrivate::clearEntries()
+{
+    Q_Q(VyRecentFilesAction);
+    q->VySelectAction::clear();
+    entries.clear();
+    showEmptyLook(true);
+}
+
+void VyRecentFilesActionPrivate::showEmptyLook(bool empty)
+{
+    Q_Q(VyRecentFilesAction);
+    noEntriesAction->setVisible(empty);
+    clearSeparator->setVisible(!empty);
+    clearAction->setVisible(!empty);
+    q->setEnabled(!empty);
+}
+
+void VyRecentFilesActionPrivate::itemTriggered(const QAction *item)
+{
+    Q_Q(VyRecentFilesAction);
+    const auto entry = findByAction(item);
+    if (entry != entries.end()) {
+        // A copy: the receiver typically re-adds the address, which deletes this entry.
+        const QUrl url = entry->url;
+        Q_EMIT q->urlSelected(url);
+    }
+}
+
+VyRecentFilesAction::VyRecentFilesAction(QObject *parent)
+    : VySelectAction(parent)
+    , d_ptr(new VyRecentFilesActionPrivate(this))
+{
+    d_ptr->init();
+}
+
+VyRecentFilesAction::VyRecentFilesAction(const QString &text, QObject *parent)
+    : VyRecentFilesAction(parent)
+{
+    setText(text);
+}
+
+VyRecentFilesAction::VyRecentFilesAction(const QIcon &icon, const QString &text, QObject *parent)
+    : VyRecentFilesAction(parent)
+{
+    setIcon(icon);
+    setText(text);
+}
+
+VyRecentFilesAction::~VyRecentFilesAction()
+{
+    delete menu();
+}
+
+void VyRecentFilesAction::addUrl(const QUrl &url, const QString &name)
+{
+    Q_D(VyRecentFilesAction);
+    if (d->maxItems == 0 || isTemporaryFile(url)) {
+        return;
+    }
+    removeUrl(url);
+    if (int(d->entries.size()) >= d->maxItems) {
+        d->removeEntry(d->entries.begin());
+    }
+    const QString address = url.toDisplayString(QUrl::PreferLocalFile);
+    const QString entryName = name.isEmpty() ? url.fileName(QUrl::FullyDecoded) : name;
+    d->showEmptyLook(false);
+    auto *item = new QAction(sensibleTitle(entryName, address), selectableActionGroup());
+    addAction(item, url, entryName);
+}
+
+void VyRecentFilesAction::addAction(QAction *action, const QUrl &url, const QString &name)
+{
+    Q_D(VyRecentFilesAction);
+    const QMimeType mimeType =
+        QMimeDatabase().mimeTypeForFile(url.path(QUrl::FullyDecoded), QMimeDatabase::MatchExtension);
+    if (!mimeType.isDefault()) {
+        action->setIcon(QIcon::fromTheme(mimeType.iconName()));
+    }
+    const QMenu *submenu = menu();
+    insertAction(submenu && !submenu->actions().isEmpty() ? submenu->actions().first() : nullptr, action);
+    d->entries.push_back(RecentEntry { action, url, name });
+}
+
+QAction *VyRecentFilesAction::removeAction(QAction *action)
+{
+    Q_D(VyRecentFilesAction);
+    const auto entry = d->findByAction(action);
+    if (entry != d->entries.end()) {
+        d->entries.erase(entry);
+    }
+    return VySelectAction::removeAction(action);
+}
+
+void VyRecentFilesAction::removeUrl(const QUrl &url)
+{
+    Q_D(VyRecentFilesAction);
+    const auto entry = d->findByUrl(url);
+    if (entry != d->entries.end()) {
+        d->removeEntry(entry);
+    }
+}
+
+QList<QUrl> VyRecentFilesAction::urls() const
+{
+    Q_D(const VyRecentFilesAction);
+    QList<QUrl> result;
+    result.reserve(int(d->entries.size()));
+    for (auto entry = d->entries.crbegin(); entry != d->entries.crend(); ++entry) {
+        result.append(entry->url);
+    }
+    return result;
+}
+
+int VyRecentFilesAction::maxItems() const
+{
+    Q_D(const VyRecentFilesAction);
+    return d->maxItems;
+}
+
+void VyRecentFilesAction::setMaxItems(int max)
+{
+    Q_D(VyRecentFilesAction);
+    d->maxItems = std::max(0, max);
+    while (int(d->entries.size()) > d->maxItems) {
+        d->removeEntry(d->entries.begin());
+    }
+}
+
+void VyRecentFilesAction::clear()
+{
+    Q_D(VyRecentFilesAction);
+    d->clearEntries();
+    Q_EMIT recentListCleared();
+}
+
+void VyRecentFilesAction::loadEntries(const VyConfigGroup &config)
+{
+    Q_D(VyRecentFilesAction);
+    d->clearEntries();
+    const VyConfigGroup group = entriesGroup(config);
+    QSet<QUrl> loaded;
+    for (int number = 1; number <= d->maxItems; ++number) {
+        const QString value = group.readPathEntry(fileKey(number), QString());
+        if (value.isEmpty()) {
+            continue;
+        }
+        const QUrl url = QUrl::fromUserInput(value);
+        if (loaded.contains(url)) {
+            continue;
+        }
+        loaded.insert(url);
+        const QString name = group.readPathEntry(nameKey(number), url.fileName(QUrl::FullyDecoded));
+        auto *item = new QAction(sensibleTitle(name, value), selectableActionGroup());
+        addAction(item, url, name);
+    }
+    if (!d->entries.empty()) {
+        d->showEmptyLook(false);
+    }
+}
+
+void VyRecentFilesAction::saveEntries(const VyConfigGroup &config)
+{
+    Q_D(VyRecentFilesAction);
+    VyConfigGroup group = entriesGroup(config);
+    group.deleteGroup();
+    int number = 1;
+    for (const RecentEntry &entry : d->entries) {
+        group.writePathEntry(fileKey(number), entry.url.toDisplayString(QUrl::PreferLocalFile));
+        group.writePathEntry(nameKey(number), entry.name);
+        ++number;
+    }
+}

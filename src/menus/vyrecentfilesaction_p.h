@@ -1,0 +1,52 @@
+#pragma once
+
+//
+//  W A R N I N G
+//  -------------
+//
+// This file is not part of the VyPrefPanes API. It exists purely as an
+// implementation detail and may change from version to version without notice.
+//
+
+#include <vyrecentfilesaction.h>
+
+#include <QString>
+#include <QUrl>
+
+#include <vector>
+
+class QAction;
+
+/** One document of the list and the menu item that shows it. */
+struct RecentEntry
+{
+    QAction *action; ///< an item of the selectable group, which owns it until it is removed
+    QUrl url;
+    QString name; ///< shown in the title and stored as Name<n>
+};
+
+class VyRecentFilesActionPrivate
+{
+public:
+    explicit VyRecentFilesActionPrivate(VyRecentFilesAction *q);
+    virtual ~VyRecentFilesActionPrivate();
+
+    void init();
+    std::vector<RecentEntry>::iterator findByAction(const QAction *action);
+    std::vector<RecentEntry>::iterator findByUrl(const QUrl &url);
+    /** Takes the entry's item out of the menu, deletes it and forgets the entry. */
+    void removeEntry(std::vector<RecentEntry>::iterator entry);
+    /** Removes the items and entries and shows the empty look, without a signal. */
+    void clearEntries();
+    void showEmptyLook(bool empty);
+    /** Emits urlSelected() for the entry of the picked \a item. */
+    void itemTriggered(const QAction *item);
+
+    int maxItems = 10;
+    std::vector<RecentEntry> entries; ///< oldest first: the last one is the topmost item
+    QAction *noEntriesAction = nullptr;
+    QAction *clearSeparator = nullptr;
+    QAction *clearAction = nullptr;
+    VyRecentFilesAction *q_ptr;
+    Q_DECLARE_PUBLIC(VyRecentFilesAction)
+};
