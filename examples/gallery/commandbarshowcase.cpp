@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QWidgetAction>
 
 namespace VSA = VyStandardAction;
 
@@ -36,7 +37,8 @@ QString menuTitleFor(const QString &objectName)
     return QStringLiteral("&Settings");
 }
 
-// A main window whose menus hold every standard action, File with an Export submenu too;
+// A main window whose menus hold every standard action but the toolbar-only hamburger
+// button (a widget action), File with an Export submenu too;
 // returns the menus' actions grouped as the command bar takes them.
 QVector<VyCommandBar::ActionGroup> fillMenus(QMainWindow *window)
 {
@@ -46,7 +48,7 @@ QVector<VyCommandBar::ActionGroup> fillMenus(QMainWindow *window)
     }
     for (VSA::StandardAction id : VSA::actionIds()) {
         QAction *action = VSA::create(id, nullptr, nullptr, window);
-        if (action && !action->menu()) {
+        if (action && !action->menu() && !qobject_cast<QWidgetAction *>(action)) {
             menus.value(menuTitleFor(action->objectName()))->addAction(action);
         }
     }
