@@ -21,7 +21,7 @@ namespace
 std::atomic<bool> countingAllocations { false };
 std::atomic<int> allocationCount { 0 };
 
-void countAllocation()
+[[maybe_unused]] void countAllocation()
 {
     if (countingAllocations.load(std::memory_order_relaxed)) {
         allocationCount.fetch_add(1, std::memory_order_relaxed);
