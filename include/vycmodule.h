@@ -26,6 +26,13 @@ class VyCModulePrivate;
 class VYPREFPANES_EXPORT VyCModule : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString quickHelp READ quickHelp WRITE setQuickHelp NOTIFY quickHelpChanged)
+    Q_PROPERTY(QString rootOnlyMessage READ rootOnlyMessage WRITE setRootOnlyMessage NOTIFY rootOnlyMessageChanged)
+    Q_PROPERTY(
+        bool useRootOnlyMessage READ useRootOnlyMessage WRITE setUseRootOnlyMessage NOTIFY rootOnlyMessageChanged)
+    Q_PROPERTY(bool defaultsIndicatorsVisible READ defaultsIndicatorsVisible WRITE setDefaultsIndicatorsVisible NOTIFY
+                   defaultsIndicatorsVisibleChanged)
+
 public:
     /** Buttons the host may offer for the module; the module only stores them. */
     enum Button {

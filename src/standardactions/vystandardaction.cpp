@@ -4,6 +4,7 @@
 
 #include <vyacceleratormanager.h>
 #include <vylocalizedstring.h>
+#include <vylogging.h>
 
 #include <QAction>
 #include <QIcon>
@@ -176,80 +177,22 @@ QAction *fullScreen(const QObject *receiver, const char *slot, QWidget *window, 
     return action;
 }
 
-#define VY_STANDARD_ACTION_CREATOR(creator, id)                                                                        \
+#define VY_STANDARD_ACTION_DEFINE_CREATOR(creator, id)                                                                 \
     QAction *creator(const QObject *receiver, const char *slot, QObject *parent)                                       \
     {                                                                                                                  \
         return create(id, receiver, slot, parent);                                                                     \
     }
 
-VY_STANDARD_ACTION_CREATOR(openNew, OpenNew)
-VY_STANDARD_ACTION_CREATOR(open, Open)
-VY_STANDARD_ACTION_CREATOR(openRecent, OpenRecent)
-VY_STANDARD_ACTION_CREATOR(save, Save)
-VY_STANDARD_ACTION_CREATOR(saveAs, SaveAs)
-VY_STANDARD_ACTION_CREATOR(revert, Revert)
-VY_STANDARD_ACTION_CREATOR(close, Close)
-VY_STANDARD_ACTION_CREATOR(print, Print)
-VY_STANDARD_ACTION_CREATOR(printPreview, PrintPreview)
-VY_STANDARD_ACTION_CREATOR(mail, Mail)
-VY_STANDARD_ACTION_CREATOR(quit, Quit)
-VY_STANDARD_ACTION_CREATOR(undo, Undo)
-VY_STANDARD_ACTION_CREATOR(redo, Redo)
-VY_STANDARD_ACTION_CREATOR(cut, Cut)
-VY_STANDARD_ACTION_CREATOR(copy, Copy)
-VY_STANDARD_ACTION_CREATOR(paste, Paste)
-VY_STANDARD_ACTION_CREATOR(pasteText, PasteText)
-VY_STANDARD_ACTION_CREATOR(clear, Clear)
-VY_STANDARD_ACTION_CREATOR(selectAll, SelectAll)
-VY_STANDARD_ACTION_CREATOR(deselect, Deselect)
-VY_STANDARD_ACTION_CREATOR(find, Find)
-VY_STANDARD_ACTION_CREATOR(findNext, FindNext)
-VY_STANDARD_ACTION_CREATOR(findPrev, FindPrev)
-VY_STANDARD_ACTION_CREATOR(replace, Replace)
-VY_STANDARD_ACTION_CREATOR(actualSize, ActualSize)
-VY_STANDARD_ACTION_CREATOR(fitToPage, FitToPage)
-VY_STANDARD_ACTION_CREATOR(fitToWidth, FitToWidth)
-VY_STANDARD_ACTION_CREATOR(fitToHeight, FitToHeight)
-VY_STANDARD_ACTION_CREATOR(zoomIn, ZoomIn)
-VY_STANDARD_ACTION_CREATOR(zoomOut, ZoomOut)
-VY_STANDARD_ACTION_CREATOR(zoom, Zoom)
-VY_STANDARD_ACTION_CREATOR(redisplay, Redisplay)
-VY_STANDARD_ACTION_CREATOR(up, Up)
-VY_STANDARD_ACTION_CREATOR(back, Back)
-VY_STANDARD_ACTION_CREATOR(forward, Forward)
-VY_STANDARD_ACTION_CREATOR(home, Home)
-VY_STANDARD_ACTION_CREATOR(prior, Prior)
-VY_STANDARD_ACTION_CREATOR(next, Next)
-VY_STANDARD_ACTION_CREATOR(goTo, GoTo)
-VY_STANDARD_ACTION_CREATOR(gotoPage, GotoPage)
-VY_STANDARD_ACTION_CREATOR(gotoLine, GotoLine)
-VY_STANDARD_ACTION_CREATOR(firstPage, FirstPage)
-VY_STANDARD_ACTION_CREATOR(lastPage, LastPage)
-VY_STANDARD_ACTION_CREATOR(documentBack, DocumentBack)
-VY_STANDARD_ACTION_CREATOR(documentForward, DocumentForward)
-VY_STANDARD_ACTION_CREATOR(addBookmark, AddBookmark)
-VY_STANDARD_ACTION_CREATOR(editBookmarks, EditBookmarks)
-VY_STANDARD_ACTION_CREATOR(spelling, Spelling)
-VY_STANDARD_ACTION_CREATOR(showMenubar, ShowMenubar)
-VY_STANDARD_ACTION_CREATOR(showStatusbar, ShowStatusbar)
-VY_STANDARD_ACTION_CREATOR(saveOptions, SaveOptions)
-VY_STANDARD_ACTION_CREATOR(keyBindings, KeyBindings)
-VY_STANDARD_ACTION_CREATOR(preferences, Preferences)
-VY_STANDARD_ACTION_CREATOR(configureToolbars, ConfigureToolbars)
-VY_STANDARD_ACTION_CREATOR(configureNotifications, ConfigureNotifications)
-VY_STANDARD_ACTION_CREATOR(help, Help)
-VY_STANDARD_ACTION_CREATOR(helpContents, HelpContents)
-VY_STANDARD_ACTION_CREATOR(whatsThis, WhatsThis)
-VY_STANDARD_ACTION_CREATOR(tipOfDay, TipOfDay)
-VY_STANDARD_ACTION_CREATOR(reportBug, ReportBug)
-VY_STANDARD_ACTION_CREATOR(switchApplicationLanguage, SwitchApplicationLanguage)
-VY_STANDARD_ACTION_CREATOR(aboutApp, AboutApp)
-VY_STANDARD_ACTION_CREATOR(aboutVyra, AboutVyra)
-VY_STANDARD_ACTION_CREATOR(deleteFile, DeleteFile)
-VY_STANDARD_ACTION_CREATOR(renameFile, RenameFile)
-VY_STANDARD_ACTION_CREATOR(moveToTrash, MoveToTrash)
-VY_STANDARD_ACTION_CREATOR(donate, Donate)
-VY_STANDARD_ACTION_CREATOR(hamburgerMenu, HamburgerMenu)
+VY_STANDARD_ACTION_CREATORS(VY_STANDARD_ACTION_DEFINE_CREATOR)
 
-#undef VY_STANDARD_ACTION_CREATOR
+#undef VY_STANDARD_ACTION_DEFINE_CREATOR
+
+namespace Detail
+{
+void warnSlotDoesNotFit(StandardAction id)
+{
+    qCWarning(VYPREFPANES_LOG) << "Not connecting" << QLatin1String(name(id)) << "- its slot does not take"
+                               << (id == OpenRecent ? "the QUrl of urlSelected(QUrl)" : "the bool of triggered(bool)");
+}
+} // namespace Detail
 } // namespace VyStandardAction

@@ -74,24 +74,22 @@ void TestVyAutomaticAction::creatorBuildsActionFromRow_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("toolTip");
 
-    QTest::newRow("cut") << AutomaticCreator(qOverload<QObject *>(&cut)) << int(Cut) << "edit_cut"
+    QTest::newRow("cut") << AutomaticCreator(&cut) << int(Cut) << "edit_cut"
                          << "Cu&t"
                          << "Cut selection to clipboard";
-    QTest::newRow("copy") << AutomaticCreator(qOverload<QObject *>(&copy)) << int(Copy) << "edit_copy"
+    QTest::newRow("copy") << AutomaticCreator(&copy) << int(Copy) << "edit_copy"
                           << "&Copy"
                           << "Copy selection to clipboard";
-    QTest::newRow("paste") << AutomaticCreator(qOverload<QObject *>(&paste)) << int(Paste) << "edit_paste"
+    QTest::newRow("paste") << AutomaticCreator(&paste) << int(Paste) << "edit_paste"
                            << "&Paste"
                            << "Paste clipboard content";
     // Without a tooltip of its own, QAction derives one from the text.
-    QTest::newRow("clear has no tooltip")
-        << AutomaticCreator(qOverload<QObject *>(&clear)) << int(Clear) << "edit_clear"
-        << "C&lear"
-        << "Clear";
-    QTest::newRow("selectAll has no tooltip")
-        << AutomaticCreator(qOverload<QObject *>(&selectAll)) << int(SelectAll) << "edit_select_all"
-        << "Select &All"
-        << "Select All";
+    QTest::newRow("clear has no tooltip") << AutomaticCreator(&clear) << int(Clear) << "edit_clear"
+                                          << "C&lear"
+                                          << "Clear";
+    QTest::newRow("selectAll has no tooltip") << AutomaticCreator(&selectAll) << int(SelectAll) << "edit_select_all"
+                                              << "Select &All"
+                                              << "Select All";
 }
 
 void TestVyAutomaticAction::creatorBuildsActionFromRow()

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "vyplatform_export.h"
+#include <vypagewidgetitem.h>
 
 #include <QDialog>
 #include <QScopedPointer>
 
 class QDialogButtonBox;
 class VyPageDialogPrivate;
-class VyPageWidgetItem;
 
 /**
  * \brief A dialog of pages: a list of page names with icons beside the current page,
@@ -19,6 +19,9 @@ class VyPageWidgetItem;
 class VYPLATFORM_EXPORT VyPageDialog : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(FaceType faceType READ faceType WRITE setFaceType)
+    Q_PROPERTY(VyPageWidgetItem *currentPage READ currentPage WRITE setCurrentPage NOTIFY currentPageChanged)
+
 public:
     /** How the pages are offered. */
     enum FaceType {

@@ -19,6 +19,10 @@ class VyPageWidgetItemPrivate;
 class VYPLATFORM_EXPORT VyPageWidgetItem : public QObject
 {
     Q_OBJECT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
+    Q_PROPERTY(QString header READ header WRITE setHeader NOTIFY changed)
+    Q_PROPERTY(QIcon icon READ icon WRITE setIcon NOTIFY changed)
+
 public:
     explicit VyPageWidgetItem(QWidget *widget, const QString &name = QString());
     ~VyPageWidgetItem() override;

@@ -21,6 +21,8 @@ class VyToggleFullScreenActionPrivate;
 class VYPLATFORM_EXPORT VyToggleFullScreenAction : public VyToggleAction
 {
     Q_OBJECT
+    Q_PROPERTY(QWidget *window READ window WRITE setWindow)
+
 public:
     explicit VyToggleFullScreenAction(QObject *parent);
     ~VyToggleFullScreenAction() override;

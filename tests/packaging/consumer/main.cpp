@@ -1,14 +1,14 @@
+#include <VyPrefPanes/vystandardaction.h> // also reachable by library folder
 #include <vyconfiggroup.h>
 #include <vylocalizedstring.h>
 #include <vyprefpanesversion.h>
 #include <vysharedconfig.h>
-#include <VyPrefPanes/vystandardaction.h> // also reachable by library folder
 
 #include <QAction>
 #include <QApplication>
 #include <QTextStream>
 
-// Links both libraries, builds a standard action, reads back a value through the
+// Links both libraries, builds standard actions, reads back a value through the
 // configuration store and prints the version: proof that headers, libraries and
 // package files fit together.
 int main(int argc, char **argv)
@@ -19,7 +19,12 @@ int main(int argc, char **argv)
     const int answer = group.readEntry(QStringLiteral("Answer"), 0);
     const QString text = vyi18nd("vyprefpanes5", "Default").toString();
     const QAction *quit = VyStandardAction::quit(&app, SLOT(quit()), &app);
-    if (!quit || quit->objectName() != QLatin1String("file_quit")) {
+    // The template forms, whose run-time check calls into the library.
+    const QAction *close =
+        VyStandardAction::create(VyStandardAction::Close, &app, &QApplication::closeAllWindows, &app);
+    const QAction *open = VyStandardAction::openRecent(
+        &app, [](const QUrl &) {}, &app);
+    if (!quit || quit->objectName() != QLatin1String("file_quit") || !close || !open) {
         return 1;
     }
     const QString own = vyi18nd(nullptr, "Hello from the consumer").toString();
