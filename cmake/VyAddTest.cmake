@@ -1,9 +1,7 @@
 # vy_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <VAR=value...>]
 #             [TIMEOUT <seconds>])
 #
-# Builds one QtTest executable and registers it with CTest. Every test runs on the
-# offscreen platform with a home, runtime and data folder of its own under the build
-# tree, so tests never see the user's files nor each other's, and run in parallel.
+# Builds one QtTest executable and registers it with CTest (see vy_isolate_test()).
 function(vy_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -12,6 +10,16 @@ function(vy_add_test name)
         VY_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
         VY_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
     add_test(NAME ${name} COMMAND ${name})
+    vy_isolate_test(${name} TIMEOUT "${ARG_TIMEOUT}" ENVIRONMENT ${ARG_ENVIRONMENT})
+endfunction()
+
+# vy_isolate_test(<test> [ENVIRONMENT <VAR=value...>] [TIMEOUT <seconds>])
+#
+# Runs the CTest <test> on the offscreen platform with a home, runtime and data folder of
+# its own under the build tree, so tests never see the user's files nor each other's, and
+# run in parallel. The timeout is 120 s unless given.
+function(vy_isolate_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "ENVIRONMENT" ${ARGN})
     set(home "${CMAKE_CURRENT_BINARY_DIR}/home/${name}")
     file(MAKE_DIRECTORY "${home}/runtime")
     file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

@@ -16,6 +16,30 @@ class VyConfigPrivate;
  * "[$i]" marks for immutable groups and entries. A missing file reads as empty.
  * Changes are kept in memory until sync() or the destruction of the last handle on
  * the same file. Reads are safe from any thread; writes belong to one thread.
+ *
+ * \par The globals file "vyglobals"
+ * One settings file is shared by every application of the user's session: "vyglobals",
+ * in the configuration folders like any other ($XDG_CONFIG_HOME for the user's copy,
+ * $XDG_CONFIG_DIRS for system-wide ones). It holds the choices that belong to no single
+ * program: the standard shortcuts (group "Shortcuts", see VyStandardShortcut), and the
+ * session's colors and contrast, which VyColorScheme reads underneath the active scheme
+ * file (and alone while none is active). A handle opened with
+ * IncludeGlobals, which FullConfig (the default of every constructor and of
+ * VySharedConfig::openConfig()) includes, reads it underneath its own file: an entry the
+ * application's file lacks comes from there, so a session-wide choice reaches every
+ * program and an application's own entry still wins. Writes go to the application's file
+ * unless made with VyConfigBase::Global. Open data files (scheme files, desktop entries)
+ * with SimpleConfig, which reads the one file alone.
+ *
+ * \par The lock file "<file>.lock"
+ * sync() and isWritable() create an empty "<file>.lock" beside the file (beside its
+ * target when the file is a symbolic link) and sync() holds an exclusive kernel lock
+ * (flock()) on it while it merges and replaces the file, so that writers in several
+ * processes take turns and none loses the entries of another. The lock file is never
+ * deleted, on purpose: the lock lives in the kernel and ends with the process holding it,
+ * so a writer that crashed leaves no stale lock behind, whereas removing the file would let
+ * a later writer lock a new file of the same name while an earlier one still holds the
+ * old, and both would write at once. It holds no data; leave it beside its file.
  */
 class VYPLATFORM_EXPORT VyConfig : public VyConfigBase
 {
@@ -23,9 +47,9 @@ public:
     /** Which files are read. */
     enum OpenFlag {
         SimpleConfig = 0x00, ///< only the named file
-        IncludeGlobals = 0x01, ///< the "vyglobals" file is merged underneath
+        IncludeGlobals = 0x01, ///< the session-wide "vyglobals" file is merged underneath (see the class documentation)
         CascadeConfig = 0x02, ///< every copy of the file in the configuration folders is merged
-        FullConfig = IncludeGlobals | CascadeConfig
+        FullConfig = IncludeGlobals | CascadeConfig ///< both: what applications open their settings with
     };
     Q_DECLARE_FLAGS(OpenFlags, OpenFlag)
 

@@ -16,7 +16,7 @@ public:
     /** How a write is treated. */
     enum WriteConfigFlag {
         Persistent = 0x01, ///< the change is written to the file on sync()
-        Global = 0x02, ///< the change goes to the globals file instead of this file
+        Global = 0x02, ///< the change goes to the session-wide "vyglobals" file (see VyConfig) instead of this file
         Localized = 0x04, ///< the entry is written for the handle's locale, as Key[locale]
         Normal = Persistent
     };

@@ -18,7 +18,11 @@ class VYPLATFORM_EXPORT VySharedConfig : public VyConfig, public QSharedData
 public:
     typedef QExplicitlySharedDataPointer<VySharedConfig> Ptr;
 
-    /** The shared configuration for \a fileName; see VyConfig::VyConfig() for the arguments. */
+    /**
+     * The shared configuration for \a fileName; see VyConfig::VyConfig() for the arguments.
+     * With the default FullConfig the application's file is read over its system-wide
+     * copies and over the session's "vyglobals" file (see VyConfig).
+     */
     static Ptr openConfig(const QString &fileName = QString(), OpenFlags mode = FullConfig,
                           QStandardPaths::StandardLocation type = QStandardPaths::GenericConfigLocation);
     /**

@@ -10,6 +10,10 @@
  * The file holds the choice's name ("Compact"), so entries stay readable and survive a
  * reordering of the list; a number is read too. Values outside the list are brought to
  * its first or last index; minimumValue()/maximumValue() are 0 and the last index.
+ *
+ * On a settings page (VyConfigDialogManager) the choice is shown by a combo box named
+ * "vycfg_" plus the setting name, or by a QGroupBox of that name holding one auto-exclusive
+ * radio button per choice, directly inside it and in the order of the list.
  */
 class VYPLATFORM_EXPORT VyConfigSkeletonChoiceItem : public VyConfigSkeletonIntItem
 {
