@@ -4,6 +4,7 @@
 #include "showcases.h"
 
 #include <vyhamburgermenu.h>
+#include <vylocalizedstring.h>
 #include <vyrecentfilesaction.h>
 #include <vyselectaction.h>
 #include <vystandardaction.h>
@@ -22,42 +23,28 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <clocale>
 #include <functional>
-
-extern "C" int _nl_msg_cat_cntr; // glibc: bumping it makes gettext notice a new LANGUAGE
 
 namespace VSA = VyStandardAction;
 
 namespace
 {
-// Texts translated while the guard lives are German; the process's language comes back
-// afterwards. A plain C locale ignores LANGUAGE, so messages use C.UTF-8 meanwhile.
+// Texts translated while the guard lives are German; the process's languages come back
+// afterwards.
 class GermanTexts
 {
 public:
     GermanTexts()
-        : m_language(qgetenv("LANGUAGE"))
-        , m_messages(std::setlocale(LC_MESSAGES, nullptr))
+        : m_languages(VyLocalizedString::languages())
     {
-        qputenv("LANGUAGE", "de");
-        if (m_messages == "C" || m_messages == "POSIX") {
-            std::setlocale(LC_MESSAGES, "C.UTF-8");
-        }
-        ++_nl_msg_cat_cntr;
+        VyLocalizedString::setLanguages({ QStringLiteral("de") });
     }
-    ~GermanTexts()
-    {
-        qputenv("LANGUAGE", m_language);
-        std::setlocale(LC_MESSAGES, m_messages.constData());
-        ++_nl_msg_cat_cntr;
-    }
+    ~GermanTexts() { VyLocalizedString::setLanguages(m_languages); }
     GermanTexts(const GermanTexts &) = delete;
     GermanTexts &operator=(const GermanTexts &) = delete;
 
 private:
-    QByteArray m_language;
-    QByteArray m_messages;
+    QStringList m_languages;
 };
 
 // Offscreen every popup is a window of its own: the picture shows the window with its
