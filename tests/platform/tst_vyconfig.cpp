@@ -79,7 +79,7 @@ QByteArray rewritten(const QByteArray &original, Change change)
 }
 } // namespace
 
-class TestVyConfig : public QObject
+class tst_VyConfig : public QObject
 {
     Q_OBJECT
 
@@ -126,7 +126,7 @@ private:
     QScopedPointer<VyTestEnvironment> m_environment;
 };
 
-void TestVyConfig::valuesSurviveWriteAndRead_data()
+void tst_VyConfig::valuesSurviveWriteAndRead_data()
 {
     QTest::addColumn<QVariant>("value");
 
@@ -163,7 +163,7 @@ void TestVyConfig::valuesSurviveWriteAndRead_data()
     QTest::newRow("font") << QVariant(QFont(QStringLiteral("Sans Serif"), 11, QFont::Bold, true));
 }
 
-void TestVyConfig::valuesSurviveWriteAndRead()
+void tst_VyConfig::valuesSurviveWriteAndRead()
 {
     QFETCH(QVariant, value);
     const QString path = userConfigPath(QStringLiteral("roundtriprc"));
@@ -186,7 +186,7 @@ void TestVyConfig::valuesSurviveWriteAndRead()
     }
 }
 
-void TestVyConfig::storedFormsReadAsTyped_data()
+void tst_VyConfig::storedFormsReadAsTyped_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QVariant>("aDefault");
@@ -242,7 +242,7 @@ void TestVyConfig::storedFormsReadAsTyped_data()
     QTest::newRow("size unreadable") << QByteArray("3") << QVariant(QSize(1, 1)) << QVariant(QSize(1, 1));
 }
 
-void TestVyConfig::storedFormsReadAsTyped()
+void tst_VyConfig::storedFormsReadAsTyped()
 {
     QFETCH(QByteArray, stored);
     QFETCH(QVariant, aDefault);
@@ -263,7 +263,7 @@ void TestVyConfig::storedFormsReadAsTyped()
     }
 }
 
-void TestVyConfig::pathsUnderHomeAreStoredWithVariables()
+void tst_VyConfig::pathsUnderHomeAreStoredWithVariables()
 {
     const QString home = QDir::homePath();
     const QString path = userConfigPath(QStringLiteral("pathsrc"));
@@ -300,7 +300,7 @@ void TestVyConfig::pathsUnderHomeAreStoredWithVariables()
     QCOMPARE(group.readPathEntry(QStringLiteral("Missing"), QStringLiteral("/fallback")), QStringLiteral("/fallback"));
 }
 
-void TestVyConfig::cascadeReadsSystemThenUserWithGlobalsUnderneath()
+void tst_VyConfig::cascadeReadsSystemThenUserWithGlobalsUnderneath()
 {
     VyTestEnvironment::writeFile(systemConfigPath(QStringLiteral("cascaderc")),
                                  "[G]\nOwn=system\nSystemOnly=system\nGlobal=system\n");
@@ -337,7 +337,7 @@ void TestVyConfig::cascadeReadsSystemThenUserWithGlobalsUnderneath()
     QCOMPARE(reread.group(QStringLiteral("G")).readEntry("Shared", QString()), QStringLiteral("everywhere"));
 }
 
-void TestVyConfig::simpleConfigReadsOnlyItsFile()
+void tst_VyConfig::simpleConfigReadsOnlyItsFile()
 {
     VyTestEnvironment::writeFile(systemConfigPath(QStringLiteral("simplerc")), "[G]\nSystem=1\n");
     VyTestEnvironment::writeFile(userConfigPath(QStringLiteral("vyglobals")), "[G]\nGlobal=1\n");
@@ -353,7 +353,7 @@ void TestVyConfig::simpleConfigReadsOnlyItsFile()
     QVERIFY(!QFile::exists(userConfigPath(QStringLiteral("absentrc"))));
 }
 
-void TestVyConfig::immutableMarksLockGroupsEntriesAndFiles()
+void tst_VyConfig::immutableMarksLockGroupsEntriesAndFiles()
 {
     VyTestEnvironment::writeFile(systemConfigPath(QStringLiteral("lockedrc")),
                                  "[Locked][$i]\nKey=system\n[Open]\nFixed[$i]=system\nFree=system\n");
@@ -389,7 +389,7 @@ void TestVyConfig::immutableMarksLockGroupsEntriesAndFiles()
     QCOMPARE(config.group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("v"));
 }
 
-void TestVyConfig::localizedReadsFallBackFromRegionToLanguageToPlain_data()
+void tst_VyConfig::localizedReadsFallBackFromRegionToLanguageToPlain_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("expected");
@@ -401,7 +401,7 @@ void TestVyConfig::localizedReadsFallBackFromRegionToLanguageToPlain_data()
     QTest::newRow("C locale") << QStringLiteral("C") << QStringLiteral("Ocean");
 }
 
-void TestVyConfig::localizedReadsFallBackFromRegionToLanguageToPlain()
+void tst_VyConfig::localizedReadsFallBackFromRegionToLanguageToPlain()
 {
     QFETCH(QString, locale);
     QFETCH(QString, expected);
@@ -421,7 +421,7 @@ void TestVyConfig::localizedReadsFallBackFromRegionToLanguageToPlain()
     QCOMPARE(group.keyList(), QStringList { QStringLiteral("Name") });
 }
 
-void TestVyConfig::localizedWriteStoresTheLocaleVariant()
+void tst_VyConfig::localizedWriteStoresTheLocaleVariant()
 {
     const QByteArray written = rewritten("[General]\nName=Ocean\n", [](VyConfig &config) {
         // Written for the locale's name without the codeset, the name that reads look for.
@@ -434,7 +434,7 @@ void TestVyConfig::localizedWriteStoresTheLocaleVariant()
     QCOMPARE(written, QByteArray("[General]\nName=Ocean\nName[de_DE]=Ozean\n"));
 }
 
-void TestVyConfig::localizedReadsFollowTheEnvironmentsLanguages_data()
+void tst_VyConfig::localizedReadsFollowTheEnvironmentsLanguages_data()
 {
     QTest::addColumn<QStringList>("environment"); // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
     QTest::addColumn<QString>("expected");
@@ -459,7 +459,7 @@ void TestVyConfig::localizedReadsFollowTheEnvironmentsLanguages_data()
     QTest::newRow("C locale") << QStringList { none, none, none, QStringLiteral("C.UTF-8") } << QStringLiteral("Ocean");
 }
 
-void TestVyConfig::localizedReadsFollowTheEnvironmentsLanguages()
+void tst_VyConfig::localizedReadsFollowTheEnvironmentsLanguages()
 {
     QFETCH(QStringList, environment);
     QFETCH(QString, expected);
@@ -478,7 +478,7 @@ void TestVyConfig::localizedReadsFollowTheEnvironmentsLanguages()
     QCOMPARE(desktop.readName(), expected);
 }
 
-void TestVyConfig::nestedGroupsReadListAndDelete()
+void tst_VyConfig::nestedGroupsReadListAndDelete()
 {
     const QString path = userConfigPath(QStringLiteral("nestedrc"));
     VyTestEnvironment::writeFile(path,
@@ -515,7 +515,7 @@ void TestVyConfig::nestedGroupsReadListAndDelete()
     QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[Empty]\n[Other]\nE=5\n\n"));
 }
 
-void TestVyConfig::deletingMostKeysKeepsTheOthersWithTheirTranslations()
+void tst_VyConfig::deletingMostKeysKeepsTheOthersWithTheirTranslations()
 {
     const QString path = userConfigPath(QStringLiteral("thinnedrc"));
     QByteArray file = "[G]\n";
@@ -547,7 +547,7 @@ void TestVyConfig::deletingMostKeysKeepsTheOthersWithTheirTranslations()
     QVERIFY(!group.hasKey(QStringLiteral("Key7")));
 }
 
-void TestVyConfig::colorSchemeFileReadsAndRewritesOneGroupOnly()
+void tst_VyConfig::colorSchemeFileReadsAndRewritesOneGroupOnly()
 {
     const QByteArray original =
         VyTestEnvironment::readFile(VyTestEnvironment::dataFile(QStringLiteral("config/ocean.colors")));
@@ -574,7 +574,7 @@ void TestVyConfig::colorSchemeFileReadsAndRewritesOneGroupOnly()
     QCOMPARE(VyTestEnvironment::readFile(path), expected);
 }
 
-void TestVyConfig::rewriteKeepsEverythingItDoesNotChange_data()
+void tst_VyConfig::rewriteKeepsEverythingItDoesNotChange_data()
 {
     QTest::addColumn<QByteArray>("original");
     QTest::addColumn<QString>("group");
@@ -629,7 +629,7 @@ void TestVyConfig::rewriteKeepsEverythingItDoesNotChange_data()
                                                        << "plain" << QByteArray("[A]\nKey=plain\n");
 }
 
-void TestVyConfig::rewriteKeepsEverythingItDoesNotChange()
+void tst_VyConfig::rewriteKeepsEverythingItDoesNotChange()
 {
     QFETCH(QByteArray, original);
     QFETCH(QString, group);
@@ -650,7 +650,7 @@ void TestVyConfig::rewriteKeepsEverythingItDoesNotChange()
     QCOMPARE(written, expected);
 }
 
-void TestVyConfig::malformedFilesReadAndRewriteWithoutLoss_data()
+void tst_VyConfig::malformedFilesReadAndRewriteWithoutLoss_data()
 {
     QTest::addColumn<QByteArray>("malformed");
 
@@ -674,7 +674,7 @@ void TestVyConfig::malformedFilesReadAndRewriteWithoutLoss_data()
     QTest::newRow("50 MB line") << "Huge=" + QByteArray(50 * 1024 * 1024, 'h') + "\n";
 }
 
-void TestVyConfig::malformedFilesReadAndRewriteWithoutLoss()
+void tst_VyConfig::malformedFilesReadAndRewriteWithoutLoss()
 {
     QFETCH(QByteArray, malformed);
     // The malformed part comes first, without a final newline, then a good group.
@@ -702,7 +702,7 @@ void TestVyConfig::malformedFilesReadAndRewriteWithoutLoss()
     }
 }
 
-void TestVyConfig::malformedLinesAreReportedWithTheirNumber()
+void tst_VyConfig::malformedLinesAreReportedWithTheirNumber()
 {
     const QString path = userConfigPath(QStringLiteral("reportedrc"));
     VyTestEnvironment::writeFile(path, "[A]\nKey=v\nno equals here\n[Broken\n");
@@ -714,7 +714,7 @@ void TestVyConfig::malformedLinesAreReportedWithTheirNumber()
     QCOMPARE(config.group(QStringLiteral("A")).readEntry("Key", QString()), QStringLiteral("v"));
 }
 
-void TestVyConfig::entriesUnderABrokenHeaderBelongToNoGroup()
+void tst_VyConfig::entriesUnderABrokenHeaderBelongToNoGroup()
 {
     const QByteArray original = "[Security]\nAllowRemote=false\n[Cosmetic]]\nAllowRemote=true\nTheme=dark\n";
     const QByteArray written = rewritten(original, [](VyConfig &config) {
@@ -729,7 +729,7 @@ void TestVyConfig::entriesUnderABrokenHeaderBelongToNoGroup()
              QByteArray("[Security]\nAllowRemote=no\nTheme=light\n[Cosmetic]]\nAllowRemote=true\nTheme=dark\n"));
 }
 
-void TestVyConfig::writeRefusedAsImmutableFailsTheNextSync()
+void tst_VyConfig::writeRefusedAsImmutableFailsTheNextSync()
 {
     const QString path = userConfigPath(QStringLiteral("lockeddownrc"));
     VyTestEnvironment::writeFile(path, "[$i]\n[G]\nKey=v\n");
@@ -746,7 +746,7 @@ void TestVyConfig::writeRefusedAsImmutableFailsTheNextSync()
     QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[$i]\n[G]\nKey=v\n"));
 }
 
-void TestVyConfig::relativeNameClimbingOutOfTheFolderIsRefused()
+void tst_VyConfig::relativeNameClimbingOutOfTheFolderIsRefused()
 {
     const QString outside = QDir::cleanPath(userConfigPath(QStringLiteral("../../escapedrc")));
     const QRegularExpression refused(QStringLiteral("^Not opening the configuration file \"../../escapedrc\" - a "
@@ -761,7 +761,7 @@ void TestVyConfig::relativeNameClimbingOutOfTheFolderIsRefused()
     QVERIFY(!QFile::exists(outside));
 }
 
-void TestVyConfig::namesThatCannotBeStoredAreRefused()
+void tst_VyConfig::namesThatCannotBeStoredAreRefused()
 {
     const QString path = userConfigPath(QStringLiteral("namesrc"));
     VyConfig config(path, VyConfig::SimpleConfig);
@@ -776,7 +776,7 @@ void TestVyConfig::namesThatCannotBeStoredAreRefused()
     QVERIFY(!config.isDirty());
 }
 
-void TestVyConfig::sharedHandlesOnOneFileSeeEachOthersWrites()
+void tst_VyConfig::sharedHandlesOnOneFileSeeEachOthersWrites()
 {
     VySharedConfig::Ptr first = VySharedConfig::openConfig(QStringLiteral("sharedrc"));
     VySharedConfig::Ptr second = VySharedConfig::openConfig(QStringLiteral("sharedrc"));
@@ -794,7 +794,7 @@ void TestVyConfig::sharedHandlesOnOneFileSeeEachOthersWrites()
     QCOMPARE(otherFlags->group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("from first"));
 }
 
-void TestVyConfig::openingOneFileDoesNotWaitForTheParseOfAnother()
+void tst_VyConfig::openingOneFileDoesNotWaitForTheParseOfAnother()
 {
     // The parse of the first file reports its malformed line through the message handler,
     // which holds that parse until the second file has been opened.
@@ -839,7 +839,7 @@ void TestVyConfig::openingOneFileDoesNotWaitForTheParseOfAnother()
     QCOMPARE(value, QStringLiteral("quick"));
 }
 
-void TestVyConfig::releasingTheLastChangedHandleSyncs()
+void tst_VyConfig::releasingTheLastChangedHandleSyncs()
 {
     const QString path = userConfigPath(QStringLiteral("releasedrc"));
     {
@@ -857,7 +857,7 @@ void TestVyConfig::releasingTheLastChangedHandleSyncs()
     QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=2\n"));
 }
 
-void TestVyConfig::groupOfATemporaryHandleKeepsItAlive()
+void tst_VyConfig::groupOfATemporaryHandleKeepsItAlive()
 {
     VyConfigGroup group = VySharedConfig::openConfig(QStringLiteral("temporaryrc"))->group(QStringLiteral("G"));
     group.writeEntry("Key", "kept");
@@ -870,7 +870,7 @@ void TestVyConfig::groupOfATemporaryHandleKeepsItAlive()
     QCOMPARE(VyConfigGroup().readEntry("Key", 3), 3);
 }
 
-void TestVyConfig::stateConfigLivesInTheStateFolder()
+void tst_VyConfig::stateConfigLivesInTheStateFolder()
 {
     const QString folder = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
                                            + QStringLiteral("/../state"));
@@ -886,7 +886,7 @@ void TestVyConfig::stateConfigLivesInTheStateFolder()
     QDir(folder).removeRecursively();
 }
 
-void TestVyConfig::unsyncedChangesAreDroppedByReparse()
+void tst_VyConfig::unsyncedChangesAreDroppedByReparse()
 {
     const QString path = userConfigPath(QStringLiteral("reparserc"));
     VyTestEnvironment::writeFile(path, "[G]\nKey=disk\n");
@@ -906,7 +906,7 @@ void TestVyConfig::unsyncedChangesAreDroppedByReparse()
     QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=disk\n"));
 }
 
-void TestVyConfig::persistentWriteOfATransientValueReachesTheFile()
+void tst_VyConfig::persistentWriteOfATransientValueReachesTheFile()
 {
     const QByteArray written = rewritten("[G]\nKey=disk\n", [](VyConfig &config) {
         VyConfigGroup group = config.group(QStringLiteral("G"));
@@ -916,7 +916,7 @@ void TestVyConfig::persistentWriteOfATransientValueReachesTheFile()
     QCOMPARE(written, QByteArray("[G]\nKey=memory\n"));
 }
 
-void TestVyConfig::readsFromManyThreadsSeeConsistentValues()
+void tst_VyConfig::readsFromManyThreadsSeeConsistentValues()
 {
     const QString path = userConfigPath(QStringLiteral("threadsrc"));
     QByteArray file = "[Stable]\n";
@@ -958,7 +958,7 @@ void TestVyConfig::readsFromManyThreadsSeeConsistentValues()
     QCOMPARE(moving.readEntry("Counter", 0), 299);
 }
 
-void TestVyConfig::desktopFileReadsItsEntryGroup()
+void tst_VyConfig::desktopFileReadsItsEntryGroup()
 {
     const VyDesktopFile desktop(VyTestEnvironment::dataFile(QStringLiteral("config/sample.desktop")));
     QCOMPARE(desktop.readDocPath(), QStringLiteral("sampleeditor/index.html"));
@@ -971,5 +971,5 @@ void TestVyConfig::desktopFileReadsItsEntryGroup()
     QVERIFY(missing.readName().isEmpty());
 }
 
-QTEST_MAIN(TestVyConfig)
+QTEST_MAIN(tst_VyConfig)
 #include "tst_vyconfig.moc"

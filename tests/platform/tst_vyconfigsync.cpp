@@ -93,7 +93,7 @@ int completeRound(const QString &path, int keys)
 }
 } // namespace
 
-class TestVyConfigSync : public QObject
+class tst_VyConfigSync : public QObject
 {
     Q_OBJECT
 
@@ -124,7 +124,7 @@ private:
     QScopedPointer<VyTestEnvironment> m_environment;
 };
 
-void TestVyConfigSync::competingProcessesLoseNoWrite()
+void tst_VyConfigSync::competingProcessesLoseNoWrite()
 {
     const QString path = folder() + QStringLiteral("/competingrc");
     VyTestEnvironment::writeFile(path, "# shared by twenty writers\n[Writers]\nExisting=kept\n");
@@ -159,7 +159,7 @@ void TestVyConfigSync::competingProcessesLoseNoWrite()
     QCOMPARE(temporaryFiles(path), QStringList());
 }
 
-void TestVyConfigSync::killedWriterLeavesACompleteFileAndNoStaleLock()
+void tst_VyConfigSync::killedWriterLeavesACompleteFileAndNoStaleLock()
 {
     const QString path = folder() + QStringLiteral("/killedrc");
     const int keys = 300;
@@ -187,7 +187,7 @@ void TestVyConfigSync::killedWriterLeavesACompleteFileAndNoStaleLock()
     }
 }
 
-void TestVyConfigSync::orphanedTemporaryFilesAreRemovedOnSync()
+void tst_VyConfigSync::orphanedTemporaryFilesAreRemovedOnSync()
 {
     const QString path = folder() + QStringLiteral("/orphanrc");
     VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
@@ -202,7 +202,7 @@ void TestVyConfigSync::orphanedTemporaryFilesAreRemovedOnSync()
     QVERIFY(QFile::exists(path + QStringLiteral(".backup")));
 }
 
-void TestVyConfigSync::externalChangesAreMergedWithOurs()
+void tst_VyConfigSync::externalChangesAreMergedWithOurs()
 {
     const QString path = folder() + QStringLiteral("/mergedrc");
     VyTestEnvironment::writeFile(path, "[G]\nMine=1\nTheirs=1\nGone=1\n");
@@ -220,7 +220,7 @@ void TestVyConfigSync::externalChangesAreMergedWithOurs()
     QCOMPARE(mine.group(QStringLiteral("New")).readEntry("Key", QString()), QStringLiteral("theirs"));
 }
 
-void TestVyConfigSync::writeAndDeleteWinOverAnotherProcessesChange_data()
+void tst_VyConfigSync::writeAndDeleteWinOverAnotherProcessesChange_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QByteArray>("expected");
@@ -230,7 +230,7 @@ void TestVyConfigSync::writeAndDeleteWinOverAnotherProcessesChange_data()
     QTest::newRow("delete of a group added since") << QStringLiteral("delete group") << QByteArray("[G]\nKey=2\n\n");
 }
 
-void TestVyConfigSync::writeAndDeleteWinOverAnotherProcessesChange()
+void tst_VyConfigSync::writeAndDeleteWinOverAnotherProcessesChange()
 {
     QFETCH(QString, change);
     QFETCH(QByteArray, expected);
@@ -261,7 +261,7 @@ void TestVyConfigSync::writeAndDeleteWinOverAnotherProcessesChange()
     QCOMPARE(VyTestEnvironment::readFile(path), expected);
 }
 
-void TestVyConfigSync::rewriteByAnotherUserKeepsTheOwnerAndTheLock()
+void tst_VyConfigSync::rewriteByAnotherUserKeepsTheOwnerAndTheLock()
 {
     if (::geteuid() != 0) {
         QSKIP("needs root to hand the file to another user");
@@ -292,7 +292,7 @@ void TestVyConfigSync::rewriteByAnotherUserKeepsTheOwnerAndTheLock()
     QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=changed\n"));
 }
 
-void TestVyConfigSync::chainOfSymbolicLinksWritesTheRealFile()
+void tst_VyConfigSync::chainOfSymbolicLinksWritesTheRealFile()
 {
     const QString real = folder() + QStringLiteral("/real/chainedrc");
     VyTestEnvironment::writeFile(real, "[G]\nKey=old\n");
@@ -312,7 +312,7 @@ void TestVyConfigSync::chainOfSymbolicLinksWritesTheRealFile()
     QVERIFY(QFileInfo(first).isSymLink());
 }
 
-void TestVyConfigSync::symbolicLinkAtTheLockPathIsRefused()
+void tst_VyConfigSync::symbolicLinkAtTheLockPathIsRefused()
 {
     const QString path = folder() + QStringLiteral("/plantedrc");
     VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
@@ -333,7 +333,7 @@ void TestVyConfigSync::symbolicLinkAtTheLockPathIsRefused()
     config.markAsClean();
 }
 
-void TestVyConfigSync::fifoInPlaceOfTheFileIsNotWaitedOn()
+void tst_VyConfigSync::fifoInPlaceOfTheFileIsNotWaitedOn()
 {
     const QString path = folder() + QStringLiteral("/fiforc");
     QDir().mkpath(folder());
@@ -356,7 +356,7 @@ void TestVyConfigSync::fifoInPlaceOfTheFileIsNotWaitedOn()
     QVERIFY(returned);
 }
 
-void TestVyConfigSync::failedSyncKeepsTheOldFileAndReportsIt_data()
+void tst_VyConfigSync::failedSyncKeepsTheOldFileAndReportsIt_data()
 {
     QTest::addColumn<QString>("obstacle");
 
@@ -365,7 +365,7 @@ void TestVyConfigSync::failedSyncKeepsTheOldFileAndReportsIt_data()
     QTest::newRow("configuration file is a folder") << QStringLiteral("app.rc");
 }
 
-void TestVyConfigSync::failedSyncKeepsTheOldFileAndReportsIt()
+void tst_VyConfigSync::failedSyncKeepsTheOldFileAndReportsIt()
 {
     QFETCH(QString, obstacle);
     const QString base = folder() + QStringLiteral("/failing");
@@ -408,7 +408,7 @@ void TestVyConfigSync::failedSyncKeepsTheOldFileAndReportsIt()
     QVERIFY(VyTestEnvironment::readFile(path).contains("Key=new\n"));
 }
 
-void TestVyConfigSync::fullDiskKeepsTheOldFileAndReportsIt()
+void tst_VyConfigSync::fullDiskKeepsTheOldFileAndReportsIt()
 {
     const QString path = folder() + QStringLiteral("/fullrc");
     QByteArray old = "# old content\n[G]\n";
@@ -429,7 +429,7 @@ void TestVyConfigSync::fullDiskKeepsTheOldFileAndReportsIt()
     QVERIFY(lockIsFree(path));
 }
 
-void TestVyConfigSync::lockHeldTooLongFailsTheSyncAndKeepsTheChange()
+void tst_VyConfigSync::lockHeldTooLongFailsTheSyncAndKeepsTheChange()
 {
     const QString path = folder() + QStringLiteral("/busyrc");
     VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
@@ -448,7 +448,7 @@ void TestVyConfigSync::lockHeldTooLongFailsTheSyncAndKeepsTheChange()
     QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=new\n"));
 }
 
-void TestVyConfigSync::readOnlyFileIsNeitherReplacedNorCalledWritable()
+void tst_VyConfigSync::readOnlyFileIsNeitherReplacedNorCalledWritable()
 {
     // A folder everyone may write, so that only the file's own mode protects it.
     QTemporaryDir shared;
@@ -473,7 +473,7 @@ void TestVyConfigSync::readOnlyFileIsNeitherReplacedNorCalledWritable()
     QCOMPARE(temporaryFiles(path), QStringList());
 }
 
-void TestVyConfigSync::openingWhileTheLastHandleSyncsSeesItsWrites()
+void tst_VyConfigSync::openingWhileTheLastHandleSyncsSeesItsWrites()
 {
     const QString path = folder() + QStringLiteral("/releasedrc");
     VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
@@ -499,5 +499,5 @@ void TestVyConfigSync::openingWhileTheLastHandleSyncsSeesItsWrites()
     QCOMPARE(reopened->group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("new"));
 }
 
-QTEST_GUILESS_MAIN(TestVyConfigSync)
+QTEST_GUILESS_MAIN(tst_VyConfigSync)
 #include "tst_vyconfigsync.moc"

@@ -64,7 +64,7 @@ VyPageWidgetItem *pageItem(QWidget *owner, const QString &name)
 Q_DECLARE_METATYPE(MakeSubject)
 Q_DECLARE_METATYPE(const QMetaObject *)
 
-class TestVyProperties : public QObject
+class tst_VyProperties : public QObject
 {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ private Q_SLOTS:
     void ownPropertiesAreExactlyThese();
 };
 
-void TestVyProperties::propertyReadsWritesAndNotifies_data()
+void tst_VyProperties::propertyReadsWritesAndNotifies_data()
 {
     QTest::addColumn<MakeSubject>("make");
     QTest::addColumn<QByteArray>("property");
@@ -121,7 +121,7 @@ void TestVyProperties::propertyReadsWritesAndNotifies_data()
     }) << QByteArray("window") << QByteArray();
 }
 
-void TestVyProperties::propertyReadsWritesAndNotifies()
+void tst_VyProperties::propertyReadsWritesAndNotifies()
 {
     QFETCH(MakeSubject, make);
     QFETCH(QByteArray, property);
@@ -152,7 +152,7 @@ void TestVyProperties::propertyReadsWritesAndNotifies()
     }
 }
 
-void TestVyProperties::ownPropertiesAreExactlyThese_data()
+void tst_VyProperties::ownPropertiesAreExactlyThese_data()
 {
     QTest::addColumn<const QMetaObject *>("meta");
     QTest::addColumn<QStringList>("properties");
@@ -179,7 +179,7 @@ void TestVyProperties::ownPropertiesAreExactlyThese_data()
     QTest::newRow("VyConfigViewStateSaver") << &VyConfigViewStateSaver::staticMetaObject << none;
 }
 
-void TestVyProperties::ownPropertiesAreExactlyThese()
+void tst_VyProperties::ownPropertiesAreExactlyThese()
 {
     QFETCH(const QMetaObject *, meta);
     QFETCH(QStringList, properties);
@@ -191,5 +191,5 @@ void TestVyProperties::ownPropertiesAreExactlyThese()
     QCOMPARE(own, properties);
 }
 
-QTEST_MAIN(TestVyProperties)
+QTEST_MAIN(tst_VyProperties)
 #include "tst_vyproperties.moc"

@@ -20,7 +20,7 @@ using KeyList = QList<QKeySequence>;
 
 Q_DECLARE_METATYPE(AutomaticCreator)
 
-class TestVyAutomaticAction : public QObject
+class tst_VyAutomaticAction : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private:
     VyTestEnvironment m_environment;
 };
 
-void TestVyAutomaticAction::cleanup()
+void tst_VyAutomaticAction::cleanup()
 {
     QApplication::clipboard()->clear();
 }
@@ -48,7 +48,7 @@ static QAction *automaticPaste(QObject *parent)
     return VyStandardAction::paste(parent);
 }
 
-void TestVyAutomaticAction::classHasItsOwnMetaObjectWithEditSlotsInOrder()
+void tst_VyAutomaticAction::classHasItsOwnMetaObjectWithEditSlotsInOrder()
 {
     QScopedPointer<QAction> action(automaticPaste(nullptr));
     const QMetaObject *meta = action->metaObject();
@@ -66,7 +66,7 @@ void TestVyAutomaticAction::classHasItsOwnMetaObjectWithEditSlotsInOrder()
                            QStringLiteral("invokeEditSlot(const char*)") }));
 }
 
-void TestVyAutomaticAction::creatorBuildsActionFromRow_data()
+void tst_VyAutomaticAction::creatorBuildsActionFromRow_data()
 {
     QTest::addColumn<AutomaticCreator>("creator");
     QTest::addColumn<int>("id");
@@ -92,7 +92,7 @@ void TestVyAutomaticAction::creatorBuildsActionFromRow_data()
                                               << "Select All";
 }
 
-void TestVyAutomaticAction::creatorBuildsActionFromRow()
+void tst_VyAutomaticAction::creatorBuildsActionFromRow()
 {
     QFETCH(AutomaticCreator, creator);
     QFETCH(int, id);
@@ -120,7 +120,7 @@ void TestVyAutomaticAction::creatorBuildsActionFromRow()
     QCOMPARE(collection.added, expected);
 }
 
-void TestVyAutomaticAction::shortcutFollowsTheWatcher()
+void tst_VyAutomaticAction::shortcutFollowsTheWatcher()
 {
     QScopedPointer<QAction> pasteAction(automaticPaste(nullptr));
     QScopedPointer<QAction> copyAction(VyStandardAction::copy(nullptr));
@@ -132,7 +132,7 @@ void TestVyAutomaticAction::shortcutFollowsTheWatcher()
     QCOMPARE(copyAction->shortcuts(), copyKeys);
 }
 
-void TestVyAutomaticAction::pasteGoesToWhicheverLineEditHasFocus()
+void tst_VyAutomaticAction::pasteGoesToWhicheverLineEditHasFocus()
 {
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -158,7 +158,7 @@ void TestVyAutomaticAction::pasteGoesToWhicheverLineEditHasFocus()
     QCOMPARE(first->text(), QStringLiteral("pasted"));
 }
 
-void TestVyAutomaticAction::copyWithoutFocusWidgetDoesNothing()
+void tst_VyAutomaticAction::copyWithoutFocusWidgetDoesNothing()
 {
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QScopedPointer<QAction> action(VyStandardAction::copy(nullptr));
@@ -167,7 +167,7 @@ void TestVyAutomaticAction::copyWithoutFocusWidgetDoesNothing()
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
 }
 
-void TestVyAutomaticAction::focusWidgetWithoutTheSlotOnlyWarns()
+void tst_VyAutomaticAction::focusWidgetWithoutTheSlotOnlyWarns()
 {
     QWidget window;
     auto *layout = new QVBoxLayout(&window);
@@ -191,5 +191,5 @@ void TestVyAutomaticAction::focusWidgetWithoutTheSlotOnlyWarns()
     QCOMPARE(lineEdit->text(), QStringLiteral("pasted"));
 }
 
-QTEST_MAIN(TestVyAutomaticAction)
+QTEST_MAIN(tst_VyAutomaticAction)
 #include "tst_vyautomaticaction.moc"

@@ -46,7 +46,7 @@ private:
 
 Q_DECLARE_METATYPE(QList<MenuBarKind>)
 
-class TestVyShowMenubarActionFilter : public QObject
+class tst_VyShowMenubarActionFilter : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private:
     static void reshow(QWidget *window);
 };
 
-QMainWindow *TestVyShowMenubarActionFilter::showMainWindow(MenuBarKind kind)
+QMainWindow *tst_VyShowMenubarActionFilter::showMainWindow(MenuBarKind kind)
 {
     auto *window = new QMainWindow;
     if (kind != NoMenuBar) {
@@ -82,13 +82,13 @@ QMainWindow *TestVyShowMenubarActionFilter::showMainWindow(MenuBarKind kind)
     return window;
 }
 
-void TestVyShowMenubarActionFilter::reshow(QWidget *window)
+void tst_VyShowMenubarActionFilter::reshow(QWidget *window)
 {
     window->hide();
     window->show();
 }
 
-void TestVyShowMenubarActionFilter::cleanup()
+void tst_VyShowMenubarActionFilter::cleanup()
 {
     qDeleteAll(QApplication::topLevelWidgets());
 }
@@ -100,7 +100,7 @@ void TestVyShowMenubarActionFilter::cleanup()
         QSKIP("this platform cannot make native menu bars");                                                           \
     }
 
-void TestVyShowMenubarActionFilter::overrideFollowsTheMenuBarsFound_data()
+void tst_VyShowMenubarActionFilter::overrideFollowsTheMenuBarsFound_data()
 {
     QTest::addColumn<QList<MenuBarKind>>("windows");
     QTest::addColumn<bool>("overridden");
@@ -114,7 +114,7 @@ void TestVyShowMenubarActionFilter::overrideFollowsTheMenuBarsFound_data()
     QTest::newRow("one native, one not") << QList<MenuBarKind> { NativeMenuBar, OwnMenuBar } << false;
 }
 
-void TestVyShowMenubarActionFilter::overrideFollowsTheMenuBarsFound()
+void tst_VyShowMenubarActionFilter::overrideFollowsTheMenuBarsFound()
 {
     QFETCH(QList<MenuBarKind>, windows);
     QFETCH(bool, overridden);
@@ -130,7 +130,7 @@ void TestVyShowMenubarActionFilter::overrideFollowsTheMenuBarsFound()
     QCOMPARE(action.isVisible(), !overridden);
 }
 
-void TestVyShowMenubarActionFilter::nonNativeMenuBarRestoresSavedStateExactlyOnce()
+void tst_VyShowMenubarActionFilter::nonNativeMenuBarRestoresSavedStateExactlyOnce()
 {
     VY_SHOW_MAIN_WINDOW(window, NativeMenuBar)
     VyToggleAction action(nullptr);
@@ -166,7 +166,7 @@ void TestVyShowMenubarActionFilter::nonNativeMenuBarRestoresSavedStateExactlyOnc
     QCOMPARE(filter->parent(), &action);
 }
 
-void TestVyShowMenubarActionFilter::windowsShownLaterAreWatchedFromTheNextUpdate()
+void tst_VyShowMenubarActionFilter::windowsShownLaterAreWatchedFromTheNextUpdate()
 {
     VY_SHOW_MAIN_WINDOW(nativeWindow, NativeMenuBar)
     VyToggleAction action(nullptr);
@@ -190,7 +190,7 @@ void TestVyShowMenubarActionFilter::windowsShownLaterAreWatchedFromTheNextUpdate
     QVERIFY(!action.isVisible());
 }
 
-void TestVyShowMenubarActionFilter::filterNeverConsumesEvents()
+void tst_VyShowMenubarActionFilter::filterNeverConsumesEvents()
 {
     VY_SHOW_MAIN_WINDOW(window, OwnMenuBar)
     VyToggleAction action(nullptr);
@@ -201,7 +201,7 @@ void TestVyShowMenubarActionFilter::filterNeverConsumesEvents()
     QVERIFY(!filter->eventFilter(window, &close));
 }
 
-void TestVyShowMenubarActionFilter::standardShowMenubarActionComesWithTheFilter()
+void tst_VyShowMenubarActionFilter::standardShowMenubarActionComesWithTheFilter()
 {
     VY_SHOW_MAIN_WINDOW(window, NativeMenuBar)
     QObject parent;
@@ -214,5 +214,5 @@ void TestVyShowMenubarActionFilter::standardShowMenubarActionComesWithTheFilter(
     QVERIFY(action->isVisible());
 }
 
-QTEST_MAIN(TestVyShowMenubarActionFilter)
+QTEST_MAIN(tst_VyShowMenubarActionFilter)
 #include "tst_vyshowmenubaractionfilter.moc"

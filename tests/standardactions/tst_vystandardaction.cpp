@@ -73,7 +73,7 @@ private:
     VyAboutData m_aboutData;
 };
 
-class TestVyStandardAction : public QObject
+class tst_VyStandardAction : public QObject
 {
     Q_OBJECT
 
@@ -120,13 +120,13 @@ private:
     };
 };
 
-void TestVyStandardAction::initTestCase()
+void tst_VyStandardAction::initTestCase()
 {
     QVERIFY(m_iconTheme.isValid());
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Editor"));
 }
 
-void TestVyStandardAction::firstCreationHandsStandardTextsToAcceleratorManagerOnce()
+void tst_VyStandardAction::firstCreationHandsStandardTextsToAcceleratorManagerOnce()
 {
     QVERIFY(VyAcceleratorManager::standardActionNames().isEmpty());
     QCOMPARE(create(ActionNone, nullptr, nullptr, nullptr), nullptr);
@@ -141,7 +141,7 @@ void TestVyStandardAction::firstCreationHandsStandardTextsToAcceleratorManagerOn
     QVERIFY(VyAcceleratorManager::isStandardActionName(QStringLiteral("Select All")));
 }
 
-void TestVyStandardAction::actionIdsWalkTheCatalogueInRowOrder()
+void tst_VyStandardAction::actionIdsWalkTheCatalogueInRowOrder()
 {
     // By number, so that a shifted enumerator is caught as well as a misplaced row.
     QList<int> expected;
@@ -165,7 +165,7 @@ void TestVyStandardAction::actionIdsWalkTheCatalogueInRowOrder()
     QCOMPARE(values, expected);
 }
 
-void TestVyStandardAction::stdNamesSkipMissingLabelsAndEmptyPlaceholders()
+void tst_VyStandardAction::stdNamesSkipMissingLabelsAndEmptyPlaceholders()
 {
     const QStringList names = stdNames();
     QCOMPARE(names.size(), 66);
@@ -180,7 +180,7 @@ void TestVyStandardAction::stdNamesSkipMissingLabelsAndEmptyPlaceholders()
     QVERIFY(!names.contains(QStringLiteral("&Home")));
 }
 
-void TestVyStandardAction::valuesWithoutRowYieldNothing_data()
+void tst_VyStandardAction::valuesWithoutRowYieldNothing_data()
 {
     QTest::addColumn<int>("value");
     QTest::newRow("ActionNone") << 0;
@@ -189,7 +189,7 @@ void TestVyStandardAction::valuesWithoutRowYieldNothing_data()
     QTest::newRow("far out") << 100000;
 }
 
-void TestVyStandardAction::valuesWithoutRowYieldNothing()
+void tst_VyStandardAction::valuesWithoutRowYieldNothing()
 {
     QFETCH(int, value);
     const auto id = StandardAction(value);
@@ -201,7 +201,7 @@ void TestVyStandardAction::valuesWithoutRowYieldNothing()
     QVERIFY(receiver.children().isEmpty());
 }
 
-void TestVyStandardAction::actionIsBuiltFromItsRow_data()
+void tst_VyStandardAction::actionIsBuiltFromItsRow_data()
 {
     QTest::addColumn<StandardAction>("id");
     QTest::addColumn<QString>("objectName");
@@ -257,7 +257,7 @@ void TestVyStandardAction::actionIsBuiltFromItsRow_data()
         << "About Editor" << QString() << 0 << QAction::AboutRole;
 }
 
-void TestVyStandardAction::actionIsBuiltFromItsRow()
+void tst_VyStandardAction::actionIsBuiltFromItsRow()
 {
     QFETCH(StandardAction, id);
     QFETCH(QString, objectName);
@@ -289,7 +289,7 @@ void TestVyStandardAction::actionIsBuiltFromItsRow()
     }
 }
 
-void TestVyStandardAction::convenienceCreatorBuildsItsCommand_data()
+void tst_VyStandardAction::convenienceCreatorBuildsItsCommand_data()
 {
     QTest::addColumn<CreatorFunction>("creator");
     QTest::addColumn<StandardAction>("id");
@@ -365,7 +365,7 @@ void TestVyStandardAction::convenienceCreatorBuildsItsCommand_data()
 #undef VY_CREATOR_ROW
 }
 
-void TestVyStandardAction::convenienceCreatorBuildsItsCommand()
+void tst_VyStandardAction::convenienceCreatorBuildsItsCommand()
 {
     QFETCH(CreatorFunction, creator);
     QFETCH(StandardAction, id);
@@ -377,7 +377,7 @@ void TestVyStandardAction::convenienceCreatorBuildsItsCommand()
     QCOMPARE(action->text(), create(id, nullptr, nullptr, &parent)->text());
 }
 
-void TestVyStandardAction::watcherUpdatesExactlyTheActionsOfTheChangedShortcut()
+void tst_VyStandardAction::watcherUpdatesExactlyTheActionsOfTheChangedShortcut()
 {
     QObject parent;
     QAction *helpAction = help(nullptr, nullptr, &parent);
@@ -410,7 +410,7 @@ void TestVyStandardAction::watcherUpdatesExactlyTheActionsOfTheChangedShortcut()
     QCOMPARE(helpAction->property("defaultShortcuts").value<KeyList>(), KeyList());
 }
 
-void TestVyStandardAction::watcherConnectionEndsWithTheAction()
+void tst_VyStandardAction::watcherConnectionEndsWithTheAction()
 {
     // Under AddressSanitizer a connection outliving its action is a use after free.
     QPointer<QAction> action = save(nullptr, nullptr, nullptr);
@@ -420,14 +420,14 @@ void TestVyStandardAction::watcherConnectionEndsWithTheAction()
     QVERIFY(action.isNull());
 }
 
-void TestVyStandardAction::collectionGetsTheAction_data()
+void tst_VyStandardAction::collectionGetsTheAction_data()
 {
     QTest::addColumn<bool>("derived");
     QTest::newRow("the collection class itself") << false;
     QTest::newRow("a class derived from it") << true;
 }
 
-void TestVyStandardAction::collectionGetsTheAction()
+void tst_VyStandardAction::collectionGetsTheAction()
 {
     QFETCH(bool, derived);
     QScopedPointer<VyActionCollection> collection(derived ? new DerivedActionCollection : new VyActionCollection);
@@ -441,7 +441,7 @@ void TestVyStandardAction::collectionGetsTheAction()
     QCOMPARE(collection->added, expected);
 }
 
-void TestVyStandardAction::actionDeletedByTheCollectionIsNotReturned()
+void tst_VyStandardAction::actionDeletedByTheCollectionIsNotReturned()
 {
     VyActionCollection collection;
     collection.refuseActions = true;
@@ -451,7 +451,7 @@ void TestVyStandardAction::actionDeletedByTheCollectionIsNotReturned()
     QVERIFY(collection.children().isEmpty());
 }
 
-void TestVyStandardAction::receiverSlotIsConnected_data()
+void tst_VyStandardAction::receiverSlotIsConnected_data()
 {
     QTest::addColumn<StandardAction>("id");
     QTest::addColumn<bool>("withReceiver");
@@ -464,7 +464,7 @@ void TestVyStandardAction::receiverSlotIsConnected_data()
     QTest::newRow("null receiver connects nothing") << Save << false << true << 0 << 0;
 }
 
-void TestVyStandardAction::receiverSlotIsConnected()
+void tst_VyStandardAction::receiverSlotIsConnected()
 {
     QFETCH(StandardAction, id);
     QFETCH(bool, withReceiver);
@@ -487,7 +487,7 @@ void TestVyStandardAction::receiverSlotIsConnected()
     }
 }
 
-void TestVyStandardAction::applicationNameFillsThePlaceholder_data()
+void tst_VyStandardAction::applicationNameFillsThePlaceholder_data()
 {
     QTest::addColumn<QString>("displayName");
     QTest::addColumn<QString>("name");
@@ -507,7 +507,7 @@ void TestVyStandardAction::applicationNameFillsThePlaceholder_data()
                          QStringLiteral("&About 50%1 Off") });
 }
 
-void TestVyStandardAction::applicationNameFillsThePlaceholder()
+void tst_VyStandardAction::applicationNameFillsThePlaceholder()
 {
     QFETCH(QString, displayName);
     QFETCH(QString, name);
@@ -523,7 +523,7 @@ void TestVyStandardAction::applicationNameFillsThePlaceholder()
     QCOMPARE(aboutApp(nullptr, nullptr, &parent)->text(), texts.at(2));
 }
 
-void TestVyStandardAction::rightToLeftMirrorsOnlyTheDirectionalIcons_data()
+void tst_VyStandardAction::rightToLeftMirrorsOnlyTheDirectionalIcons_data()
 {
     QTest::addColumn<StandardAction>("id");
     QTest::addColumn<QString>("iconName");
@@ -541,7 +541,7 @@ void TestVyStandardAction::rightToLeftMirrorsOnlyTheDirectionalIcons_data()
     QTest::newRow("ZoomIn keeps its icon") << ZoomIn << "zoom-in";
 }
 
-void TestVyStandardAction::rightToLeftMirrorsOnlyTheDirectionalIcons()
+void tst_VyStandardAction::rightToLeftMirrorsOnlyTheDirectionalIcons()
 {
     QFETCH(StandardAction, id);
     QFETCH(QString, iconName);
@@ -554,7 +554,7 @@ void TestVyStandardAction::rightToLeftMirrorsOnlyTheDirectionalIcons()
     QCOMPARE(action->icon().name(), iconName); // built once, kept
 }
 
-void TestVyStandardAction::donateIconFollowsTheCurrency_data()
+void tst_VyStandardAction::donateIconFollowsTheCurrency_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("iconName");
@@ -563,7 +563,7 @@ void TestVyStandardAction::donateIconFollowsTheCurrency_data()
     QTest::newRow("no currency code") << QLocale::c() << "help-donate";
 }
 
-void TestVyStandardAction::donateIconFollowsTheCurrency()
+void tst_VyStandardAction::donateIconFollowsTheCurrency()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, iconName);
@@ -573,7 +573,7 @@ void TestVyStandardAction::donateIconFollowsTheCurrency()
     QCOMPARE(donate(nullptr, nullptr, &parent)->icon().name(), iconName);
 }
 
-void TestVyStandardAction::specialCommandsAreActionsOfTheirKind_data()
+void tst_VyStandardAction::specialCommandsAreActionsOfTheirKind_data()
 {
     QTest::addColumn<StandardAction>("id");
     QTest::addColumn<QByteArray>("className");
@@ -588,7 +588,7 @@ void TestVyStandardAction::specialCommandsAreActionsOfTheirKind_data()
     QTest::newRow("HamburgerMenu") << HamburgerMenu << QByteArray("VyHamburgerMenu") << false << false << false;
 }
 
-void TestVyStandardAction::specialCommandsAreActionsOfTheirKind()
+void tst_VyStandardAction::specialCommandsAreActionsOfTheirKind()
 {
     QFETCH(StandardAction, id);
     QFETCH(QByteArray, className);
@@ -611,7 +611,7 @@ void TestVyStandardAction::specialCommandsAreActionsOfTheirKind()
     QCOMPARE(action->text(), text);
 }
 
-void TestVyStandardAction::aboutAppShowsTheApplicationIcon_data()
+void tst_VyStandardAction::aboutAppShowsTheApplicationIcon_data()
 {
     QTest::addColumn<bool>("windowIcon");
     QTest::addColumn<QString>("programIconName");
@@ -623,7 +623,7 @@ void TestVyStandardAction::aboutAppShowsTheApplicationIcon_data()
     QTest::newRow("else none") << false << "vy-missing-icon" << QString();
 }
 
-void TestVyStandardAction::aboutAppShowsTheApplicationIcon()
+void tst_VyStandardAction::aboutAppShowsTheApplicationIcon()
 {
     QFETCH(bool, windowIcon);
     QFETCH(QString, programIconName);
@@ -643,7 +643,7 @@ void TestVyStandardAction::aboutAppShowsTheApplicationIcon()
     }
 }
 
-void TestVyStandardAction::openRecentDeliversThePickedUrl()
+void tst_VyStandardAction::openRecentDeliversThePickedUrl()
 {
     QObject parent;
     TriggerCounter receiver;
@@ -656,7 +656,7 @@ void TestVyStandardAction::openRecentDeliversThePickedUrl()
     QCOMPARE(receiver.count, 0);
 }
 
-void TestVyStandardAction::fullScreenCreatorGivesTheActionItsWindow()
+void tst_VyStandardAction::fullScreenCreatorGivesTheActionItsWindow()
 {
     QWidget window;
     QObject parent;
@@ -679,5 +679,5 @@ void TestVyStandardAction::fullScreenCreatorGivesTheActionItsWindow()
     QCOMPARE(fullScreen(nullptr, nullptr, &window, &collection), nullptr);
 }
 
-QTEST_MAIN(TestVyStandardAction)
+QTEST_MAIN(tst_VyStandardAction)
 #include "tst_vystandardaction.moc"

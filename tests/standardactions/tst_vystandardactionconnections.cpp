@@ -52,7 +52,7 @@ void use(QAction *action)
 }
 } // namespace
 
-class TestVyStandardActionConnections : public QObject
+class tst_VyStandardActionConnections : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private Q_SLOTS:
     void fullScreenGetsItsWindowAndTheCheckedState();
 };
 
-void TestVyStandardActionConnections::slotGetsTheSignalOfItsCommand_data()
+void tst_VyStandardActionConnections::slotGetsTheSignalOfItsCommand_data()
 {
     QTest::addColumn<Build>("build");
     QTest::addColumn<StandardAction>("id");
@@ -147,7 +147,7 @@ void TestVyStandardActionConnections::slotGetsTheSignalOfItsCommand_data()
     }) << Quit << none << none;
 }
 
-void TestVyStandardActionConnections::slotGetsTheSignalOfItsCommand()
+void tst_VyStandardActionConnections::slotGetsTheSignalOfItsCommand()
 {
     QFETCH(Build, build);
     QFETCH(StandardAction, id);
@@ -170,7 +170,7 @@ void TestVyStandardActionConnections::slotGetsTheSignalOfItsCommand()
     QCOMPARE(log.calls, callsAfterEventLoop);
 }
 
-void TestVyStandardActionConnections::destroyedContextEndsTheConnection_data()
+void tst_VyStandardActionConnections::destroyedContextEndsTheConnection_data()
 {
     QTest::addColumn<Build>("build");
     QTest::newRow("creator") << Build([](CallLog *context, QObject *parent) {
@@ -189,7 +189,7 @@ void TestVyStandardActionConnections::destroyedContextEndsTheConnection_data()
     });
 }
 
-void TestVyStandardActionConnections::destroyedContextEndsTheConnection()
+void tst_VyStandardActionConnections::destroyedContextEndsTheConnection()
 {
     QFETCH(Build, build);
 
@@ -204,7 +204,7 @@ void TestVyStandardActionConnections::destroyedContextEndsTheConnection()
     QCOMPARE(detachedCalls, 0);
 }
 
-void TestVyStandardActionConnections::createRefusesASlotThatDoesNotFitTheCommand_data()
+void tst_VyStandardActionConnections::createRefusesASlotThatDoesNotFitTheCommand_data()
 {
     QTest::addColumn<Build>("build");
     QTest::addColumn<QString>("warning");
@@ -218,7 +218,7 @@ void TestVyStandardActionConnections::createRefusesASlotThatDoesNotFitTheCommand
     }) << "Not connecting \"file_save\" - its slot does not take the bool of triggered(bool)";
 }
 
-void TestVyStandardActionConnections::createRefusesASlotThatDoesNotFitTheCommand()
+void tst_VyStandardActionConnections::createRefusesASlotThatDoesNotFitTheCommand()
 {
     QFETCH(Build, build);
     QFETCH(QString, warning);
@@ -233,7 +233,7 @@ void TestVyStandardActionConnections::createRefusesASlotThatDoesNotFitTheCommand
     QCOMPARE(log.calls, QStringList());
 }
 
-void TestVyStandardActionConnections::fullScreenGetsItsWindowAndTheCheckedState()
+void tst_VyStandardActionConnections::fullScreenGetsItsWindowAndTheCheckedState()
 {
     QWidget window;
     QObject parent;
@@ -254,5 +254,5 @@ void TestVyStandardActionConnections::fullScreenGetsItsWindowAndTheCheckedState(
     QVERIFY(!lastChecked);
 }
 
-QTEST_MAIN(TestVyStandardActionConnections)
+QTEST_MAIN(tst_VyStandardActionConnections)
 #include "tst_vystandardactionconnections.moc"

@@ -9,7 +9,7 @@
 using namespace VyStandardAction;
 
 // Runs with LANGUAGE=de against the small catalog of tests/data/standardactions/de.po.
-class TestVyStandardActionTranslation : public QObject
+class tst_VyStandardActionTranslation : public QObject
 {
     Q_OBJECT
 
@@ -23,13 +23,13 @@ private:
     VyTestEnvironment m_environment;
 };
 
-void TestVyStandardActionTranslation::initTestCase()
+void tst_VyStandardActionTranslation::initTestCase()
 {
     VyLocalizedString::bindDomain("vyprefpanes5", QStringLiteral(VY_TEST_BINARY_DIR "/locale"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Editor"));
 }
 
-void TestVyStandardActionTranslation::actionTextsAreTranslated_data()
+void tst_VyStandardActionTranslation::actionTextsAreTranslated_data()
 {
     QTest::addColumn<bool>("automatic");
     QTest::addColumn<int>("id");
@@ -51,7 +51,7 @@ void TestVyStandardActionTranslation::actionTextsAreTranslated_data()
         << true << int(SelectAll) << QStringLiteral("&Alles auswählen") << QStringLiteral("Alles auswählen");
 }
 
-void TestVyStandardActionTranslation::actionTextsAreTranslated()
+void tst_VyStandardActionTranslation::actionTextsAreTranslated()
 {
     QFETCH(bool, automatic);
     QFETCH(int, id);
@@ -70,7 +70,7 @@ void TestVyStandardActionTranslation::actionTextsAreTranslated()
     QCOMPARE(action->toolTip(), toolTip);
 }
 
-void TestVyStandardActionTranslation::stdNamesAreTranslatedWithEmptyPlaceholder()
+void tst_VyStandardActionTranslation::stdNamesAreTranslatedWithEmptyPlaceholder()
 {
     const QStringList names = stdNames();
     QCOMPARE(names.size(), 66);
@@ -79,5 +79,5 @@ void TestVyStandardActionTranslation::stdNamesAreTranslatedWithEmptyPlaceholder(
     QVERIFY(names.contains(QStringLiteral("&Open...")));
 }
 
-QTEST_MAIN(TestVyStandardActionTranslation)
+QTEST_MAIN(tst_VyStandardActionTranslation)
 #include "tst_vystandardactiontranslation.moc"
