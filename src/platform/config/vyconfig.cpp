@@ -304,9 +304,9 @@ bool VyConfigPrivate::lookup(const QString &group, const QString &key, bool loca
         return false;
     }
     if (localized && (entry.flags & VyConfigEntry::HasLocalized)) {
-        *value = groupData->entries.at(entry.localized).value.toString();
+        *value = groupData->entries.at(entry.localized).read();
     } else if (entry.flags & VyConfigEntry::HasValue) {
-        *value = entry.value.toString();
+        *value = entry.read();
     } else {
         return false;
     }

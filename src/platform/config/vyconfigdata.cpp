@@ -30,95 +30,107 @@ QString utf8(const char *begin, const char *end)
 }
 
 /**
- * Hands out one shared QString per distinct ASCII key of a parse, with its hash: groups of
- * one file mostly repeat the same keys, and each copy would cost an allocation. Groups
- * also tend to list them in the same order, so the key at the same place in the group
- * before is tried first, which spares hashing it again.
+ * Hands out one shared QString per distinct key of a parse, with its hash: groups of one
+ * file mostly repeat the same keys, and each copy would cost an allocation. Keys are told
+ * apart by their bytes, which stay in the file buffer for the whole parse. Groups also
+ * tend to list their keys in the same order, so the key at the same place in the section
+ * before is tried first: one compare of bytes, no hash.
  */
 class KeyInterner
 {
 public:
-    /** The key the next line probably has (null when there is no guess). */
-    void predict(const QString *key, uint hash)
+    /**
+     * A new section begins: the last one that held entries predicts its keys. Returns how
+     * many entry lines that one had.
+     */
+    int startSection()
     {
-        m_predicted = key;
-        m_predictedHash = hash;
+        if (!m_current.empty()) {
+            m_previous.swap(m_current);
+            m_current.clear();
+        }
+        return int(m_previous.size());
     }
 
-    QString key(const char *begin, const char *end, uint *hash)
+    /** The key of the next entry line of the section, and its vyConfigHash() in \a hash. */
+    const QString &key(const char *begin, const char *end, uint *hash)
     {
         const int size = int(end - begin);
-        for (const char *p = begin; p < end; ++p) {
-            if (uchar(*p) >= 0x80) {
-                const QString key = utf8(begin, end);
-                *hash = vyConfigHash(key);
-                return key;
+        const size_t ordinal = m_current.size();
+        if (ordinal < m_previous.size()) {
+            const Slot &predicted = m_slots[size_t(m_previous[ordinal])];
+            if (predicted.size == size && std::memcmp(predicted.bytes, begin, size_t(size)) == 0) {
+                m_current.push_back(m_previous[ordinal]);
+                *hash = predicted.hash;
+                return predicted.key;
             }
         }
-        if (m_predicted && equalsAscii(*m_predicted, begin, size)) {
-            *hash = m_predictedHash;
-            return *m_predicted;
-        }
-        *hash = vyConfigHash(QLatin1String(begin, size));
-        if (m_slots.size() < 2 * (m_used + 1)) {
-            grow();
-        }
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = *hash & mask;; i = (i + 1) & mask) {
-            Slot &slot = m_slots[i];
-            if (slot.key.isNull()) {
-                slot.key = utf8(begin, end);
-                slot.hash = *hash;
-                ++m_used;
-                return slot.key;
-            }
-            if (slot.hash == *hash && equalsAscii(slot.key, begin, size)) {
-                return slot.key;
-            }
-        }
+        const int slot = find(begin, size);
+        m_current.push_back(slot);
+        *hash = m_slots[size_t(slot)].hash;
+        return m_slots[size_t(slot)].key;
     }
 
 private:
     struct Slot
     {
         QString key;
-        uint hash = 0;
+        const char *bytes = nullptr;
+        int size = 0;
+        uint byteHash = 0; ///< of the bytes, for m_index
+        uint hash = 0; ///< vyConfigHash() of the key
     };
 
-    static bool equalsAscii(const QString &key, const char *bytes, int size)
+    /** The slot of the key made of \a size bytes at \a bytes, created when new. */
+    int find(const char *bytes, int size)
     {
-        if (key.size() != size) {
-            return false;
+        // Seeded like every table fed from a file: colliding keys cannot be planted.
+        const uint byteHash = vyConfigHash(QLatin1String(bytes, size));
+        if (m_index.size() < 2 * (m_slots.size() + 1)) {
+            grow();
         }
-        const QChar *chars = key.constData();
-        for (int i = 0; i < size; ++i) {
-            if (chars[i].unicode() != uchar(bytes[i])) {
-                return false;
+        const size_t mask = m_index.size() - 1;
+        size_t i = byteHash & mask;
+        for (; m_index[i] >= 0; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[size_t(m_index[i])];
+            if (slot.byteHash == byteHash && slot.size == size && std::memcmp(slot.bytes, bytes, size_t(size)) == 0) {
+                return m_index[i];
             }
         }
-        return true;
+        Slot slot;
+        slot.bytes = bytes;
+        slot.size = size;
+        slot.byteHash = byteHash;
+        if (std::all_of(bytes, bytes + size, [](char c) { return uchar(c) < 0x80; })) {
+            // ASCII: the hash of the bytes as Latin-1 is the hash of the key.
+            slot.key = QString::fromLatin1(bytes, size);
+            slot.hash = byteHash;
+        } else {
+            slot.key = utf8(bytes, bytes + size);
+            slot.hash = vyConfigHash(slot.key);
+        }
+        m_index[i] = int(m_slots.size());
+        m_slots.push_back(std::move(slot));
+        return m_index[i];
     }
 
     void grow()
     {
-        std::vector<Slot> old(std::max<size_t>(64, m_slots.size() * 2));
-        old.swap(m_slots);
-        const size_t mask = m_slots.size() - 1;
-        for (Slot &slot : old) {
-            if (!slot.key.isNull()) {
-                size_t i = slot.hash & mask;
-                while (!m_slots[i].key.isNull()) {
-                    i = (i + 1) & mask;
-                }
-                m_slots[i] = std::move(slot);
+        m_index.assign(std::max<size_t>(64, m_index.size() * 2), -1);
+        const size_t mask = m_index.size() - 1;
+        for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+            size_t i = m_slots[slot].byteHash & mask;
+            while (m_index[i] >= 0) {
+                i = (i + 1) & mask;
             }
+            m_index[i] = int(slot);
         }
     }
 
     std::vector<Slot> m_slots;
-    size_t m_used = 0;
-    const QString *m_predicted = nullptr;
-    uint m_predictedHash = 0;
+    std::vector<int> m_index; ///< positions in m_slots, -1 for a free slot; size a power of two
+    std::vector<int> m_previous; ///< the slots of the entry lines of the section before, in order
+    std::vector<int> m_current; ///< the same for this section so far
 };
 
 /** Walks the lines of a buffer; a line's range excludes its newline. */
@@ -162,17 +174,24 @@ private:
 
 enum class LineKind { Ignorable, Header, FileImmutable, BadHeader, Entry, Malformed };
 
+/** One line taken apart; the key, locale and value are ranges of the buffer. */
 struct ParsedLine
 {
     LineKind kind = LineKind::Ignorable;
     QString group; // Header
     bool immutable = false; // Header, Entry
-    QString key; // Entry
-    uint keyHash = 0;
-    QString locale;
-    bool expand = false;
+    bool expand = false; // Entry
+    const char *keyBegin = nullptr;
+    const char *keyEnd = nullptr;
+    const char *localeBegin = nullptr; ///< null without a locale
+    const char *localeEnd = nullptr;
     const char *valueBegin = nullptr;
     const char *valueEnd = nullptr;
+
+    bool hasLocale() const { return localeBegin != nullptr; }
+    QString key() const { return utf8(keyBegin, keyEnd); }
+    /** Null without a locale. */
+    QString locale() const { return hasLocale() ? utf8(localeBegin, localeEnd) : QString(); }
 };
 
 void parseFlags(const char *begin, const char *end, ParsedLine &line)
@@ -190,6 +209,7 @@ void parseFlags(const char *begin, const char *end, ParsedLine &line)
 void parseHeader(const char *begin, const char *end, ParsedLine &line)
 {
     line.kind = LineKind::BadHeader;
+    line.group.clear();
     bool hasPart = false;
     const char *p = begin;
     while (p < end) {
@@ -226,7 +246,7 @@ void parseHeader(const char *begin, const char *end, ParsedLine &line)
     line.kind = LineKind::Header;
 }
 
-void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterner *interner)
+void parseEntry(const char *begin, const char *end, ParsedLine &line)
 {
     line.kind = LineKind::Malformed;
     const char *equals = static_cast<const char *>(std::memchr(begin, '=', size_t(end - begin)));
@@ -236,8 +256,6 @@ void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterne
     const char *keyBegin = begin;
     const char *keyEnd = equals;
     trim(keyBegin, keyEnd);
-    const char *localeBegin = nullptr;
-    const char *localeEnd = nullptr;
     while (keyEnd - keyBegin >= 3 && keyEnd[-1] == ']') {
         const char *open = keyEnd - 2;
         while (open > keyBegin && *open != '[' && *open != ']') {
@@ -248,9 +266,9 @@ void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterne
         }
         if (open[1] == '$') {
             parseFlags(open + 1, keyEnd - 1, line);
-        } else if (!localeBegin) {
-            localeBegin = open + 1;
-            localeEnd = keyEnd - 1;
+        } else if (!line.hasLocale()) {
+            line.localeBegin = open + 1;
+            line.localeEnd = keyEnd - 1;
         } else {
             break;
         }
@@ -260,30 +278,28 @@ void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterne
     if (keyEnd == keyBegin) {
         return;
     }
-    if (interner) {
-        line.key = interner->key(keyBegin, keyEnd, &line.keyHash);
-    } else {
-        line.key = utf8(keyBegin, keyEnd);
-    }
-    if (localeBegin) {
-        line.locale = utf8(localeBegin, localeEnd);
-    }
+    line.keyBegin = keyBegin;
+    line.keyEnd = keyEnd;
     line.valueBegin = equals + 1;
     line.valueEnd = end;
     trim(line.valueBegin, line.valueEnd);
     line.kind = LineKind::Entry;
 }
 
-void parseLine(const char *begin, const char *end, ParsedLine &line, KeyInterner *interner = nullptr)
+/** Takes the line apart; \a line may hold a line before, every field that matters is set. */
+void parseLine(const char *begin, const char *end, ParsedLine &line)
 {
-    line = ParsedLine();
+    line.immutable = false;
+    line.expand = false;
+    line.localeBegin = nullptr;
+    line.localeEnd = nullptr;
     trim(begin, end);
     if (begin == end || *begin == '#') {
         line.kind = LineKind::Ignorable;
     } else if (*begin == '[') {
         parseHeader(begin, end, line);
     } else {
-        parseEntry(begin, end, line, interner);
+        parseEntry(begin, end, line);
     }
 }
 
@@ -306,21 +322,23 @@ void reportMalformed(const QString &origin, int number)
     qCDebug(VYPREFPANES_LOG) << "Malformed line" << number << "kept in" << origin;
 }
 
-void storeEntry(VyConfigGroupData &group, const ParsedLine &line, int layer, bool isDefault)
+void storeEntry(VyConfigGroupData &group, const ParsedLine &line, const QString &key, uint hash, int layer,
+                bool isDefault)
 {
     VyConfigEntryTable &table = group.entries;
-    const int position = table.insert(line.key, line.keyHash);
-    if ((table.at(position).flags & VyConfigEntry::Immutable) && table.at(position).layer < layer) {
+    bool added = false;
+    const int position = table.insert(key, hash, &added);
+    if (!added && (table.at(position).flags & VyConfigEntry::Immutable) && table.at(position).layer < layer) {
         return;
     }
     VyConfigText value = VyConfigText::view(line.valueBegin, int(line.valueEnd - line.valueBegin));
-    if (line.locale.isNull()) {
+    if (!line.hasLocale()) {
         VyConfigEntry &entry = table.at(position);
         entry.value = std::move(value);
         entry.flags =
             (entry.flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue;
     } else {
-        table.setTranslation(position, line.locale, value, layer);
+        table.setTranslation(position, line.locale(), value, layer);
     }
     VyConfigEntry &entry = table.at(position);
     if (line.immutable) {
@@ -359,7 +377,7 @@ QVector<Section> splitSections(const QByteArray &bytes)
         if (begin == end || *begin != '[') {
             continue;
         }
-        line = ParsedLine();
+        line.immutable = false;
         parseHeader(begin, end, line);
         const HeaderRole role = headerRole(line, sections.size() > 1);
         if (role == HeaderRole::FileImmutable) {
@@ -415,12 +433,13 @@ bool replaceEntry(const ParsedLine &line, const SectionRewrite &rewrite, QByteAr
         return true;
     }
     const VyConfigPendingGroup &pending = *rewrite.pending;
-    const int index = pending.indexOf(line.key, line.locale);
+    const QString key = line.key();
+    const int index = pending.indexOf(key, line.locale());
     if (index < 0) {
-        if (line.locale.isNull()) {
+        if (!line.hasLocale()) {
             return false;
         }
-        const int whole = pending.indexOf(line.key, QString());
+        const int whole = pending.indexOf(key, QString());
         return whole >= 0 && pending.changes.at(whole).dropTranslations;
     }
     const VyConfigChange &change = pending.changes.at(index);
@@ -653,12 +672,12 @@ public:
 
     void parse(const QByteArray &bytes)
     {
-        enter(0);
+        m_end = bytes.constData() + bytes.size();
+        enter(0, bytes.constData());
         LineCursor cursor(bytes);
         ParsedLine line;
         while (cursor.next()) {
-            predictKey();
-            parseLine(cursor.begin(), cursor.end(), line, &m_interner);
+            parseLine(cursor.begin(), cursor.end(), line);
             switch (line.kind) {
             case LineKind::Ignorable:
                 break;
@@ -668,7 +687,7 @@ public:
             case LineKind::Header:
             case LineKind::FileImmutable:
             case LineKind::BadHeader:
-                header(line, cursor.number());
+                header(line, cursor.number(), cursor.end());
                 break;
             case LineKind::Entry:
                 entry(line, cursor.number());
@@ -679,7 +698,7 @@ public:
     }
 
 private:
-    void header(const ParsedLine &line, int number)
+    void header(const ParsedLine &line, int number, const char *lineEnd)
     {
         switch (headerRole(line, m_sectionStarted)) {
         case HeaderRole::FileImmutable:
@@ -687,7 +706,7 @@ private:
             break;
         case HeaderRole::Group:
             m_sectionStarted = true;
-            enter(m_data.groupForWrite(line.group));
+            enter(m_data.groupForWrite(line.group), lineEnd);
             if (line.immutable) {
                 m_immutableGroups.append(m_group);
             }
@@ -702,21 +721,19 @@ private:
 
     void entry(const ParsedLine &line, int number)
     {
-        ++m_ordinal;
         if (m_group < 0) {
             reportMalformed(m_origin, number);
         } else if (!m_groupLocked) {
-            storeEntry(m_data.groups[size_t(m_group)], line, m_layer, m_isDefault);
+            uint hash = 0;
+            const QString &key = m_interner.key(line.keyBegin, line.keyEnd, &hash);
+            storeEntry(m_data.groups[size_t(m_group)], line, key, hash, m_layer, m_isDefault);
         }
     }
 
-    void enter(int node)
+    /** A section of the group \a node begins; its lines follow \a from. */
+    void enter(int node, const char *from)
     {
-        if (m_group >= 0 && !m_data.groups[size_t(m_group)].entries.isEmpty()) {
-            m_previous = m_group;
-        }
         m_group = node;
-        m_ordinal = 0;
         m_groupLocked = m_data.groups[size_t(node)].immutableLayer < m_layer;
         if (m_seen.size() <= size_t(node)) {
             m_seen.resize(m_data.groups.size(), false);
@@ -725,21 +742,37 @@ private:
             m_seen[size_t(node)] = true;
             m_touched.append(node);
         }
+        const int predicted = m_interner.startSection();
         VyConfigEntryTable &entries = m_data.groups[size_t(node)].entries;
-        if (m_previous >= 0 && m_previous != node && entries.isEmpty()) {
-            entries.reserve(m_data.groups[size_t(m_previous)].entries.end());
+        if (entries.isEmpty()) {
+            // Sections of one file tend to be alike; only the first is counted.
+            const int expected = predicted > 0 ? predicted : entryLinesAhead(from);
+            if (expected > 0) {
+                entries.reserve(expected);
+            }
         }
     }
 
-    /** The key at the same place in the group before is the likely next one. */
-    void predictKey()
+    /** The lines from \a from up to the next header or the end of the file. */
+    int entryLinesAhead(const char *from) const
     {
-        const VyConfigEntryTable *before = m_previous >= 0 ? &m_data.groups[size_t(m_previous)].entries : nullptr;
-        if (before && m_ordinal < before->end() && before->isLive(m_ordinal)) {
-            m_interner.predict(&before->keyAt(m_ordinal), before->at(m_ordinal).hash);
-        } else {
-            m_interner.predict(nullptr, 0);
+        int lines = 0;
+        for (const char *p = from; p < m_end;) {
+            const char *first = p;
+            while (first < m_end && isBlank(*first)) {
+                ++first;
+            }
+            if (first < m_end && *first == '[') {
+                break;
+            }
+            ++lines;
+            const void *newline = std::memchr(first, '\n', size_t(m_end - first));
+            if (!newline) {
+                break;
+            }
+            p = static_cast<const char *>(newline) + 1;
         }
+        return lines;
     }
 
     void finish()
@@ -761,13 +794,12 @@ private:
     const int m_layer;
     const bool m_isDefault;
     const QString &m_origin;
+    const char *m_end = nullptr;
     KeyInterner m_interner;
     QVector<int> m_immutableGroups;
     QVector<int> m_touched; ///< every group this file has a section of, once
     std::vector<bool> m_seen;
     int m_group = -1; ///< -1: under a header that does not parse
-    int m_previous = -1; ///< the group of the section before, which predicts keys and sizes
-    int m_ordinal = 0; ///< entry lines so far in this section
     bool m_groupLocked = false;
     bool m_sectionStarted = false;
     bool m_fileImmutable = false;

@@ -1,5 +1,14 @@
 #include "vyconfigentrytable_p.h"
 
+namespace
+{
+/** Equal strings; the keys a parse shares are told by their data without a compare. */
+bool isSame(const QString &a, const QString &b)
+{
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+} // namespace
+
 QString vyConfigIdentity(const QString &key, const QString &locale)
 {
     return locale.isNull() ? key : key + QChar(0x1f) + locale;
@@ -57,20 +66,27 @@ void VyConfigEntryTable::reserve(int count)
 
 int VyConfigEntryTable::insert(const QString &key, uint hash, bool *added)
 {
-    const int existing = indexOf(key, hash);
-    if (added) {
-        *added = existing < 0;
+    // One probe run finds the key or the free slot it goes to.
+    size_t slot = 0;
+    if (!m_index.empty()) {
+        const size_t mask = m_index.size() - 1;
+        for (slot = hash & mask; m_index[slot] >= 0; slot = (slot + 1) & mask) {
+            const Item &item = m_items[size_t(m_index[slot])];
+            if (item.entry.hash == hash && isSame(item.key, key)) {
+                if (added) {
+                    *added = false;
+                }
+                return m_index[slot];
+            }
+        }
     }
-    if (existing >= 0) {
-        return existing;
+    if (added) {
+        *added = true;
     }
     if (m_index.size() < 2 * (size_t(m_live) + 1)) {
         rebuildIndex(std::max<size_t>(8, m_index.size() * 2));
-    }
-    const size_t mask = m_index.size() - 1;
-    size_t slot = hash & mask;
-    while (m_index[slot] >= 0) {
-        slot = (slot + 1) & mask;
+        const size_t mask = m_index.size() - 1;
+        for (slot = hash & mask; m_index[slot] >= 0; slot = (slot + 1) & mask) { }
     }
     const int position = int(m_items.size());
     m_index[slot] = position;

@@ -11,6 +11,7 @@
 #include "vyconfighash_p.h"
 #include "vyconfigtext_p.h"
 
+#include <QAtomicInteger>
 #include <QStringList>
 
 #include <vector>
@@ -32,6 +33,21 @@ struct VyConfigEntry
     int link = -1; ///< key items: the first translation; translations: the next one of the key
     quint8 flags = 0;
     quint8 layer = 0; ///< the file the value came from, 0 = the lowest
+    /**
+     * Set by the first read of the value, which decodes it for itself only: the decoded
+     * copy is kept from the second read on, so a value read once is not held twice.
+     */
+    mutable QAtomicInteger<quint8> readBefore { 0 };
+
+    /** The value as stored, kept decoded once it is read again; safe from many readers. */
+    QString read() const
+    {
+        if (readBefore.loadRelaxed()) {
+            return value.toString();
+        }
+        readBefore.storeRelaxed(1);
+        return value.decodeOnce();
+    }
 };
 
 /**
