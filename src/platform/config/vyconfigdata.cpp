@@ -29,6 +29,27 @@ QString utf8(const char *begin, const char *end)
     return QString::fromUtf8(begin, int(end - begin));
 }
 
+/** Compares \a size bytes; keys are short, so eight at a time without a call. */
+bool sameBytes(const char *a, const char *b, int size)
+{
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 wordA;
+        quint64 wordB;
+        std::memcpy(&wordA, a + i, sizeof wordA);
+        std::memcpy(&wordB, b + i, sizeof wordB);
+        if (wordA != wordB) {
+            return false;
+        }
+    }
+    for (; i < size; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /**
  * Hands out one shared QString per distinct key of a parse, with its hash: groups of one
  * file mostly repeat the same keys, and each copy would cost an allocation. Keys are told
@@ -59,7 +80,7 @@ public:
         const size_t ordinal = m_current.size();
         if (ordinal < m_previous.size()) {
             const Slot &predicted = m_slots[size_t(m_previous[ordinal])];
-            if (predicted.size == size && std::memcmp(predicted.bytes, begin, size_t(size)) == 0) {
+            if (predicted.size == size && sameBytes(predicted.bytes, begin, size)) {
                 m_current.push_back(m_previous[ordinal]);
                 *hash = predicted.hash;
                 return predicted.key;
@@ -93,7 +114,7 @@ private:
         size_t i = byteHash & mask;
         for (; m_index[i] >= 0; i = (i + 1) & mask) {
             const Slot &slot = m_slots[size_t(m_index[i])];
-            if (slot.byteHash == byteHash && slot.size == size && std::memcmp(slot.bytes, bytes, size_t(size)) == 0) {
+            if (slot.byteHash == byteHash && slot.size == size && sameBytes(slot.bytes, bytes, size)) {
                 return m_index[i];
             }
         }
@@ -331,25 +352,19 @@ void storeEntry(VyConfigGroupData &group, const ParsedLine &line, const QString 
     if (!added && (table.at(position).flags & VyConfigEntry::Immutable) && table.at(position).layer < layer) {
         return;
     }
+    const int marks = (line.immutable ? VyConfigEntry::Immutable : 0) | (line.expand ? VyConfigEntry::Expand : 0)
+        | (isDefault ? VyConfigEntry::HasDefault : 0);
     VyConfigText value = VyConfigText::view(line.valueBegin, int(line.valueEnd - line.valueBegin));
-    if (!line.hasLocale()) {
-        VyConfigEntry &entry = table.at(position);
-        entry.value = std::move(value);
-        entry.flags =
-            (entry.flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue;
-    } else {
+    if (line.hasLocale()) {
         table.setTranslation(position, line.locale(), value, layer);
     }
     VyConfigEntry &entry = table.at(position);
-    if (line.immutable) {
-        entry.flags |= VyConfigEntry::Immutable;
+    if (!line.hasLocale()) {
+        entry.value = std::move(value);
+        entry.flags &= VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized;
+        entry.flags |= VyConfigEntry::HasValue;
     }
-    if (line.expand) {
-        entry.flags |= VyConfigEntry::Expand;
-    }
-    if (isDefault) {
-        entry.flags |= VyConfigEntry::HasDefault;
-    }
+    entry.flags |= quint8(marks);
     entry.layer = quint8(layer);
 }
 

@@ -1,14 +1,5 @@
 #include "vyconfigentrytable_p.h"
 
-namespace
-{
-/** Equal strings; the keys a parse shares are told by their data without a compare. */
-bool isSame(const QString &a, const QString &b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}
-} // namespace
-
 QString vyConfigIdentity(const QString &key, const QString &locale)
 {
     return locale.isNull() ? key : key + QChar(0x1f) + locale;
@@ -34,7 +25,8 @@ int VyConfigEntryTable::indexOf(QStringView key, uint hash) const
 
 int VyConfigEntryTable::indexOf(QStringView key, int hint) const
 {
-    const int candidates[] = { hint, hint + 1 };
+    // Reads in file order want the item after the hint, repeated reads the hint itself.
+    const int candidates[] = { hint + 1, hint };
     const auto usable = [&](int position) {
         return position >= 0 && position < end() && keyAt(position).size() == key.size() && isLive(position);
     };
@@ -62,38 +54,6 @@ void VyConfigEntryTable::reserve(int count)
     if (size > m_index.size()) {
         rebuildIndex(size);
     }
-}
-
-int VyConfigEntryTable::insert(const QString &key, uint hash, bool *added)
-{
-    // One probe run finds the key or the free slot it goes to.
-    size_t slot = 0;
-    if (!m_index.empty()) {
-        const size_t mask = m_index.size() - 1;
-        for (slot = hash & mask; m_index[slot] >= 0; slot = (slot + 1) & mask) {
-            const Item &item = m_items[size_t(m_index[slot])];
-            if (item.entry.hash == hash && isSame(item.key, key)) {
-                if (added) {
-                    *added = false;
-                }
-                return m_index[slot];
-            }
-        }
-    }
-    if (added) {
-        *added = true;
-    }
-    if (m_index.size() < 2 * (size_t(m_live) + 1)) {
-        rebuildIndex(std::max<size_t>(8, m_index.size() * 2));
-        const size_t mask = m_index.size() - 1;
-        for (slot = hash & mask; m_index[slot] >= 0; slot = (slot + 1) & mask) { }
-    }
-    const int position = int(m_items.size());
-    m_index[slot] = position;
-    m_items.push_back(Item { key, VyConfigEntry() });
-    m_items.back().entry.hash = hash;
-    ++m_live;
-    return position;
 }
 
 const VyConfigEntry *VyConfigEntryTable::find(QStringView key) const

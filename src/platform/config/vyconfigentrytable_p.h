@@ -14,6 +14,7 @@
 #include <QAtomicInteger>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 /** One key of a group, merged over every file read, as stored (still escaped). */
@@ -100,6 +101,13 @@ public:
 private:
     struct Item
     {
+        Item() = default;
+        Item(const QString &itemKey, uint hash)
+            : key(itemKey)
+        {
+            entry.hash = hash;
+        }
+
         QString key;
         VyConfigEntry entry;
     };
@@ -113,6 +121,39 @@ private:
     std::vector<int> m_index; ///< positions in m_items, -1 for a free slot; size a power of two
     int m_live = 0; ///< keys and translations that are not holes
 };
+
+inline int VyConfigEntryTable::insert(const QString &key, uint hash, bool *added)
+{
+    // One probe run finds the key or the free slot it goes to.
+    size_t slot = 0;
+    if (!m_index.empty()) {
+        const size_t mask = m_index.size() - 1;
+        for (slot = hash & mask; m_index[slot] >= 0; slot = (slot + 1) & mask) {
+            // The keys a parse shares are told by their data without a compare.
+            const Item &item = m_items[size_t(m_index[slot])];
+            const bool sameData = item.key.constData() == key.constData() && item.key.size() == key.size();
+            if (item.entry.hash == hash && (sameData || item.key == key)) {
+                if (added) {
+                    *added = false;
+                }
+                return m_index[slot];
+            }
+        }
+    }
+    if (added) {
+        *added = true;
+    }
+    if (m_index.size() < 2 * (size_t(m_live) + 1)) {
+        rebuildIndex(std::max<size_t>(8, m_index.size() * 2));
+        const size_t mask = m_index.size() - 1;
+        for (slot = hash & mask; m_index[slot] >= 0; slot = (slot + 1) & mask) { }
+    }
+    const int position = int(m_items.size());
+    m_index[slot] = position;
+    m_items.emplace_back(key, hash);
+    ++m_live;
+    return position;
+}
 
 /** The identity of an entry: its key, and "\x1f" and the locale for a translation. */
 QString vyConfigIdentity(const QString &key, const QString &locale);

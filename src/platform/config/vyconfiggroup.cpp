@@ -4,6 +4,8 @@
 #include "vyconfigvalue_p.h"
 #include "vylogging.h"
 
+#include <algorithm>
+
 class VyConfigGroupPrivate : public QSharedData
 {
 public:
@@ -49,11 +51,21 @@ bool isValidGroupName(const QString &name)
     return true;
 }
 
+/** True when \a stored holds a backslash, which starts an escape. */
+bool hasEscape(QStringView stored)
+{
+    // Most values are short: a plain loop beats the set-up of a vectorised search.
+    if (stored.size() > 32) {
+        return stored.contains(QLatin1Char('\\'));
+    }
+    return std::any_of(stored.begin(), stored.end(), [](QChar c) { return c == QLatin1Char('\\'); });
+}
+
 /** The text of a stored value; with \a expand, its variables and "~/" expanded. */
 QString textOf(QString stored, bool expand)
 {
     // Most values hold no escape: then the stored string is the text, without a copy.
-    QString text = stored.contains(QLatin1Char('\\')) ? VyConfigValue::unescape(stored) : std::move(stored);
+    QString text = hasEscape(stored) ? VyConfigValue::unescape(stored) : std::move(stored);
     if (expand) {
         return VyConfigValue::expandPath(text);
     }
@@ -245,7 +257,9 @@ bool VyConfigGroup::isEntryImmutable(const QString &key) const
 
 bool VyConfigGroup::findStored(const QString &key, bool localized, QString *stored, quint8 *flags) const
 {
-    return isValid() && d->config->d_func()->lookup(d->path, key, localized, stored, flags, &d->node, &d->position);
+    // Not through isValid(): this is the path of every read.
+    return d && d->config
+        && d->config->d_func()->lookup(d->path, key, localized, stored, flags, &d->node, &d->position);
 }
 
 template<typename T>
