@@ -579,6 +579,9 @@ void VyConfigData::resolveTranslations(const QStringList &candidates)
 {
     for (VyConfigGroupData &group : groups) {
         VyConfigEntryTable &entries = group.entries;
+        if (!entries.hasTranslations()) {
+            continue;
+        }
         for (int position = 0; position < entries.end(); ++position) {
             if (entries.isLive(position) && entries.at(position).link >= 0
                 && !(entries.at(position).flags & VyConfigEntry::IsTranslation)) {

@@ -72,6 +72,7 @@ void VyConfigEntryTable::clear()
     m_items.clear();
     m_index.clear();
     m_live = 0;
+    m_translations = 0;
 }
 
 QStringList VyConfigEntryTable::keys() const
@@ -94,6 +95,9 @@ void VyConfigEntryTable::setTranslation(int position, const QString &locale, con
     VyConfigEntry &entry = at(translation);
     entry.value = value;
     entry.layer = quint8(layer);
+    if (!(entry.flags & VyConfigEntry::IsTranslation)) {
+        ++m_translations;
+    }
     entry.flags = VyConfigEntry::IsTranslation;
     if (added) {
         entry.link = at(position).link;
@@ -183,6 +187,9 @@ void VyConfigEntryTable::removeAt(int position)
         }
     }
     m_index[hole] = -1;
+    if (at(position).flags & VyConfigEntry::IsTranslation) {
+        --m_translations;
+    }
     m_items[size_t(position)] = Item();
     --m_live;
 }

@@ -81,6 +81,8 @@ public:
     VyConfigEntry *find(QStringView key);
     /** True when the table holds no key (translations come with their key). */
     bool isEmpty() const { return m_live == 0; }
+    /** True when some key has a translation. */
+    bool hasTranslations() const { return m_translations > 0; }
     void clear();
     /** The keys in file order, without the translations. */
     QStringList keys() const;
@@ -120,6 +122,7 @@ private:
     std::vector<Item> m_items;
     std::vector<int> m_index; ///< positions in m_items, -1 for a free slot; size a power of two
     int m_live = 0; ///< keys and translations that are not holes
+    int m_translations = 0; ///< the live items that are translations
 };
 
 inline int VyConfigEntryTable::insert(const QString &key, uint hash, bool *added)

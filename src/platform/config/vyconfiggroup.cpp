@@ -5,6 +5,7 @@
 #include "vylogging.h"
 
 #include <algorithm>
+#include <cstring>
 
 class VyConfigGroupPrivate : public QSharedData
 {
@@ -54,11 +55,28 @@ bool isValidGroupName(const QString &name)
 /** True when \a stored holds a backslash, which starts an escape. */
 bool hasEscape(QStringView stored)
 {
-    // Most values are short: a plain loop beats the set-up of a vectorised search.
-    if (stored.size() > 32) {
-        return stored.contains(QLatin1Char('\\'));
+    // Most values are short: four code units at a time beat the set-up of a vectorised
+    // search. A lane of the word equals the backslash when it is zero after the xor.
+    const quint64 backslashes = 0x005c005c005c005cull;
+    const quint64 ones = 0x0001000100010001ull;
+    const quint64 highBits = 0x8000800080008000ull;
+    const QChar *chars = stored.data();
+    const qsizetype size = stored.size();
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        std::memcpy(&word, chars + i, sizeof word);
+        word ^= backslashes;
+        if ((word - ones) & ~word & highBits) {
+            return true;
+        }
     }
-    return std::any_of(stored.begin(), stored.end(), [](QChar c) { return c == QLatin1Char('\\'); });
+    for (; i < size; ++i) {
+        if (chars[i] == QLatin1Char('\\')) {
+            return true;
+        }
+    }
+    return false;
 }
 
 /** The text of a stored value; with \a expand, its variables and "~/" expanded. */
@@ -257,7 +275,7 @@ bool VyConfigGroup::isEntryImmutable(const QString &key) const
 
 bool VyConfigGroup::findStored(const QString &key, bool localized, QString *stored, quint8 *flags) const
 {
-    // Not through isValid(): this is the path of every read.
+    // isValid() spelled out: an exported function is called, never inlined.
     return d && d->config
         && d->config->d_func()->lookup(d->path, key, localized, stored, flags, &d->node, &d->position);
 }
