@@ -60,34 +60,38 @@ bool sameBytes(const char *a, const char *b, int size)
 class KeyInterner
 {
 public:
-    /**
-     * A new section begins: the last one that held entries predicts its keys. Returns how
-     * many entry lines that one had.
-     */
-    int startSection()
+    static constexpr size_t predictionLimit = 65536;
+
+    /** A new section begins: the last one that held entries predicts its keys. */
+    void startSection()
     {
         if (!m_current.empty()) {
             m_previous.swap(m_current);
             m_current.clear();
         }
-        return int(m_previous.size());
+        m_ordinal = 0;
     }
 
     /** The key of the next entry line of the section, and its vyConfigHash() in \a hash. */
     const QString &key(const char *begin, const char *end, uint *hash)
     {
         const int size = int(end - begin);
-        const size_t ordinal = m_current.size();
+        const size_t ordinal = m_ordinal++;
+        int slot = -1;
         if (ordinal < m_previous.size()) {
             const Slot &predicted = m_slots[size_t(m_previous[ordinal])];
             if (predicted.size == size && sameBytes(predicted.bytes, begin, size)) {
-                m_current.push_back(m_previous[ordinal]);
-                *hash = predicted.hash;
-                return predicted.key;
+                slot = m_previous[ordinal];
             }
         }
-        const int slot = find(begin, size);
-        m_current.push_back(slot);
+        if (slot < 0) {
+            slot = find(begin, size);
+        }
+        // Only the start of a long section is remembered: a file of one key repeated
+        // millions of times must not cost memory per line.
+        if (ordinal < predictionLimit) {
+            m_current.push_back(slot);
+        }
         *hash = m_slots[size_t(slot)].hash;
         return m_slots[size_t(slot)].key;
     }
@@ -152,6 +156,7 @@ private:
     std::vector<int> m_index; ///< positions in m_slots, -1 for a free slot; size a power of two
     std::vector<int> m_previous; ///< the slots of the entry lines of the section before, in order
     std::vector<int> m_current; ///< the same for this section so far
+    size_t m_ordinal = 0; ///< entry lines of this section so far
 };
 
 /** Walks the lines of a buffer; a line's range excludes its newline. */
@@ -681,6 +686,9 @@ namespace
 class FileParser
 {
 public:
+    /** The most entries a group is reserved for before they are seen; beyond it, it grows. */
+    static constexpr int reserveLimit = 1024;
+
     FileParser(VyConfigData &data, int layer, bool isDefault, const QString &origin)
         : m_data(data)
         , m_layer(layer)
@@ -751,6 +759,9 @@ private:
     /** A section of the group \a node begins; its lines follow \a from. */
     void enter(int node, const char *from)
     {
+        if (m_group >= 0 && !m_data.groups[size_t(m_group)].entries.isEmpty()) {
+            m_filled = m_group;
+        }
         m_group = node;
         m_groupLocked = m_data.groups[size_t(node)].immutableLayer < m_layer;
         if (m_seen.size() <= size_t(node)) {
@@ -760,22 +771,27 @@ private:
             m_seen[size_t(node)] = true;
             m_touched.append(node);
         }
-        const int predicted = m_interner.startSection();
+        m_interner.startSection();
         VyConfigEntryTable &entries = m_data.groups[size_t(node)].entries;
         if (entries.isEmpty()) {
-            // Sections of one file tend to be alike; only the first is counted.
-            const int expected = predicted > 0 ? predicted : entryLinesAhead(from);
+            // Groups of one file tend to be alike: the one before tells the size, only the
+            // first is counted.
+            const int expected =
+                m_filled >= 0 ? m_data.groups[size_t(m_filled)].entries.end() : linesAhead(from, reserveLimit);
             if (expected > 0) {
                 entries.reserve(expected);
             }
         }
     }
 
-    /** The lines from \a from up to the next header or the end of the file. */
-    int entryLinesAhead(const char *from) const
+    /**
+     * The lines from \a from up to the next header or the end of the file, at most
+     * \a limit: a guess that blank lines or repeated keys cannot inflate beyond it.
+     */
+    int linesAhead(const char *from, int limit) const
     {
         int lines = 0;
-        for (const char *p = from; p < m_end;) {
+        for (const char *p = from; p < m_end && lines < limit;) {
             const char *first = p;
             while (first < m_end && isBlank(*first)) {
                 ++first;
@@ -818,6 +834,7 @@ private:
     QVector<int> m_touched; ///< every group this file has a section of, once
     std::vector<bool> m_seen;
     int m_group = -1; ///< -1: under a header that does not parse
+    int m_filled = -1; ///< the group of the last section before that held entries
     bool m_groupLocked = false;
     bool m_sectionStarted = false;
     bool m_fileImmutable = false;
