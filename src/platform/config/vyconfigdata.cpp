@@ -72,28 +72,38 @@ public:
         m_ordinal = 0;
     }
 
+    /**
+     * The key of the next entry line when the line \a begin to \a end (trimmed at the
+     * start) is that key followed by '=' (then at \a equals), as the key at the same place
+     * in the section before predicts; null otherwise. Such a line parses to that key, no locale and no flags: a
+     * key neither starts with '#' or '[' nor holds '=', and one that ends with ']' is left
+     * to the parse.
+     */
+    const QString *predictedEntry(const char *begin, const char *end, uint *hash, const char **equals)
+    {
+        if (m_ordinal >= m_previous.size()) {
+            return nullptr;
+        }
+        const Slot &predicted = m_slots[size_t(m_previous[m_ordinal])];
+        if (predicted.size >= end - begin || begin[predicted.size] != '=' || predicted.bytes[predicted.size - 1] == ']'
+            || !sameBytes(predicted.bytes, begin, predicted.size)) {
+            return nullptr;
+        }
+        *equals = begin + predicted.size;
+        return &use(m_previous[m_ordinal], hash);
+    }
+
     /** The key of the next entry line of the section, and its vyConfigHash() in \a hash. */
     const QString &key(const char *begin, const char *end, uint *hash)
     {
         const int size = int(end - begin);
-        const size_t ordinal = m_ordinal++;
-        int slot = -1;
-        if (ordinal < m_previous.size()) {
-            const Slot &predicted = m_slots[size_t(m_previous[ordinal])];
-            if (predicted.size == size && sameBytes(predicted.bytes, begin, size)) {
-                slot = m_previous[ordinal];
+        if (m_ordinal < m_previous.size()) {
+            const int slot = m_previous[m_ordinal];
+            if (m_slots[size_t(slot)].size == size && sameBytes(m_slots[size_t(slot)].bytes, begin, size)) {
+                return use(slot, hash);
             }
         }
-        if (slot < 0) {
-            slot = find(begin, size);
-        }
-        // Only the start of a long section is remembered: a file of one key repeated
-        // millions of times must not cost memory per line.
-        if (ordinal < predictionLimit) {
-            m_current.push_back(slot);
-        }
-        *hash = m_slots[size_t(slot)].hash;
-        return m_slots[size_t(slot)].key;
+        return use(find(begin, size), hash);
     }
 
 private:
@@ -105,6 +115,18 @@ private:
         uint byteHash = 0; ///< of the bytes, for m_index
         uint hash = 0; ///< vyConfigHash() of the key
     };
+
+    /** The key of \a slot for the next entry line of the section. */
+    const QString &use(int slot, uint *hash)
+    {
+        // Only the start of a long section is remembered: a file of one key repeated
+        // millions of times must not cost memory per line.
+        if (m_ordinal++ < predictionLimit) {
+            m_current.push_back(slot);
+        }
+        *hash = m_slots[size_t(slot)].hash;
+        return m_slots[size_t(slot)].key;
+    }
 
     /** The slot of the key made of \a size bytes at \a bytes, created when new. */
     int find(const char *bytes, int size)
@@ -703,6 +725,9 @@ public:
         LineCursor cursor(bytes);
         ParsedLine line;
         while (cursor.next()) {
+            if (predictedEntry(cursor.begin(), cursor.end(), line)) {
+                continue;
+            }
             parseLine(cursor.begin(), cursor.end(), line);
             switch (line.kind) {
             case LineKind::Ignorable:
@@ -743,6 +768,35 @@ private:
             reportMalformed(m_origin, number);
             break;
         }
+    }
+
+    /** Stores the line when it is the common "Key=value" with the key predicted; false otherwise. */
+    bool predictedEntry(const char *begin, const char *end, ParsedLine &line)
+    {
+        if (m_group < 0 || m_groupLocked) {
+            return false;
+        }
+        while (begin < end && isBlank(*begin)) {
+            ++begin;
+        }
+        uint hash = 0;
+        const char *equals = nullptr;
+        const QString *key = m_interner.predictedEntry(begin, end, &hash, &equals);
+        if (!key) {
+            return false;
+        }
+        line.kind = LineKind::Entry;
+        line.immutable = false;
+        line.expand = false;
+        line.localeBegin = nullptr;
+        line.localeEnd = nullptr;
+        line.keyBegin = begin;
+        line.keyEnd = equals;
+        line.valueBegin = equals + 1;
+        line.valueEnd = end;
+        trim(line.valueBegin, line.valueEnd);
+        storeEntry(m_data.groups[size_t(m_group)], line, *key, hash, m_layer, m_isDefault);
+        return true;
     }
 
     void entry(const ParsedLine &line, int number)
