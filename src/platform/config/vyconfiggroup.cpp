@@ -53,14 +53,14 @@ bool isValidGroupName(const QString &name)
 }
 
 /** True when \a stored holds a backslash, which starts an escape. */
-bool hasEscape(QStringView stored)
+bool hasEscape(const QString &stored)
 {
     // Most values are short: four code units at a time beat the set-up of a vectorised
     // search. A lane of the word equals the backslash when it is zero after the xor.
     const quint64 backslashes = 0x005c005c005c005cull;
     const quint64 ones = 0x0001000100010001ull;
     const quint64 highBits = 0x8000800080008000ull;
-    const QChar *chars = stored.data();
+    const QChar *chars = stored.constData();
     const qsizetype size = stored.size();
     qsizetype i = 0;
     for (; i + 4 <= size; i += 4) {
