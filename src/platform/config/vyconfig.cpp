@@ -265,7 +265,7 @@ void VyConfigPrivate::applyGroupDeletion(QStringView group)
     }
 }
 
-const VyConfigGroupData *VyConfigPrivate::groupData(const QString &path, std::atomic<quint64> *nodeCache) const
+inline const VyConfigGroupData *VyConfigPrivate::groupData(const QString &path, std::atomic<quint64> *nodeCache) const
 {
     if (nodeCache) {
         const quint64 cached = nodeCache->load(std::memory_order_relaxed);

@@ -370,8 +370,8 @@ void reportMalformed(const QString &origin, int number)
     qCDebug(VYPREFPANES_LOG) << "Malformed line" << number << "kept in" << origin;
 }
 
-void storeEntry(VyConfigGroupData &group, const ParsedLine &line, const QString &key, uint hash, int layer,
-                bool isDefault)
+inline void storeEntry(VyConfigGroupData &group, const ParsedLine &line, const QString &key, uint hash, int layer,
+                       bool isDefault)
 {
     VyConfigEntryTable &table = group.entries;
     bool added = false;

@@ -23,21 +23,10 @@ int VyConfigEntryTable::indexOf(QStringView key, uint hash) const
     }
 }
 
-int VyConfigEntryTable::indexOf(QStringView key, int hint) const
+int VyConfigEntryTable::indexOfComparing(QStringView key, int hint) const
 {
-    // Reads in file order want the item after the hint, repeated reads the hint itself.
-    const int candidates[] = { hint + 1, hint };
-    const auto usable = [&](int position) {
-        return position >= 0 && position < end() && keyAt(position).size() == key.size() && isLive(position);
-    };
-    // Keys handed out by keys() are the table's own strings: same data, no compare.
-    for (const int position : candidates) {
-        if (usable(position) && keyAt(position).constData() == key.data()) {
-            return position;
-        }
-    }
-    for (const int position : candidates) {
-        if (usable(position) && keyAt(position) == key) {
+    for (const int position : { hint + 1, hint }) {
+        if (position >= 0 && position < end() && isLive(position) && keyAt(position) == key) {
             return position;
         }
     }

@@ -66,7 +66,17 @@ public:
      * indexOf() that first tries \a hint, where the caller found a key before, and the item
      * after it (reads in file order); a hint is checked, never trusted.
      */
-    int indexOf(QStringView key, int hint) const;
+    int indexOf(QStringView key, int hint) const
+    {
+        // Reads in file order want the item after the hint, repeated reads the hint itself.
+        // Keys handed out by keys() are the table's own strings: same data, no compare.
+        for (const int position : { hint + 1, hint }) {
+            if (position >= 0 && position < end() && holdsTheVeryString(position, key)) {
+                return position;
+            }
+        }
+        return indexOfComparing(key, hint);
+    }
     /** The position of \a key, appended at the end when new (then \a added is set). */
     int insert(const QString &key, uint hash, bool *added = nullptr);
     int insert(const QString &key) { return insert(key, vyConfigHash(key)); }
@@ -114,6 +124,13 @@ private:
         VyConfigEntry entry;
     };
 
+    bool holdsTheVeryString(int position, QStringView key) const
+    {
+        const QString &own = m_items[size_t(position)].key;
+        return own.constData() == key.data() && own.size() == key.size() && !own.isNull();
+    }
+    /** indexOf() with a hint, comparing the text of the keys. */
+    int indexOfComparing(QStringView key, int hint) const;
     void removeAt(int position);
     void unlinkTranslation(int key, int translation);
     void compactIfSparse();
