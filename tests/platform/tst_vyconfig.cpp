@@ -109,6 +109,8 @@ private Q_SLOTS:
     void malformedFilesReadAndRewriteWithoutLoss();
     void malformedLinesAreReportedWithTheirNumber();
     void entriesUnderABrokenHeaderBelongToNoGroup();
+    void linesReadTheSameAfterAGroupOfLikeKeys_data();
+    void linesReadTheSameAfterAGroupOfLikeKeys();
     void writeRefusedAsImmutableFailsTheNextSync();
     void relativeNameClimbingOutOfTheFolderIsRefused();
     void namesThatCannotBeStoredAreRefused();
@@ -727,6 +729,57 @@ void tst_VyConfig::entriesUnderABrokenHeaderBelongToNoGroup()
     });
     QCOMPARE(written,
              QByteArray("[Security]\nAllowRemote=no\nTheme=light\n[Cosmetic]]\nAllowRemote=true\nTheme=dark\n"));
+}
+
+void tst_VyConfig::linesReadTheSameAfterAGroupOfLikeKeys_data()
+{
+    // The parse takes the keys of a group before as the likely keys of the next one; a
+    // line must read the same whether or not such a group stands before it.
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("lines");
+    QTest::newRow("same keys") << QByteArray("Key=1\nOther=2\n") << QByteArray("Key=3\nOther=4\n");
+    QTest::newRow("blanks around the equals sign") << QByteArray("Key=1\n") << QByteArray("Key = 2\n");
+    QTest::newRow("blanks around the line") << QByteArray("Key=1\n") << QByteArray("  \tKey=2  \n");
+    QTest::newRow("locale after the key") << QByteArray("Name=1\nName=2\n") << QByteArray("Name[de]=Zwei\nName=zwei\n");
+    QTest::newRow("two brackets, then one") << QByteArray("k[a][b]=1\n") << QByteArray("k[a]=2\n");
+    QTest::newRow("key ending in a bracket") << QByteArray("a]=1\n") << QByteArray("a]=2\n");
+    QTest::newRow("flags after the key") << QByteArray("Key=1\nPath=2\n")
+                                         << QByteArray("Key[$i]=2\nPath[$e]=$HOME/x\n");
+    QTest::newRow("empty value") << QByteArray("Key=1\n") << QByteArray("Key=\n");
+    QTest::newRow("equals sign in the value") << QByteArray("Key=1\n") << QByteArray("Key=a=b\n");
+    QTest::newRow("longer key of the same start") << QByteArray("Key=1\n") << QByteArray("KeyLonger=2\n");
+    QTest::newRow("shorter key") << QByteArray("KeyLonger=1\n") << QByteArray("Key=2\n");
+    QTest::newRow("not ASCII") << QByteArray("Schl\xc3\xbcssel=1\n")
+                               << QByteArray("Schl\xc3\xbcssel=2\nSchl\xc3\xbc=3\n");
+    QTest::newRow("carriage returns") << QByteArray("Key=1\r\n") << QByteArray("Key=2\r\n");
+    QTest::newRow("repeated keys") << QByteArray("Key=1\nKey=2\n") << QByteArray("Key=3\nKey=4\n");
+    QTest::newRow("comment in the key's place") << QByteArray("Key=1\n") << QByteArray("#Key=2\nKey=3\n");
+    QTest::newRow("header in the key's place")
+        << QByteArray("Key=1\nOther=2\n") << QByteArray("Key=3\n[Key=4]\nOther=5\n");
+}
+
+void tst_VyConfig::linesReadTheSameAfterAGroupOfLikeKeys()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, lines);
+    const QString alonePath = userConfigPath(QStringLiteral("alonerc"));
+    const QString afterPath = userConfigPath(QStringLiteral("afterrc"));
+    VyTestEnvironment::writeFile(alonePath, "[Second]\n" + lines);
+    VyTestEnvironment::writeFile(afterPath, "[First]\n" + before + "[Second]\n" + lines);
+    VyConfig alone(alonePath, VyConfig::SimpleConfig);
+    VyConfig after(afterPath, VyConfig::SimpleConfig);
+    for (VyConfig *config : { &alone, &after }) {
+        config->setLocale(QStringLiteral("de"));
+    }
+    const VyConfigGroup expected = alone.group(QStringLiteral("Second"));
+    const VyConfigGroup actual = after.group(QStringLiteral("Second"));
+    QCOMPARE(actual.keyList(), expected.keyList());
+    QCOMPARE(actual.entryMap(), expected.entryMap());
+    const QStringList keys = expected.keyList();
+    for (const QString &key : keys) {
+        QCOMPARE(actual.readEntryUntranslated(key), expected.readEntryUntranslated(key));
+        QCOMPARE(actual.isEntryImmutable(key), expected.isEntryImmutable(key));
+    }
 }
 
 void tst_VyConfig::writeRefusedAsImmutableFailsTheNextSync()

@@ -265,7 +265,7 @@ void VyConfigPrivate::applyGroupDeletion(QStringView group)
     }
 }
 
-const VyConfigGroupData *VyConfigPrivate::groupData(const QString &path, std::atomic<quint64> *nodeCache) const
+inline const VyConfigGroupData *VyConfigPrivate::groupData(const QString &path, std::atomic<quint64> *nodeCache) const
 {
     if (nodeCache) {
         const quint64 cached = nodeCache->load(std::memory_order_relaxed);
@@ -304,9 +304,9 @@ bool VyConfigPrivate::lookup(const QString &group, const QString &key, bool loca
         return false;
     }
     if (localized && (entry.flags & VyConfigEntry::HasLocalized)) {
-        *value = groupData->entries.at(entry.localized).value.toString();
+        *value = groupData->entries.at(entry.localized).read();
     } else if (entry.flags & VyConfigEntry::HasValue) {
-        *value = entry.value.toString();
+        *value = entry.read();
     } else {
         return false;
     }

@@ -85,6 +85,7 @@ public:
 
 private:
     int userLayer() const { return lowerFiles.size(); }
+    /** Defined inline beside lookup(), its only caller: it is on the path of every read. */
     const VyConfigGroupData *groupData(const QString &path, std::atomic<quint64> *nodeCache) const;
     bool isWriteAllowed(const QString &group, const QString &key);
     /** The file a write with \a flags goes to, and the journal that keeps it until then. */

@@ -29,96 +29,156 @@ QString utf8(const char *begin, const char *end)
     return QString::fromUtf8(begin, int(end - begin));
 }
 
+/** Compares \a size bytes; keys are short, so eight at a time without a call. */
+bool sameBytes(const char *a, const char *b, int size)
+{
+    int i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 wordA;
+        quint64 wordB;
+        std::memcpy(&wordA, a + i, sizeof wordA);
+        std::memcpy(&wordB, b + i, sizeof wordB);
+        if (wordA != wordB) {
+            return false;
+        }
+    }
+    for (; i < size; ++i) {
+        if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /**
- * Hands out one shared QString per distinct ASCII key of a parse, with its hash: groups of
- * one file mostly repeat the same keys, and each copy would cost an allocation. Groups
- * also tend to list them in the same order, so the key at the same place in the group
- * before is tried first, which spares hashing it again.
+ * Hands out one shared QString per distinct key of a parse, with its hash: groups of one
+ * file mostly repeat the same keys, and each copy would cost an allocation. Keys are told
+ * apart by their bytes, which stay in the file buffer for the whole parse. Groups also
+ * tend to list their keys in the same order, so the key at the same place in the section
+ * before is tried first: one compare of bytes, no hash.
  */
 class KeyInterner
 {
 public:
-    /** The key the next line probably has (null when there is no guess). */
-    void predict(const QString *key, uint hash)
+    static constexpr size_t predictionLimit = 65536;
+
+    /** A new section begins: the last one that held entries predicts its keys. */
+    void startSection()
     {
-        m_predicted = key;
-        m_predictedHash = hash;
+        if (!m_current.empty()) {
+            m_previous.swap(m_current);
+            m_current.clear();
+        }
+        m_ordinal = 0;
     }
 
-    QString key(const char *begin, const char *end, uint *hash)
+    /**
+     * The key of the next entry line when the line \a begin to \a end (trimmed at the
+     * start) is that key followed by '=' (then at \a equals), as the key at the same place
+     * in the section before predicts; null otherwise. Such a line parses to that key, no locale and no flags: a
+     * key neither starts with '#' or '[' nor holds '=', and one that ends with ']' is left
+     * to the parse.
+     */
+    const QString *predictedEntry(const char *begin, const char *end, uint *hash, const char **equals)
+    {
+        if (m_ordinal >= m_previous.size()) {
+            return nullptr;
+        }
+        const Slot &predicted = m_slots[size_t(m_previous[m_ordinal])];
+        if (predicted.size >= end - begin || begin[predicted.size] != '=' || predicted.bytes[predicted.size - 1] == ']'
+            || !sameBytes(predicted.bytes, begin, predicted.size)) {
+            return nullptr;
+        }
+        *equals = begin + predicted.size;
+        return &use(m_previous[m_ordinal], hash);
+    }
+
+    /** The key of the next entry line of the section, and its vyConfigHash() in \a hash. */
+    const QString &key(const char *begin, const char *end, uint *hash)
     {
         const int size = int(end - begin);
-        for (const char *p = begin; p < end; ++p) {
-            if (uchar(*p) >= 0x80) {
-                const QString key = utf8(begin, end);
-                *hash = vyConfigHash(key);
-                return key;
+        if (m_ordinal < m_previous.size()) {
+            const int slot = m_previous[m_ordinal];
+            if (m_slots[size_t(slot)].size == size && sameBytes(m_slots[size_t(slot)].bytes, begin, size)) {
+                return use(slot, hash);
             }
         }
-        if (m_predicted && equalsAscii(*m_predicted, begin, size)) {
-            *hash = m_predictedHash;
-            return *m_predicted;
-        }
-        *hash = vyConfigHash(QLatin1String(begin, size));
-        if (m_slots.size() < 2 * (m_used + 1)) {
-            grow();
-        }
-        const size_t mask = m_slots.size() - 1;
-        for (size_t i = *hash & mask;; i = (i + 1) & mask) {
-            Slot &slot = m_slots[i];
-            if (slot.key.isNull()) {
-                slot.key = utf8(begin, end);
-                slot.hash = *hash;
-                ++m_used;
-                return slot.key;
-            }
-            if (slot.hash == *hash && equalsAscii(slot.key, begin, size)) {
-                return slot.key;
-            }
-        }
+        return use(find(begin, size), hash);
     }
 
 private:
     struct Slot
     {
         QString key;
-        uint hash = 0;
+        const char *bytes = nullptr;
+        int size = 0;
+        uint byteHash = 0; ///< of the bytes, for m_index
+        uint hash = 0; ///< vyConfigHash() of the key
     };
 
-    static bool equalsAscii(const QString &key, const char *bytes, int size)
+    /** The key of \a slot for the next entry line of the section. */
+    const QString &use(int slot, uint *hash)
     {
-        if (key.size() != size) {
-            return false;
+        // Only the start of a long section is remembered: a file of one key repeated
+        // millions of times must not cost memory per line.
+        if (m_ordinal++ < predictionLimit) {
+            m_current.push_back(slot);
         }
-        const QChar *chars = key.constData();
-        for (int i = 0; i < size; ++i) {
-            if (chars[i].unicode() != uchar(bytes[i])) {
-                return false;
+        *hash = m_slots[size_t(slot)].hash;
+        return m_slots[size_t(slot)].key;
+    }
+
+    /** The slot of the key made of \a size bytes at \a bytes, created when new. */
+    int find(const char *bytes, int size)
+    {
+        // Seeded like every table fed from a file: colliding keys cannot be planted.
+        const uint byteHash = vyConfigHash(QLatin1String(bytes, size));
+        if (m_index.size() < 2 * (m_slots.size() + 1)) {
+            grow();
+        }
+        const size_t mask = m_index.size() - 1;
+        size_t i = byteHash & mask;
+        for (; m_index[i] >= 0; i = (i + 1) & mask) {
+            const Slot &slot = m_slots[size_t(m_index[i])];
+            if (slot.byteHash == byteHash && slot.size == size && sameBytes(slot.bytes, bytes, size)) {
+                return m_index[i];
             }
         }
-        return true;
+        Slot slot;
+        slot.bytes = bytes;
+        slot.size = size;
+        slot.byteHash = byteHash;
+        if (std::all_of(bytes, bytes + size, [](char c) { return uchar(c) < 0x80; })) {
+            // ASCII: the hash of the bytes as Latin-1 is the hash of the key.
+            slot.key = QString::fromLatin1(bytes, size);
+            slot.hash = byteHash;
+        } else {
+            slot.key = utf8(bytes, bytes + size);
+            slot.hash = vyConfigHash(slot.key);
+        }
+        m_index[i] = int(m_slots.size());
+        m_slots.push_back(std::move(slot));
+        return m_index[i];
     }
 
     void grow()
     {
-        std::vector<Slot> old(std::max<size_t>(64, m_slots.size() * 2));
-        old.swap(m_slots);
-        const size_t mask = m_slots.size() - 1;
-        for (Slot &slot : old) {
-            if (!slot.key.isNull()) {
-                size_t i = slot.hash & mask;
-                while (!m_slots[i].key.isNull()) {
-                    i = (i + 1) & mask;
-                }
-                m_slots[i] = std::move(slot);
+        m_index.assign(std::max<size_t>(64, m_index.size() * 2), -1);
+        const size_t mask = m_index.size() - 1;
+        for (size_t slot = 0; slot < m_slots.size(); ++slot) {
+            size_t i = m_slots[slot].byteHash & mask;
+            while (m_index[i] >= 0) {
+                i = (i + 1) & mask;
             }
+            m_index[i] = int(slot);
         }
     }
 
     std::vector<Slot> m_slots;
-    size_t m_used = 0;
-    const QString *m_predicted = nullptr;
-    uint m_predictedHash = 0;
+    std::vector<int> m_index; ///< positions in m_slots, -1 for a free slot; size a power of two
+    std::vector<int> m_previous; ///< the slots of the entry lines of the section before, in order
+    std::vector<int> m_current; ///< the same for this section so far
+    size_t m_ordinal = 0; ///< entry lines of this section so far
 };
 
 /** Walks the lines of a buffer; a line's range excludes its newline. */
@@ -162,17 +222,24 @@ private:
 
 enum class LineKind { Ignorable, Header, FileImmutable, BadHeader, Entry, Malformed };
 
+/** One line taken apart; the key, locale and value are ranges of the buffer. */
 struct ParsedLine
 {
     LineKind kind = LineKind::Ignorable;
     QString group; // Header
     bool immutable = false; // Header, Entry
-    QString key; // Entry
-    uint keyHash = 0;
-    QString locale;
-    bool expand = false;
+    bool expand = false; // Entry
+    const char *keyBegin = nullptr;
+    const char *keyEnd = nullptr;
+    const char *localeBegin = nullptr; ///< null without a locale
+    const char *localeEnd = nullptr;
     const char *valueBegin = nullptr;
     const char *valueEnd = nullptr;
+
+    bool hasLocale() const { return localeBegin != nullptr; }
+    QString key() const { return utf8(keyBegin, keyEnd); }
+    /** Null without a locale. */
+    QString locale() const { return hasLocale() ? utf8(localeBegin, localeEnd) : QString(); }
 };
 
 void parseFlags(const char *begin, const char *end, ParsedLine &line)
@@ -190,6 +257,7 @@ void parseFlags(const char *begin, const char *end, ParsedLine &line)
 void parseHeader(const char *begin, const char *end, ParsedLine &line)
 {
     line.kind = LineKind::BadHeader;
+    line.group.clear();
     bool hasPart = false;
     const char *p = begin;
     while (p < end) {
@@ -226,7 +294,7 @@ void parseHeader(const char *begin, const char *end, ParsedLine &line)
     line.kind = LineKind::Header;
 }
 
-void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterner *interner)
+void parseEntry(const char *begin, const char *end, ParsedLine &line)
 {
     line.kind = LineKind::Malformed;
     const char *equals = static_cast<const char *>(std::memchr(begin, '=', size_t(end - begin)));
@@ -236,8 +304,6 @@ void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterne
     const char *keyBegin = begin;
     const char *keyEnd = equals;
     trim(keyBegin, keyEnd);
-    const char *localeBegin = nullptr;
-    const char *localeEnd = nullptr;
     while (keyEnd - keyBegin >= 3 && keyEnd[-1] == ']') {
         const char *open = keyEnd - 2;
         while (open > keyBegin && *open != '[' && *open != ']') {
@@ -248,9 +314,9 @@ void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterne
         }
         if (open[1] == '$') {
             parseFlags(open + 1, keyEnd - 1, line);
-        } else if (!localeBegin) {
-            localeBegin = open + 1;
-            localeEnd = keyEnd - 1;
+        } else if (!line.hasLocale()) {
+            line.localeBegin = open + 1;
+            line.localeEnd = keyEnd - 1;
         } else {
             break;
         }
@@ -260,30 +326,28 @@ void parseEntry(const char *begin, const char *end, ParsedLine &line, KeyInterne
     if (keyEnd == keyBegin) {
         return;
     }
-    if (interner) {
-        line.key = interner->key(keyBegin, keyEnd, &line.keyHash);
-    } else {
-        line.key = utf8(keyBegin, keyEnd);
-    }
-    if (localeBegin) {
-        line.locale = utf8(localeBegin, localeEnd);
-    }
+    line.keyBegin = keyBegin;
+    line.keyEnd = keyEnd;
     line.valueBegin = equals + 1;
     line.valueEnd = end;
     trim(line.valueBegin, line.valueEnd);
     line.kind = LineKind::Entry;
 }
 
-void parseLine(const char *begin, const char *end, ParsedLine &line, KeyInterner *interner = nullptr)
+/** Takes the line apart; \a line may hold a line before, every field that matters is set. */
+void parseLine(const char *begin, const char *end, ParsedLine &line)
 {
-    line = ParsedLine();
+    line.immutable = false;
+    line.expand = false;
+    line.localeBegin = nullptr;
+    line.localeEnd = nullptr;
     trim(begin, end);
     if (begin == end || *begin == '#') {
         line.kind = LineKind::Ignorable;
     } else if (*begin == '[') {
         parseHeader(begin, end, line);
     } else {
-        parseEntry(begin, end, line, interner);
+        parseEntry(begin, end, line);
     }
 }
 
@@ -306,32 +370,28 @@ void reportMalformed(const QString &origin, int number)
     qCDebug(VYPREFPANES_LOG) << "Malformed line" << number << "kept in" << origin;
 }
 
-void storeEntry(VyConfigGroupData &group, const ParsedLine &line, int layer, bool isDefault)
+inline void storeEntry(VyConfigGroupData &group, const ParsedLine &line, const QString &key, uint hash, int layer,
+                       bool isDefault)
 {
     VyConfigEntryTable &table = group.entries;
-    const int position = table.insert(line.key, line.keyHash);
-    if ((table.at(position).flags & VyConfigEntry::Immutable) && table.at(position).layer < layer) {
+    bool added = false;
+    const int position = table.insert(key, hash, &added);
+    if (!added && (table.at(position).flags & VyConfigEntry::Immutable) && table.at(position).layer < layer) {
         return;
     }
+    const int marks = (line.immutable ? VyConfigEntry::Immutable : 0) | (line.expand ? VyConfigEntry::Expand : 0)
+        | (isDefault ? VyConfigEntry::HasDefault : 0);
     VyConfigText value = VyConfigText::view(line.valueBegin, int(line.valueEnd - line.valueBegin));
-    if (line.locale.isNull()) {
-        VyConfigEntry &entry = table.at(position);
-        entry.value = std::move(value);
-        entry.flags =
-            (entry.flags & (VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized)) | VyConfigEntry::HasValue;
-    } else {
-        table.setTranslation(position, line.locale, value, layer);
+    if (line.hasLocale()) {
+        table.setTranslation(position, line.locale(), value, layer);
     }
     VyConfigEntry &entry = table.at(position);
-    if (line.immutable) {
-        entry.flags |= VyConfigEntry::Immutable;
+    if (!line.hasLocale()) {
+        entry.value = std::move(value);
+        entry.flags &= VyConfigEntry::HasDefault | VyConfigEntry::HasLocalized;
+        entry.flags |= VyConfigEntry::HasValue;
     }
-    if (line.expand) {
-        entry.flags |= VyConfigEntry::Expand;
-    }
-    if (isDefault) {
-        entry.flags |= VyConfigEntry::HasDefault;
-    }
+    entry.flags |= quint8(marks);
     entry.layer = quint8(layer);
 }
 
@@ -359,7 +419,7 @@ QVector<Section> splitSections(const QByteArray &bytes)
         if (begin == end || *begin != '[') {
             continue;
         }
-        line = ParsedLine();
+        line.immutable = false;
         parseHeader(begin, end, line);
         const HeaderRole role = headerRole(line, sections.size() > 1);
         if (role == HeaderRole::FileImmutable) {
@@ -415,12 +475,13 @@ bool replaceEntry(const ParsedLine &line, const SectionRewrite &rewrite, QByteAr
         return true;
     }
     const VyConfigPendingGroup &pending = *rewrite.pending;
-    const int index = pending.indexOf(line.key, line.locale);
+    const QString key = line.key();
+    const int index = pending.indexOf(key, line.locale());
     if (index < 0) {
-        if (line.locale.isNull()) {
+        if (!line.hasLocale()) {
             return false;
         }
-        const int whole = pending.indexOf(line.key, QString());
+        const int whole = pending.indexOf(key, QString());
         return whole >= 0 && pending.changes.at(whole).dropTranslations;
     }
     const VyConfigChange &change = pending.changes.at(index);
@@ -545,6 +606,9 @@ void VyConfigData::resolveTranslations(const QStringList &candidates)
 {
     for (VyConfigGroupData &group : groups) {
         VyConfigEntryTable &entries = group.entries;
+        if (!entries.hasTranslations()) {
+            continue;
+        }
         for (int position = 0; position < entries.end(); ++position) {
             if (entries.isLive(position) && entries.at(position).link >= 0
                 && !(entries.at(position).flags & VyConfigEntry::IsTranslation)) {
@@ -644,6 +708,9 @@ namespace
 class FileParser
 {
 public:
+    /** The most entries a group is reserved for before they are seen; beyond it, it grows. */
+    static constexpr int reserveLimit = 1024;
+
     FileParser(VyConfigData &data, int layer, bool isDefault, const QString &origin)
         : m_data(data)
         , m_layer(layer)
@@ -653,12 +720,15 @@ public:
 
     void parse(const QByteArray &bytes)
     {
-        enter(0);
+        m_end = bytes.constData() + bytes.size();
+        enter(0, bytes.constData());
         LineCursor cursor(bytes);
         ParsedLine line;
         while (cursor.next()) {
-            predictKey();
-            parseLine(cursor.begin(), cursor.end(), line, &m_interner);
+            if (predictedEntry(cursor.begin(), cursor.end(), line)) {
+                continue;
+            }
+            parseLine(cursor.begin(), cursor.end(), line);
             switch (line.kind) {
             case LineKind::Ignorable:
                 break;
@@ -668,7 +738,7 @@ public:
             case LineKind::Header:
             case LineKind::FileImmutable:
             case LineKind::BadHeader:
-                header(line, cursor.number());
+                header(line, cursor.number(), cursor.end());
                 break;
             case LineKind::Entry:
                 entry(line, cursor.number());
@@ -679,7 +749,7 @@ public:
     }
 
 private:
-    void header(const ParsedLine &line, int number)
+    void header(const ParsedLine &line, int number, const char *lineEnd)
     {
         switch (headerRole(line, m_sectionStarted)) {
         case HeaderRole::FileImmutable:
@@ -687,7 +757,7 @@ private:
             break;
         case HeaderRole::Group:
             m_sectionStarted = true;
-            enter(m_data.groupForWrite(line.group));
+            enter(m_data.groupForWrite(line.group), lineEnd);
             if (line.immutable) {
                 m_immutableGroups.append(m_group);
             }
@@ -700,23 +770,53 @@ private:
         }
     }
 
+    /** Stores the line when it is the common "Key=value" with the key predicted; false otherwise. */
+    bool predictedEntry(const char *begin, const char *end, ParsedLine &line)
+    {
+        if (m_group < 0 || m_groupLocked) {
+            return false;
+        }
+        while (begin < end && isBlank(*begin)) {
+            ++begin;
+        }
+        uint hash = 0;
+        const char *equals = nullptr;
+        const QString *key = m_interner.predictedEntry(begin, end, &hash, &equals);
+        if (!key) {
+            return false;
+        }
+        line.kind = LineKind::Entry;
+        line.immutable = false;
+        line.expand = false;
+        line.localeBegin = nullptr;
+        line.localeEnd = nullptr;
+        line.keyBegin = begin;
+        line.keyEnd = equals;
+        line.valueBegin = equals + 1;
+        line.valueEnd = end;
+        trim(line.valueBegin, line.valueEnd);
+        storeEntry(m_data.groups[size_t(m_group)], line, *key, hash, m_layer, m_isDefault);
+        return true;
+    }
+
     void entry(const ParsedLine &line, int number)
     {
-        ++m_ordinal;
         if (m_group < 0) {
             reportMalformed(m_origin, number);
         } else if (!m_groupLocked) {
-            storeEntry(m_data.groups[size_t(m_group)], line, m_layer, m_isDefault);
+            uint hash = 0;
+            const QString &key = m_interner.key(line.keyBegin, line.keyEnd, &hash);
+            storeEntry(m_data.groups[size_t(m_group)], line, key, hash, m_layer, m_isDefault);
         }
     }
 
-    void enter(int node)
+    /** A section of the group \a node begins; its lines follow \a from. */
+    void enter(int node, const char *from)
     {
         if (m_group >= 0 && !m_data.groups[size_t(m_group)].entries.isEmpty()) {
-            m_previous = m_group;
+            m_filled = m_group;
         }
         m_group = node;
-        m_ordinal = 0;
         m_groupLocked = m_data.groups[size_t(node)].immutableLayer < m_layer;
         if (m_seen.size() <= size_t(node)) {
             m_seen.resize(m_data.groups.size(), false);
@@ -725,21 +825,42 @@ private:
             m_seen[size_t(node)] = true;
             m_touched.append(node);
         }
+        m_interner.startSection();
         VyConfigEntryTable &entries = m_data.groups[size_t(node)].entries;
-        if (m_previous >= 0 && m_previous != node && entries.isEmpty()) {
-            entries.reserve(m_data.groups[size_t(m_previous)].entries.end());
+        if (entries.isEmpty()) {
+            // Groups of one file tend to be alike: the one before tells the size, only the
+            // first is counted.
+            const int expected =
+                m_filled >= 0 ? m_data.groups[size_t(m_filled)].entries.end() : linesAhead(from, reserveLimit);
+            if (expected > 0) {
+                entries.reserve(expected);
+            }
         }
     }
 
-    /** The key at the same place in the group before is the likely next one. */
-    void predictKey()
+    /**
+     * The lines from \a from up to the next header or the end of the file, at most
+     * \a limit: a guess that blank lines or repeated keys cannot inflate beyond it.
+     */
+    int linesAhead(const char *from, int limit) const
     {
-        const VyConfigEntryTable *before = m_previous >= 0 ? &m_data.groups[size_t(m_previous)].entries : nullptr;
-        if (before && m_ordinal < before->end() && before->isLive(m_ordinal)) {
-            m_interner.predict(&before->keyAt(m_ordinal), before->at(m_ordinal).hash);
-        } else {
-            m_interner.predict(nullptr, 0);
+        int lines = 0;
+        for (const char *p = from; p < m_end && lines < limit;) {
+            const char *first = p;
+            while (first < m_end && isBlank(*first)) {
+                ++first;
+            }
+            if (first < m_end && *first == '[') {
+                break;
+            }
+            ++lines;
+            const void *newline = std::memchr(first, '\n', size_t(m_end - first));
+            if (!newline) {
+                break;
+            }
+            p = static_cast<const char *>(newline) + 1;
         }
+        return lines;
     }
 
     void finish()
@@ -761,13 +882,13 @@ private:
     const int m_layer;
     const bool m_isDefault;
     const QString &m_origin;
+    const char *m_end = nullptr;
     KeyInterner m_interner;
     QVector<int> m_immutableGroups;
     QVector<int> m_touched; ///< every group this file has a section of, once
     std::vector<bool> m_seen;
     int m_group = -1; ///< -1: under a header that does not parse
-    int m_previous = -1; ///< the group of the section before, which predicts keys and sizes
-    int m_ordinal = 0; ///< entry lines so far in this section
+    int m_filled = -1; ///< the group of the last section before that held entries
     bool m_groupLocked = false;
     bool m_sectionStarted = false;
     bool m_fileImmutable = false;

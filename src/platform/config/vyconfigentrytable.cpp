@@ -23,20 +23,10 @@ int VyConfigEntryTable::indexOf(QStringView key, uint hash) const
     }
 }
 
-int VyConfigEntryTable::indexOf(QStringView key, int hint) const
+int VyConfigEntryTable::indexOfComparing(QStringView key, int hint) const
 {
-    const int candidates[] = { hint, hint + 1 };
-    const auto usable = [&](int position) {
-        return position >= 0 && position < end() && keyAt(position).size() == key.size() && isLive(position);
-    };
-    // Keys handed out by keys() are the table's own strings: same data, no compare.
-    for (const int position : candidates) {
-        if (usable(position) && keyAt(position).constData() == key.data()) {
-            return position;
-        }
-    }
-    for (const int position : candidates) {
-        if (usable(position) && keyAt(position) == key) {
+    for (const int position : { hint + 1, hint }) {
+        if (position >= 0 && position < end() && isLive(position) && keyAt(position) == key) {
             return position;
         }
     }
@@ -55,31 +45,6 @@ void VyConfigEntryTable::reserve(int count)
     }
 }
 
-int VyConfigEntryTable::insert(const QString &key, uint hash, bool *added)
-{
-    const int existing = indexOf(key, hash);
-    if (added) {
-        *added = existing < 0;
-    }
-    if (existing >= 0) {
-        return existing;
-    }
-    if (m_index.size() < 2 * (size_t(m_live) + 1)) {
-        rebuildIndex(std::max<size_t>(8, m_index.size() * 2));
-    }
-    const size_t mask = m_index.size() - 1;
-    size_t slot = hash & mask;
-    while (m_index[slot] >= 0) {
-        slot = (slot + 1) & mask;
-    }
-    const int position = int(m_items.size());
-    m_index[slot] = position;
-    m_items.push_back(Item { key, VyConfigEntry() });
-    m_items.back().entry.hash = hash;
-    ++m_live;
-    return position;
-}
-
 const VyConfigEntry *VyConfigEntryTable::find(QStringView key) const
 {
     const int position = indexOf(key);
@@ -96,6 +61,7 @@ void VyConfigEntryTable::clear()
     m_items.clear();
     m_index.clear();
     m_live = 0;
+    m_translations = 0;
 }
 
 QStringList VyConfigEntryTable::keys() const
@@ -118,6 +84,9 @@ void VyConfigEntryTable::setTranslation(int position, const QString &locale, con
     VyConfigEntry &entry = at(translation);
     entry.value = value;
     entry.layer = quint8(layer);
+    if (!(entry.flags & VyConfigEntry::IsTranslation)) {
+        ++m_translations;
+    }
     entry.flags = VyConfigEntry::IsTranslation;
     if (added) {
         entry.link = at(position).link;
@@ -207,6 +176,9 @@ void VyConfigEntryTable::removeAt(int position)
         }
     }
     m_index[hole] = -1;
+    if (at(position).flags & VyConfigEntry::IsTranslation) {
+        --m_translations;
+    }
     m_items[size_t(position)] = Item();
     --m_live;
 }

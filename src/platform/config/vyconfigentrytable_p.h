@@ -11,8 +11,10 @@
 #include "vyconfighash_p.h"
 #include "vyconfigtext_p.h"
 
+#include <QAtomicInteger>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 /** One key of a group, merged over every file read, as stored (still escaped). */
@@ -32,6 +34,21 @@ struct VyConfigEntry
     int link = -1; ///< key items: the first translation; translations: the next one of the key
     quint8 flags = 0;
     quint8 layer = 0; ///< the file the value came from, 0 = the lowest
+    /**
+     * Set by the first read of the value, which decodes it for itself only: the decoded
+     * copy is kept from the second read on, so a value read once is not held twice.
+     */
+    mutable QAtomicInteger<quint8> readBefore { 0 };
+
+    /** The value as stored, kept decoded once it is read again; safe from many readers. */
+    QString read() const
+    {
+        if (readBefore.loadRelaxed()) {
+            return value.toString();
+        }
+        readBefore.storeRelaxed(1);
+        return value.decodeOnce();
+    }
 };
 
 /**
@@ -49,7 +66,17 @@ public:
      * indexOf() that first tries \a hint, where the caller found a key before, and the item
      * after it (reads in file order); a hint is checked, never trusted.
      */
-    int indexOf(QStringView key, int hint) const;
+    int indexOf(QStringView key, int hint) const
+    {
+        // Reads in file order want the item after the hint, repeated reads the hint itself.
+        // Keys handed out by keys() are the table's own strings: same data, no compare.
+        for (const int position : { hint + 1, hint }) {
+            if (position >= 0 && position < end() && holdsTheVeryString(position, key)) {
+                return position;
+            }
+        }
+        return indexOfComparing(key, hint);
+    }
     /** The position of \a key, appended at the end when new (then \a added is set). */
     int insert(const QString &key, uint hash, bool *added = nullptr);
     int insert(const QString &key) { return insert(key, vyConfigHash(key)); }
@@ -64,6 +91,8 @@ public:
     VyConfigEntry *find(QStringView key);
     /** True when the table holds no key (translations come with their key). */
     bool isEmpty() const { return m_live == 0; }
+    /** True when some key has a translation. */
+    bool hasTranslations() const { return m_translations > 0; }
     void clear();
     /** The keys in file order, without the translations. */
     QStringList keys() const;
@@ -84,10 +113,24 @@ public:
 private:
     struct Item
     {
+        Item() = default;
+        Item(const QString &itemKey, uint hash)
+            : key(itemKey)
+        {
+            entry.hash = hash;
+        }
+
         QString key;
         VyConfigEntry entry;
     };
 
+    bool holdsTheVeryString(int position, QStringView key) const
+    {
+        const QString &own = m_items[size_t(position)].key;
+        return own.constData() == key.data() && own.size() == key.size() && !own.isNull();
+    }
+    /** indexOf() with a hint, comparing the text of the keys. */
+    int indexOfComparing(QStringView key, int hint) const;
     void removeAt(int position);
     void unlinkTranslation(int key, int translation);
     void compactIfSparse();
@@ -96,7 +139,41 @@ private:
     std::vector<Item> m_items;
     std::vector<int> m_index; ///< positions in m_items, -1 for a free slot; size a power of two
     int m_live = 0; ///< keys and translations that are not holes
+    int m_translations = 0; ///< the live items that are translations
 };
+
+inline int VyConfigEntryTable::insert(const QString &key, uint hash, bool *added)
+{
+    // One probe run finds the key or the free slot it goes to.
+    size_t slot = 0;
+    if (!m_index.empty()) {
+        const size_t mask = m_index.size() - 1;
+        for (slot = hash & mask; m_index[slot] >= 0; slot = (slot + 1) & mask) {
+            // The keys a parse shares are told by their data without a compare.
+            const Item &item = m_items[size_t(m_index[slot])];
+            const bool sameData = item.key.constData() == key.constData() && item.key.size() == key.size();
+            if (item.entry.hash == hash && (sameData || item.key == key)) {
+                if (added) {
+                    *added = false;
+                }
+                return m_index[slot];
+            }
+        }
+    }
+    if (added) {
+        *added = true;
+    }
+    if (m_index.size() < 2 * (size_t(m_live) + 1)) {
+        rebuildIndex(std::max<size_t>(8, m_index.size() * 2));
+        const size_t mask = m_index.size() - 1;
+        for (slot = hash & mask; m_index[slot] >= 0; slot = (slot + 1) & mask) { }
+    }
+    const int position = int(m_items.size());
+    m_index[slot] = position;
+    m_items.emplace_back(key, hash);
+    ++m_live;
+    return position;
+}
 
 /** The identity of an entry: its key, and "\x1f" and the locale for a translation. */
 QString vyConfigIdentity(const QString &key, const QString &locale);

@@ -4,6 +4,9 @@
 #include "vyconfigvalue_p.h"
 #include "vylogging.h"
 
+#include <algorithm>
+#include <cstring>
+
 class VyConfigGroupPrivate : public QSharedData
 {
 public:
@@ -49,11 +52,38 @@ bool isValidGroupName(const QString &name)
     return true;
 }
 
+/** True when \a stored holds a backslash, which starts an escape. */
+bool hasEscape(const QString &stored)
+{
+    // Most values are short: four code units at a time beat the set-up of a vectorised
+    // search. A lane of the word equals the backslash when it is zero after the xor.
+    const quint64 backslashes = 0x005c005c005c005cull;
+    const quint64 ones = 0x0001000100010001ull;
+    const quint64 highBits = 0x8000800080008000ull;
+    const QChar *chars = stored.constData();
+    const qsizetype size = stored.size();
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        std::memcpy(&word, chars + i, sizeof word);
+        word ^= backslashes;
+        if ((word - ones) & ~word & highBits) {
+            return true;
+        }
+    }
+    for (; i < size; ++i) {
+        if (chars[i] == QLatin1Char('\\')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /** The text of a stored value; with \a expand, its variables and "~/" expanded. */
 QString textOf(QString stored, bool expand)
 {
     // Most values hold no escape: then the stored string is the text, without a copy.
-    QString text = stored.contains(QLatin1Char('\\')) ? VyConfigValue::unescape(stored) : std::move(stored);
+    QString text = hasEscape(stored) ? VyConfigValue::unescape(stored) : std::move(stored);
     if (expand) {
         return VyConfigValue::expandPath(text);
     }
@@ -245,7 +275,9 @@ bool VyConfigGroup::isEntryImmutable(const QString &key) const
 
 bool VyConfigGroup::findStored(const QString &key, bool localized, QString *stored, quint8 *flags) const
 {
-    return isValid() && d->config->d_func()->lookup(d->path, key, localized, stored, flags, &d->node, &d->position);
+    // isValid() spelled out: an exported function is called, never inlined.
+    return d && d->config
+        && d->config->d_func()->lookup(d->path, key, localized, stored, flags, &d->node, &d->position);
 }
 
 template<typename T>

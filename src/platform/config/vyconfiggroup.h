@@ -117,7 +117,8 @@ protected:
     bool isGroupImmutableImpl(const QString &name) const override;
 
 private:
-    bool findStored(const QString &key, bool localized, QString *stored, quint8 *flags) const;
+    /** Hidden, so that the reads of this file can inline it: it is the path of every read. */
+    Q_DECL_HIDDEN bool findStored(const QString &key, bool localized, QString *stored, quint8 *flags) const;
     /** The value of \a key read by \a convert, or \a aDefault when absent or unreadable. */
     template<typename T>
     T readConverted(const QString &key, const T &aDefault, T (*convert)(QStringView, bool *)) const;

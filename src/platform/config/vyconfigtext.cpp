@@ -105,3 +105,11 @@ QString VyConfigText::toString() const
     }
     return share(fresh);
 }
+
+QString VyConfigText::decodeOnce() const
+{
+    if (QStringData *decoded = m_decoded.load(std::memory_order_acquire)) {
+        return share(decoded);
+    }
+    return m_utf8 ? QString::fromUtf8(m_utf8, m_size) : QString();
+}

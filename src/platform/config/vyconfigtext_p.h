@@ -31,6 +31,8 @@ public:
     ~VyConfigText();
 
     QString toString() const;
+    /** toString() that keeps nothing: a text not decoded yet is decoded for this call only. */
+    QString decodeOnce() const;
 
 private:
     void reset();
