@@ -3,16 +3,25 @@
 # Fails when library code includes a private header (*_p.h) of another folder: private
 # headers belong to the folder that implements them, so every subsystem and every
 # library of the platform layer reaches the others through their public headers only.
+# The one exception is the Qt 5/6 compatibility header src/compat/vyqtcompat_p.h, which
+# library sources and private headers may include; public headers never do.
 file(GLOB_RECURSE sources LIST_DIRECTORIES false
     "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/include/*.h" "${ROOT}/examples/*.h" "${ROOT}/examples/*.cpp")
 set(violations)
 foreach(source ${sources})
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]*_p\\.h[>\"]")
     get_filename_component(folder "${source}" DIRECTORY)
+    file(RELATIVE_PATH where "${ROOT}" "${source}")
+    set(compat_allowed FALSE)
+    if(where MATCHES "^src/.*(\\.cpp|_p\\.h)$")
+        set(compat_allowed TRUE)
+    endif()
     foreach(line ${includes})
         string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*_p\\.h)[>\"].*$" "\\1" header "${line}")
+        if(header STREQUAL "vyqtcompat_p.h" AND compat_allowed)
+            continue()
+        endif()
         if(NOT EXISTS "${folder}/${header}")
-            file(RELATIVE_PATH where "${ROOT}" "${source}")
             list(APPEND violations "${where}: ${header}")
         endif()
     endforeach()

@@ -65,7 +65,8 @@ bool CommandBarFilterModel::acceptsGenericRow(int sourceRow, const QModelIndex &
         if (colon < 0) {
             return false;
         }
-        const VyFuzzyMatcher::Result result = VyFuzzyMatcher::match(m_pattern, QStringView(text).mid(std::min(colon + 2, text.size())));
+        const VyFuzzyMatcher::Result result =
+            VyFuzzyMatcher::match(m_pattern, QStringView(text).mid(std::min(colon + 2, int(text.size()))));
         {
             // Another model may announce the change, and the proxy must not filter again
             // while it is filtering.

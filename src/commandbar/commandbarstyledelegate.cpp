@@ -84,7 +84,7 @@ void CommandBarStyleDelegate::paint(QPainter *painter, const QStyleOptionViewIte
     int actionStart = 0;
     if (colon > 0) {
         formats.append(colouredRange(0, colon, option.palette.color(QPalette::Current, QPalette::PlaceholderText)));
-        actionStart = std::min(colon + 2, text.size());
+        actionStart = std::min(colon + 2, int(text.size()));
     }
     const QColor linkColour = option.palette.color(QPalette::Current, QPalette::Link);
     const QVector<VyFuzzyMatcher::Range> ranges = VyFuzzyMatcher::matchedRanges(

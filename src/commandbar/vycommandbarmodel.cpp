@@ -126,7 +126,7 @@ void VyCommandBarModel::prepareForFiltering(std::vector<Item> &rows)
     for (Item &row : rows) {
         const int colon = row.displayText.indexOf(QLatin1Char(':'));
         if (colon >= 0) {
-            row.actionStart = std::min(colon + 2, row.displayText.size());
+            row.actionStart = std::min(colon + 2, int(row.displayText.size()));
             row.actionPart = VyFuzzyMatcher::FoldedText(QStringView(row.displayText).mid(row.actionStart));
         }
         row.hasIcon = !row.action->icon().isNull();
@@ -134,7 +134,8 @@ void VyCommandBarModel::prepareForFiltering(std::vector<Item> &rows)
     }
     std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    std::sort(order.begin(), order.end(),
+              [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
     int rank = 0;
     for (size_t i = 0; i < order.size(); ++i) {
         if (i > 0 && keys[size_t(order[i - 1])].compare(keys[size_t(order[i])]) < 0) {

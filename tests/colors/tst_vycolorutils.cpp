@@ -6,7 +6,7 @@
 
 namespace
 {
-const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+const qreal notANumber = std::numeric_limits<qreal>::quiet_NaN();
 const qreal infinity = std::numeric_limits<qreal>::infinity();
 
 bool isValidColor(const QColor &color)
@@ -178,7 +178,7 @@ void tst_VyColorUtils::resultsStayValidForAnyInput_data()
     QTest::addColumn<qreal>("amount");
     const QColor colors[] = { QColor(), QColor(Qt::black), QColor(Qt::white), QColor(255, 0, 255, 0),
                               QColor::fromHsvF(0.5, 1.0, 1.0) };
-    const qreal amounts[] = { nan, infinity, -infinity, 1e9, -1e9, 0.5 };
+    const qreal amounts[] = { notANumber, infinity, -infinity, 1e9, -1e9, 0.5 };
     for (const QColor &color : colors) {
         for (qreal amount : amounts) {
             QTest::addRow("%s, amount %g", color.isValid() ? qPrintable(color.name(QColor::HexArgb)) : "invalid",

@@ -228,8 +228,8 @@ void tst_VyCommandBarDelegates::iconColumnIsReservedForEveryRowOnceOneHasAnIcon(
         return columns.isEmpty() ? -1 : columns.constFirst();
     };
     QCOMPARE(f.proxy.rowCount(), 3);
-    const int iconWidth = f.view.iconSize().isValid() ? f.view.iconSize().width()
-                                                      : f.view.style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const int iconWidth =
+        f.view.iconSize().isValid() ? f.view.iconSize().width() : f.view.style()->pixelMetric(QStyle::PM_SmallIconSize);
     // Row 2 is "File: Quit", without icon: its text starts after the icon column.
     QVERIFY(f.proxy.index(2, 0).data().toString() == QStringLiteral("File: Quit"));
     QVERIFY(firstGroupColumn(2) >= f.textRect(2).left() + iconWidth + 3 * margin - 1);
@@ -253,8 +253,11 @@ void tst_VyCommandBarDelegates::twoChordShortcutGivesFourKeyBoxes()
     const QImage image = paintShortcut(QStringLiteral("Ctrl+K, Ctrl+D"), size, direction);
     const int height = QFontMetrics(QApplication::font()).lineSpacing();
     const int top = (size.height() - height) / 2;
-    // Near the boxes' top edge, below the rounded corners and above the letters.
-    const QVector<QPair<int, int>> boxes = runsOnRow(image, top + 2, keyColour);
+    // Near the boxes' bottom edge, above the rounded corners and below the letters, none of
+    // which descends. Not near the top: in Qt 6's offscreen default font (Sans Serif 9,
+    // 14-pixel lines; Qt 5's is DejaVu LGC Sans 12, 20-pixel lines) the capitals reach the
+    // box's second row.
+    const QVector<QPair<int, int>> boxes = runsOnRow(image, top + height - 2, keyColour);
     QCOMPARE(boxes.size(), 4);
     // Boxes are laid out left to right in both directions, from the margin on the side
     // the direction starts at.

@@ -148,8 +148,7 @@ void tst_VyCommandBarModel::actionInTwoGroupsIsListedOnceUnderTheFirst()
     menu.addAction(copy);
     f.rebuild({ Group { QStringLiteral("&Edit"), { menu.menuAction(), f.action(QStringLiteral("Paste")) } },
                 Group { QStringLiteral("Tools"), { copy } } });
-    QCOMPARE(displayTexts(f.model),
-             (QStringList { "Clipboard: Copy", "Edit: Paste", "Command Bar: Clear History" }));
+    QCOMPARE(displayTexts(f.model), (QStringList { "Clipboard: Copy", "Edit: Paste", "Command Bar: Clear History" }));
 }
 
 void tst_VyCommandBarModel::separatorIsARowButAnActionWithoutTextIsWarnedAbout()
@@ -160,8 +159,8 @@ void tst_VyCommandBarModel::separatorIsARowButAnActionWithoutTextIsWarnedAbout()
     QAction *nameless = f.action(QString());
     static QStringList warnings;
     warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
             if (type == QtWarningMsg) {
                 warnings.append(message);
             }
@@ -199,7 +198,7 @@ void tst_VyCommandBarModel::rolesShowTextShortcutIconAndTooltip()
     QCOMPARE(shortcut.data(VyCommandBarModel::ActionRole).value<QAction *>(), save);
     QVERIFY(!text.data(Qt::EditRole).isValid());
     QVERIFY(!f.model.data(QModelIndex(), Qt::DisplayRole).isValid());
-    QCOMPARE(QMetaType::typeName(text.data(VyCommandBarModel::ActionRole).userType()), "QAction*");
+    QCOMPARE(text.data(VyCommandBarModel::ActionRole).typeName(), "QAction*");
 }
 
 void tst_VyCommandBarModel::historyRanksRowsNewestHighest_data()
@@ -341,8 +340,9 @@ void tst_VyCommandBarModel::equalScoresAreInLocaleOrderOfTheWholeText()
 {
     CommandBarModelFixture f;
     f.model.setHistory({ QStringLiteral("Zoom") });
-    f.rebuild({ Group { QStringLiteral("View"), { f.action(QStringLiteral("Zoom")), f.action(QStringLiteral("Align")) } },
-                Group { QStringLiteral("Edit"), { f.action(QStringLiteral("Undo")) } } });
+    f.rebuild(
+        { Group { QStringLiteral("View"), { f.action(QStringLiteral("Zoom")), f.action(QStringLiteral("Align")) } },
+          Group { QStringLiteral("Edit"), { f.action(QStringLiteral("Undo")) } } });
     QCOMPARE(displayTexts(f.proxy),
              (QStringList { "View: Zoom", "Command Bar: Clear History", "Edit: Undo", "View: Align" }));
     // Equal match scores: "Edit: Copy" and "View: Copy" by their group part.
@@ -356,9 +356,9 @@ void tst_VyCommandBarModel::equalScoresAreInLocaleOrderOfTheWholeText()
 void tst_VyCommandBarModel::collationKeysOrderLikeLocaleAwareCompare()
 {
     // Case, umlauts, accents and digits, where code-point order differs from the locale's.
-    const QStringList texts { "Öffnen",  "offnen", "Ordner", "Zoom",   "apfel",  "Apfel",  "Ärger", "item10",
-                              "item2",   "Item 3", "élan",   "Elan",   "eins",   "zwei",   "über",  "Ubung",
-                              "a-b",     "ab",     "a b",    "ß-Test", "ss test", "Straße", "1st",   "10th" };
+    const QStringList texts { "Öffnen", "offnen", "Ordner", "Zoom",   "apfel",   "Apfel",  "Ärger", "item10",
+                              "item2",  "Item 3", "élan",   "Elan",   "eins",    "zwei",   "über",  "Ubung",
+                              "a-b",    "ab",     "a b",    "ß-Test", "ss test", "Straße", "1st",   "10th" };
     CommandBarModelFixture f;
     QList<QAction *> actions;
     for (const QString &text : texts) {
@@ -381,7 +381,8 @@ void tst_VyCommandBarModel::orderAfterErasingThePatternFollowsTheLastScores()
 {
     CommandBarModelFixture f;
     f.model.setHistory({ QStringLiteral("Save") });
-    f.rebuild({ Group { QStringLiteral("File"), { f.action(QStringLiteral("Save")), f.action(QStringLiteral("Print")) } } });
+    f.rebuild(
+        { Group { QStringLiteral("File"), { f.action(QStringLiteral("Save")), f.action(QStringLiteral("Print")) } } });
     QCOMPARE(displayTexts(f.proxy).constFirst(), QStringLiteral("File: Save"));
     f.proxy.setPattern(QStringLiteral("print"));
     QCOMPARE(f.proxy.rowCount(), 1);
@@ -389,7 +390,8 @@ void tst_VyCommandBarModel::orderAfterErasingThePatternFollowsTheLastScores()
     QCOMPARE(f.proxy.rowCount(), 3);
     QCOMPARE(displayTexts(f.proxy).constFirst(), QStringLiteral("File: Print"));
     // A rebuild brings the history back.
-    f.rebuild({ Group { QStringLiteral("File"), { f.action(QStringLiteral("Save")), f.action(QStringLiteral("Print")) } } });
+    f.rebuild(
+        { Group { QStringLiteral("File"), { f.action(QStringLiteral("Save")), f.action(QStringLiteral("Print")) } } });
     QCOMPARE(displayTexts(f.proxy).constFirst(), QStringLiteral("File: Save"));
 }
 

@@ -1,6 +1,7 @@
 #include <vyconfig.h>
 #include <vyconfiggroup.h>
 #include <vydesktopfile.h>
+#include <vyqtcompat_p.h>
 #include <vysharedconfig.h>
 
 #include "vytestenvironment.h"
@@ -179,7 +180,7 @@ void tst_VyConfig::valuesSurviveWriteAndRead()
     const VyConfigGroup group(&config, QStringLiteral("Values"));
     QVERIFY(group.hasKey(QStringLiteral("Key")));
     // A default of the same type but another value, so a failed conversion shows.
-    QVariant aDefault(value.userType(), nullptr);
+    const QVariant aDefault = VyQtCompat::defaultValue(value.userType());
     QCOMPARE(group.readEntry("Key", aDefault), value);
     if (value.userType() == QMetaType::QString) {
         QCOMPARE(group.readEntry("Key", QString()), value.toString());

@@ -71,7 +71,9 @@ void tst_VyEncodingProber::detectsRealLanguageSamples_data()
     };
     using P = VyEncodingProber;
     row("UTF-8 German", german, "UTF-8", P::Universal, "UTF-8");
-    row("UTF-16 with BOM", german, "UTF-16", P::Universal, "UTF-16");
+    // The byte order mark is written here: Qt 5's UTF-16 codec writes one, Qt 6's does not.
+    QTest::newRow("UTF-16 with BOM") << QByteArray("\xFF\xFE", 2) + encoded(german, "UTF-16LE")
+                                     << QString::fromUtf8(german) << P::Universal << QByteArray("UTF-16");
     row("ISO-8859-1 French", french, "ISO-8859-1", P::Universal, "ISO-8859-1");
     row("windows-1252 quotes and euro", priced, "windows-1252", P::Universal, "windows-1252");
     row("ISO-8859-5 Russian", russian, "ISO-8859-5", P::Universal, "ISO-8859-5");

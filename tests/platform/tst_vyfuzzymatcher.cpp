@@ -20,8 +20,12 @@ namespace
 {
 std::atomic<bool> countingAllocations { false };
 std::atomic<int> allocationCount { 0 };
+} // namespace
 
-[[maybe_unused]] void countAllocation()
+#ifndef VY_NO_ALLOCATION_COUNT
+namespace
+{
+void countAllocation()
 {
     if (countingAllocations.load(std::memory_order_relaxed)) {
         allocationCount.fetch_add(1, std::memory_order_relaxed);
@@ -29,7 +33,6 @@ std::atomic<int> allocationCount { 0 };
 }
 } // namespace
 
-#ifndef VY_NO_ALLOCATION_COUNT
 extern "C" {
 void *__libc_malloc(size_t size);
 void *__libc_calloc(size_t count, size_t size);

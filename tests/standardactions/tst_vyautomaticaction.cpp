@@ -125,7 +125,7 @@ void tst_VyAutomaticAction::shortcutFollowsTheWatcher()
     QScopedPointer<QAction> pasteAction(automaticPaste(nullptr));
     QScopedPointer<QAction> copyAction(VyStandardAction::copy(nullptr));
     const KeyList copyKeys = copyAction->shortcuts();
-    const KeyList pasteKeys { QKeySequence(Qt::SHIFT + Qt::Key_Insert) };
+    const KeyList pasteKeys { QKeySequence(Qt::SHIFT | Qt::Key_Insert) };
     Q_EMIT VyStandardShortcut::shortcutWatcher()->shortcutChanged(VyStandardShortcut::Paste, pasteKeys);
     QCOMPARE(pasteAction->shortcuts(), pasteKeys);
     QCOMPARE(pasteAction->property("defaultShortcuts").value<KeyList>(), pasteKeys);

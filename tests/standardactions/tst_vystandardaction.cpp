@@ -387,7 +387,7 @@ void tst_VyStandardAction::watcherUpdatesExactlyTheActionsOfTheChangedShortcut()
     const KeyList newKeys = newAction->shortcuts();
     QVERIFY(!about->property("defaultShortcuts").isValid());
 
-    const KeyList helpKeys { QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL + Qt::Key_F1) };
+    const KeyList helpKeys { QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_F1) };
     Q_EMIT VyStandardShortcut::shortcutWatcher()->shortcutChanged(VyStandardShortcut::Help, helpKeys);
     for (const QAction *action : { helpAction, contents }) {
         QCOMPARE(action->shortcuts(), helpKeys);
@@ -397,7 +397,7 @@ void tst_VyStandardAction::watcherUpdatesExactlyTheActionsOfTheChangedShortcut()
     QVERIFY(about->shortcuts().isEmpty());
 
     // A row without a standard shortcut follows announcements for "no shortcut" too.
-    const KeyList aboutKeys { QKeySequence(Qt::CTRL + Qt::SHIFT + Qt::Key_A) };
+    const KeyList aboutKeys { QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A) };
     Q_EMIT VyStandardShortcut::shortcutWatcher()->shortcutChanged(VyStandardShortcut::AccelNone, aboutKeys);
     QCOMPARE(about->shortcuts(), aboutKeys);
     QCOMPARE(about->property("defaultShortcuts").value<KeyList>(), aboutKeys);

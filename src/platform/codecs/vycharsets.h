@@ -15,6 +15,13 @@ class VyCharsetsPrivate;
  * One process-wide object, charsets(), safe to use from any thread. Encoding names are
  * the codec names of QTextCodec; lookups by name ignore letter case and accept the usual
  * aliases ("latin1", "utf8", "cp1252"...). Script titles are translated when asked for.
+ *
+ * Built with Qt 6 the codecs are those of QTextCodec in the Qt 5 Compatibility module
+ * (Core5Compat). Like Qt 5's, it takes its codecs from ICU where Qt was built with ICU, as
+ * on Debian 12: Qt 6.4 there knows the same names as Qt 5.15, and the lists below are the
+ * same with either. A Qt without ICU knows only the codecs Qt carries itself (the Unicode
+ * encodings, most ISO-8859 and windows-125x code pages, KOI8 and the larger East Asian
+ * ones); the names it lacks are left out of the lists on either version.
  */
 class VYPLATFORM_EXPORT VyCharsets
 {

@@ -964,7 +964,7 @@ QByteArray vyRewriteConfig(const QByteArray &original, const VyConfigJournal &jo
             continue;
         }
         ensureNewline(out, eol);
-        if (!out.isEmpty() && !out.endsWith(eol + eol)) {
+        if (!out.isEmpty() && !out.endsWith(QByteArray(eol + eol))) {
             out += eol;
         }
         out += vyConfigGroupHeader(journal.tree.path(node)) + eol + lines;

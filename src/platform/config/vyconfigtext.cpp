@@ -1,33 +1,28 @@
 #include "vyconfigtext_p.h"
 
+using VyQtCompat::StringData;
+
 namespace
 {
-/** The data of \a string, taken over with its reference, which release() drops. */
-QStringData *adopt(QString string)
+/** One more reference to \a data, as adoptStringData() hands it over: no allocation. */
+StringData *shareData(StringData *data, int length)
 {
-    QStringData *data = string.data_ptr();
-    string.data_ptr() = QStringData::sharedNull();
-    return data;
-}
-
-void release(QStringData *data)
-{
-    if (data && !data->ref.deref()) {
-        QStringData::deallocate(data);
-    }
-}
-
-/** A string sharing \a data: no allocation. */
-QString share(QStringData *data)
-{
-    data->ref.ref();
-    return QString(QStringDataPtr { data });
+    QString string = VyQtCompat::shareStringData(data, length);
+    return VyQtCompat::adoptStringData(string);
 }
 } // namespace
 
 VyConfigText::VyConfigText(const QString &stored)
-    : m_decoded(adopt(stored))
-{ }
+    : m_length(int(stored.size()))
+{
+    QString string = stored;
+    StringData *data = VyQtCompat::adoptStringData(string);
+    m_decoded.store(data, std::memory_order_relaxed);
+    // An empty string may have no data to hold: an empty view decodes to it again.
+    if (!data && !stored.isNull()) {
+        m_utf8 = "";
+    }
+}
 
 VyConfigText VyConfigText::view(const char *utf8, int size)
 {
@@ -41,9 +36,10 @@ VyConfigText::VyConfigText(const VyConfigText &other)
     : m_utf8(other.m_utf8)
     , m_size(other.m_size)
 {
-    if (QStringData *decoded = other.m_decoded.load(std::memory_order_acquire)) {
-        decoded->ref.ref();
-        m_decoded.store(decoded, std::memory_order_relaxed);
+    if (StringData *decoded = other.m_decoded.load(std::memory_order_acquire)) {
+        const int length = other.m_length.load(std::memory_order_relaxed);
+        m_length.store(length, std::memory_order_relaxed);
+        m_decoded.store(shareData(decoded, length), std::memory_order_relaxed);
     }
 }
 
@@ -52,6 +48,7 @@ VyConfigText::VyConfigText(VyConfigText &&other) noexcept
     : m_utf8(other.m_utf8)
     , m_decoded(other.m_decoded.load(std::memory_order_relaxed))
     , m_size(other.m_size)
+    , m_length(other.m_length.load(std::memory_order_relaxed))
 {
     other.m_decoded.store(nullptr, std::memory_order_relaxed);
 }
@@ -71,6 +68,7 @@ VyConfigText &VyConfigText::operator=(VyConfigText &&other) noexcept
         reset();
         m_utf8 = other.m_utf8;
         m_size = other.m_size;
+        m_length.store(other.m_length.load(std::memory_order_relaxed), std::memory_order_relaxed);
         m_decoded.store(other.m_decoded.load(std::memory_order_relaxed), std::memory_order_relaxed);
         other.m_decoded.store(nullptr, std::memory_order_relaxed);
     }
@@ -84,32 +82,39 @@ VyConfigText::~VyConfigText()
 
 void VyConfigText::reset()
 {
-    release(m_decoded.load(std::memory_order_relaxed));
+    VyQtCompat::releaseStringData(m_decoded.load(std::memory_order_relaxed));
     m_decoded.store(nullptr, std::memory_order_relaxed);
 }
 
 QString VyConfigText::toString() const
 {
-    if (QStringData *decoded = m_decoded.load(std::memory_order_acquire)) {
-        return share(decoded);
+    if (StringData *decoded = m_decoded.load(std::memory_order_acquire)) {
+        return VyQtCompat::shareStringData(decoded, m_length.load(std::memory_order_relaxed));
     }
     if (!m_utf8) {
         return QString();
     }
-    // Readers may race here: one decoded copy wins, the others are dropped.
-    QStringData *fresh = adopt(QString::fromUtf8(m_utf8, m_size));
-    QStringData *expected = nullptr;
-    if (!m_decoded.compare_exchange_strong(expected, fresh, std::memory_order_acq_rel)) {
-        release(fresh);
-        return share(expected);
+    // Readers may race here: one decoded copy wins, the others are dropped. Every reader
+    // stores the same length, before the exchange that publishes the data.
+    QString string = QString::fromUtf8(m_utf8, m_size);
+    const int length = int(string.size());
+    StringData *fresh = VyQtCompat::adoptStringData(string);
+    if (!fresh) {
+        return string;
     }
-    return share(fresh);
+    m_length.store(length, std::memory_order_relaxed);
+    StringData *expected = nullptr;
+    if (!m_decoded.compare_exchange_strong(expected, fresh, std::memory_order_acq_rel)) {
+        VyQtCompat::releaseStringData(fresh);
+        return VyQtCompat::shareStringData(expected, m_length.load(std::memory_order_relaxed));
+    }
+    return VyQtCompat::shareStringData(fresh, length);
 }
 
 QString VyConfigText::decodeOnce() const
 {
-    if (QStringData *decoded = m_decoded.load(std::memory_order_acquire)) {
-        return share(decoded);
+    if (StringData *decoded = m_decoded.load(std::memory_order_acquire)) {
+        return VyQtCompat::shareStringData(decoded, m_length.load(std::memory_order_relaxed));
     }
     return m_utf8 ? QString::fromUtf8(m_utf8, m_size) : QString();
 }

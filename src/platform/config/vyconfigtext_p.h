@@ -8,6 +8,8 @@
 // the configuration classes and may change from version to version without notice.
 //
 
+#include <vyqtcompat_p.h>
+
 #include <QString>
 
 #include <atomic>
@@ -39,6 +41,8 @@ private:
 
     const char *m_utf8 = nullptr;
     /** The decoded string's data, holding one reference of its own (no QString around it). */
-    mutable std::atomic<QStringData *> m_decoded { nullptr };
+    mutable std::atomic<VyQtCompat::StringData *> m_decoded { nullptr };
     int m_size = 0;
+    /** The decoded string's length, set before m_decoded publishes it. */
+    mutable std::atomic<int> m_length { 0 };
 };

@@ -1,5 +1,7 @@
 #include "vyconfigvalue_p.h"
 
+#include <vyqtcompat_p.h>
+
 #include <QColor>
 #include <QDateTime>
 #include <QDir>
@@ -309,9 +311,9 @@ bool fitsIntegerType(QStringView text, int type)
     default:
         break;
     }
-    if (QMetaType::typeFlags(type) & QMetaType::IsEnumeration) {
+    if (QMetaType(type).flags() & QMetaType::IsEnumeration) {
         // The enumeration's underlying type is unknown: any value its width holds, signed or not.
-        switch (QMetaType::sizeOf(type)) {
+        switch (QMetaType(type).sizeOf()) {
         case 1:
             return fitsIn<qint8>(text) || fitsIn<quint8>(text);
         case 2:
@@ -331,12 +333,12 @@ QVariant numberFromText(const QString &text, int type, const QVariant &aDefault)
         return aDefault;
     }
     QVariant value(text.trimmed());
-    if (QMetaType::typeFlags(type) & QMetaType::IsEnumeration) {
-        if (!value.convert(QMetaType::LongLong)) {
+    if (QMetaType(type).flags() & QMetaType::IsEnumeration) {
+        if (!VyQtCompat::convert(value, QMetaType::LongLong)) {
             return aDefault;
         }
     }
-    return value.convert(type) ? value : aDefault;
+    return VyQtCompat::convert(value, type) ? value : aDefault;
 }
 /**
  * Sizes, points and rectangles, stored as their numbers joined by commas: whole numbers
@@ -773,10 +775,10 @@ QString fromVariant(const QVariant &value, bool *ok)
         return Geometry::toText(value);
     }
     QVariant copy = value;
-    if (QMetaType::typeFlags(type) & QMetaType::IsEnumeration) {
-        copy.convert(QMetaType::LongLong);
+    if (QMetaType(type).flags() & QMetaType::IsEnumeration) {
+        VyQtCompat::convert(copy, QMetaType::LongLong);
     }
-    if (copy.convert(QMetaType::QString)) {
+    if (VyQtCompat::convert(copy, QMetaType::QString)) {
         return escape(copy.toString());
     }
     *ok = false;

@@ -5,6 +5,7 @@
 
 #include <vyconfiggroup.h>
 #include <vylogging.h>
+#include <vyqtcompat_p.h>
 #include <vysharedconfig.h>
 
 #include <QFileInfo>
@@ -290,10 +291,10 @@ bool isReadable(const QKeySequence &sequence)
     constexpr int keySlots = 4; // QKeySequence holds at most four keys
     for (int i = 0; i < keySlots; ++i) {
         if (i >= sequence.count()) {
-            if (sequence[i] != 0) {
+            if (VyQtCompat::keyAt(sequence, i) != 0) {
                 return false;
             }
-        } else if (!isWritableKey(sequence[i] & ~Qt::KeyboardModifierMask)) {
+        } else if (!isWritableKey(VyQtCompat::keyAt(sequence, i) & ~Qt::KeyboardModifierMask)) {
             return false;
         }
     }

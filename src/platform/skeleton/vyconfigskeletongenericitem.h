@@ -90,7 +90,7 @@ protected:
     static bool fromVariant(const QVariant &value, T *result)
     {
         QVariant converted = value;
-        if (!converted.convert(qMetaTypeId<T>())) {
+        if (!convertVariant(converted, qMetaTypeId<T>())) {
             return false;
         }
         *result = qvariant_cast<T>(converted);

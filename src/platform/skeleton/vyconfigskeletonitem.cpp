@@ -3,6 +3,7 @@
 #include <vyconfig.h>
 #include <vyconfiggroup.h>
 #include <vylogging.h>
+#include <vyqtcompat_p.h>
 
 class VyConfigSkeletonItemPrivate
 {
@@ -136,4 +137,9 @@ void VyConfigSkeletonItem::warnUnconvertible(const QVariant &value) const
 {
     Q_D(const VyConfigSkeletonItem);
     qCWarning(VYPREFPANES_LOG) << "Ignoring a value of type" << value.typeName() << "for the setting" << d->name;
+}
+
+bool VyConfigSkeletonItem::convertVariant(QVariant &value, int typeId)
+{
+    return VyQtCompat::convert(value, typeId);
 }

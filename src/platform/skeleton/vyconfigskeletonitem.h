@@ -81,6 +81,8 @@ protected:
     void readImmutability(const VyConfigGroup &group);
     /** Logs that \a value cannot be stored in this item. */
     void warnUnconvertible(const QVariant &value) const;
+    /** Converts \a value in place to the type \a typeId; false (and \a value changed) when it does not convert. */
+    static bool convertVariant(QVariant &value, int typeId);
 
 private:
     Q_DISABLE_COPY(VyConfigSkeletonItem)
