@@ -27,14 +27,15 @@
 namespace
 {
 const char *const words[] = {
-    "Open",    "File",     "Save",    "As",      "Recent",  "Project", "Window",  "Toggle",  "Show",     "Hide",
-    "Panel",   "Search",   "Replace", "Find",    "Next",    "Previous", "Go",     "To",      "Line",     "Symbol",
-    "Close",   "Tab",      "All",     "Other",   "Tabs",    "Split",   "Pane",    "Editor",  "Terminal", "Run",
-    "Debug",   "Build",    "Clean",   "Rebuild", "Format",  "Document", "Select", "Copy",    "Paste",    "Cut",
-    "Undo",    "Redo",     "Zoom",    "In",      "Out",     "Reset",   "Insert",  "Delete",  "Rename",   "Move",
-    "Export",  "Import",   "Print",   "Preview", "Settings", "Preferences", "Keyboard", "Shortcuts", "Color", "Scheme",
-    "Theme",   "Font",     "Size",    "Bookmark", "Add",    "Remove",  "Fold",    "Unfold",  "Comment",  "Selection",
-    "Word",    "Wrap",     "Spelling", "Check",  "Sort",    "Lines",   "Duplicate", "Join",  "Trim",     "Whitespace",
+    "Open",     "File",        "Save",     "As",        "Recent",    "Project", "Window",    "Toggle",     "Show",
+    "Hide",     "Panel",       "Search",   "Replace",   "Find",      "Next",    "Previous",  "Go",         "To",
+    "Line",     "Symbol",      "Close",    "Tab",       "All",       "Other",   "Tabs",      "Split",      "Pane",
+    "Editor",   "Terminal",    "Run",      "Debug",     "Build",     "Clean",   "Rebuild",   "Format",     "Document",
+    "Select",   "Copy",        "Paste",    "Cut",       "Undo",      "Redo",    "Zoom",      "In",         "Out",
+    "Reset",    "Insert",      "Delete",   "Rename",    "Move",      "Export",  "Import",    "Print",      "Preview",
+    "Settings", "Preferences", "Keyboard", "Shortcuts", "Color",     "Scheme",  "Theme",     "Font",       "Size",
+    "Bookmark", "Add",         "Remove",   "Fold",      "Unfold",    "Comment", "Selection", "Word",       "Wrap",
+    "Spelling", "Check",       "Sort",     "Lines",     "Duplicate", "Join",    "Trim",      "Whitespace",
 };
 constexpr int wordCount = int(sizeof(words) / sizeof(words[0]));
 
@@ -56,10 +57,10 @@ QStringList commandNames(int count, unsigned seed)
 }
 
 // Patterns a user types, 2 to 6 letters, some of two terms.
-const QStringList session { QStringLiteral("save"), QStringLiteral("opfi"), QStringLiteral("zoom"),
+const QStringList session { QStringLiteral("save"), QStringLiteral("opfi"),   QStringLiteral("zoom"),
                             QStringLiteral("gtl"),  QStringLiteral("tab cl"), QStringLiteral("prnt"),
-                            QStringLiteral("kbsh"), QStringLiteral("split"), QStringLiteral("fmt"),
-                            QStringLiteral("rep"),  QStringLiteral("tw"),    QStringLiteral("debug") };
+                            QStringLiteral("kbsh"), QStringLiteral("split"),  QStringLiteral("fmt"),
+                            QStringLiteral("rep"),  QStringLiteral("tw"),     QStringLiteral("debug") };
 
 /** A bar over \a count actions in groups of 25, opened, ready for typing. */
 class OpenBar
@@ -141,8 +142,7 @@ void BM_KeystrokeThroughCommandBar(benchmark::State &state)
             state.ResumeTiming();
         }
     }
-    reportBudget(state, keystrokes,
-                 state.range(0) <= 2000 ? "budget: median <= 1 ms" : "budget: median <= 4 ms");
+    reportBudget(state, keystrokes, state.range(0) <= 2000 ? "budget: median <= 1 ms" : "budget: median <= 4 ms");
 }
 
 // The first keystroke, from nothing typed to one letter: most rows match.
@@ -290,8 +290,7 @@ struct RunResult
 };
 
 // Best wall time of three runs of `taskset -c 0 program args < input`, and its output lines.
-RunResult timeFilter(const QString &program, const QStringList &arguments, const QString &input,
-                     const QString &output)
+RunResult timeFilter(const QString &program, const QStringList &arguments, const QString &input, const QString &output)
 {
     RunResult result;
     for (int run = 0; run < 3; ++run) {
@@ -300,7 +299,8 @@ RunResult timeFilter(const QString &program, const QStringList &arguments, const
         process.setStandardOutputFile(output);
         QElapsedTimer timer;
         timer.start();
-        process.start(QStringLiteral("taskset"), QStringList { QStringLiteral("-c"), QStringLiteral("0"), program } + arguments);
+        process.start(QStringLiteral("taskset"),
+                      QStringList { QStringLiteral("-c"), QStringLiteral("0"), program } + arguments);
         if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit) {
             return RunResult();
         }
@@ -337,15 +337,15 @@ void compareWithFzf()
     const QString ours = QStringLiteral(VY_FUZZYFILTER_PATH);
     for (const QString &pattern : { QStringLiteral("opfi"), QStringLiteral("save as"), QStringLiteral("tgwrp") }) {
         const RunResult mine = timeFilter(ours, { pattern }, input, dir.filePath(QStringLiteral("ours.txt")));
-        const RunResult theirs = timeFilter(fzf, { QStringLiteral("--filter"), pattern }, input,
-                                            dir.filePath(QStringLiteral("fzf.txt")));
+        const RunResult theirs =
+            timeFilter(fzf, { QStringLiteral("--filter"), pattern }, input, dir.filePath(QStringLiteral("fzf.txt")));
         if (mine.seconds <= 0 || theirs.seconds <= 0) {
             std::printf("pattern %-10s failed to run\n", qPrintable(pattern));
             continue;
         }
         std::printf("pattern %-10s vyfuzzyfilter %7.1f ms (%lld lines)  fzf %7.1f ms (%lld lines)  %.1fx  %s\n",
-                    qPrintable(QLatin1Char('"') + pattern + QLatin1Char('"')), mine.seconds * 1000,
-                    mine.lines, theirs.seconds * 1000, theirs.lines, theirs.seconds / mine.seconds,
+                    qPrintable(QLatin1Char('"') + pattern + QLatin1Char('"')), mine.seconds * 1000, mine.lines,
+                    theirs.seconds * 1000, theirs.lines, theirs.seconds / mine.seconds,
                     theirs.seconds / mine.seconds >= 5 ? "within budget" : "OVER BUDGET");
     }
 }
@@ -358,7 +358,12 @@ void BM_FilterAgainstFzf(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(BM_KeystrokeThroughCommandBar)->Arg(2000)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_KeystrokeThroughCommandBar)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_FirstLetterThroughCommandBar)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MatchSimplePerRow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchPerRow)->Unit(benchmark::kMillisecond);

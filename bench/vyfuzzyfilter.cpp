@@ -32,7 +32,8 @@ public:
     {
         struct stat status;
         if (fstat(STDIN_FILENO, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-            void *mapped = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, STDIN_FILENO, 0);
+            void *mapped =
+                mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, STDIN_FILENO, 0);
             if (mapped != MAP_FAILED) {
                 m_mapped = mapped;
                 m_data = static_cast<const char *>(mapped);

@@ -16,8 +16,8 @@ class VyColorSchemeManagerPrivate;
  *
  * At construction the scheme saved in the application's settings ("UiSettings"/
  * "ColorScheme", its display name, and "ColorSchemeFile", its id) is applied again: the
- * scheme with the saved id if it is still installed, else the first one of the saved name. Activating a scheme installs its palette as the
- * application palette and stores the scheme file's path in the application property
+ * scheme with the saved id if it is still installed, else the first one of the saved name. Activating a scheme installs
+ * its palette as the application palette and stores the scheme file's path in the application property
  * "VYRA_COLOR_SCHEME_PATH", which every VyColorScheme built without a configuration reads.
  * Use from the GUI thread only.
  */

@@ -24,10 +24,9 @@ namespace
 QString menuTitleFor(const QString &objectName)
 {
     static const QPair<const char *, const char *> prefixes[] = {
-        { "file_", "&File" },        { "edit_", "&Edit" },        { "view_", "&View" },
-        { "zoom", "&View" },         { "go_", "&Go" },            { "bookmark_", "&Bookmarks" },
-        { "tools_", "&Tools" },      { "deletefile", "&Tools" },  { "renamefile", "&Tools" },
-        { "movetotrash", "&Tools" }, { "help", "&Help" },         { "vyra", "&Help" },
+        { "file_", "&File" },       { "edit_", "&Edit" },          { "view_", "&View" },   { "zoom", "&View" },
+        { "go_", "&Go" },           { "bookmark_", "&Bookmarks" }, { "tools_", "&Tools" }, { "deletefile", "&Tools" },
+        { "renamefile", "&Tools" }, { "movetotrash", "&Tools" },   { "help", "&Help" },    { "vyra", "&Help" },
     };
     for (const auto &prefix : prefixes) {
         if (objectName.startsWith(QLatin1String(prefix.first))) {

@@ -17,8 +17,8 @@
 namespace
 {
 // Window, Button, View, Selection: the sets a preview shows, in this order.
-constexpr VyColorScheme::ColorSet previewSets[4] = { VyColorScheme::Window, VyColorScheme::Button,
-                                                     VyColorScheme::View, VyColorScheme::Selection };
+constexpr VyColorScheme::ColorSet previewSets[4] = { VyColorScheme::Window, VyColorScheme::Button, VyColorScheme::View,
+                                                     VyColorScheme::Selection };
 
 // Whether the configuration store can read \a path. A folder of that name or a file this
 // process may not read would cost a warning at every look, and reads as empty anyway.

@@ -67,8 +67,7 @@ int ShortcutStyleDelegate::totalWidth(const QStyleOptionViewItem &option, const 
     return option.fontMetrics.horizontalAdvance(parts.join(QString())) + parts.size() * 2 * margin;
 }
 
-void ShortcutStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                  const QModelIndex &index) const
+void ShortcutStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter);
@@ -88,7 +87,7 @@ void ShortcutStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         height -= 4;
     }
     int x = option.direction == Qt::RightToLeft ? option.rect.left() + margin
-                                                 : option.rect.right() - margin - totalWidth(option, parts, margin);
+                                                : option.rect.right() - margin - totalWidth(option, parts, margin);
     const int y = option.rect.top() + (option.rect.height() - height) / 2;
 
     painter->save();

@@ -210,7 +210,8 @@ VyCommandBar::VyCommandBar(QWidget *parent)
     // The proxy filters before the delegate and the view follow the new text.
     connect(d->lineEdit, &QLineEdit::returnPressed, this, [d]() { d->scheduleActivation(); });
     connect(d->lineEdit, &QLineEdit::textChanged, d->proxy, &CommandBarFilterModel::setPattern);
-    connect(d->lineEdit, &QLineEdit::textChanged, this, [d](const QString &text) { d->textDelegate->setPattern(text); });
+    connect(d->lineEdit, &QLineEdit::textChanged, this,
+            [d](const QString &text) { d->textDelegate->setPattern(text); });
     connect(d->lineEdit, &QLineEdit::textChanged, this, [d]() {
         d->view->viewport()->update();
         d->selectFirstRow();

@@ -502,8 +502,7 @@ void tst_VyColorScheme::workerThreadsFollowThePropertyWhileItChanges()
     // A thread started now reads the scheme activated last, as does the GUI thread.
     qApp->setProperty("VYRA_COLOR_SCHEME_PATH", first);
     QColor seen;
-    std::thread([&seen] { seen = VyColorScheme(QPalette::Active, VyColorScheme::Window).background().color(); })
-        .join();
+    std::thread([&seen] { seen = VyColorScheme(QPalette::Active, VyColorScheme::Window).background().color(); }).join();
     QCOMPARE(seen.rgba(), QColor(1, 2, 3).rgba());
     QCOMPARE(VyColorScheme(QPalette::Active, VyColorScheme::Window).background().color().rgba(),
              QColor(1, 2, 3).rgba());

@@ -7,8 +7,8 @@
 #include <vyconfiggroup.h>
 
 #include <QAbstractItemModel>
-#include <QFile>
 #include <QActionGroup>
+#include <QFile>
 #include <QMenu>
 #include <QPointer>
 #include <QStandardItemModel>
@@ -386,7 +386,8 @@ void tst_VyColorSchemeManager::savedChoiceIsRestoredAtStart_data()
         << QStringLiteral("Dune") << QStringLiteral("Ocean") << QStringLiteral("Ocean") << ocean;
     QTest::newRow("file gone: the name decides")
         << QStringLiteral("Ocean") << QStringLiteral("Lagoon") << QStringLiteral("Ocean") << ocean;
-    QTest::newRow("file and name gone") << QStringLiteral("Lagoon") << QStringLiteral("Lagoon") << QString() << defaults;
+    QTest::newRow("file and name gone") << QStringLiteral("Lagoon") << QStringLiteral("Lagoon") << QString()
+                                        << defaults;
 }
 
 void tst_VyColorSchemeManager::savedChoiceIsRestoredAtStart()

@@ -30,7 +30,8 @@ const QString historyKey = QStringLiteral("CommandBarLastUsedActions");
 
 QStringList savedHistory()
 {
-    return VyConfigGroup(VySharedConfig::openStateConfig(), QStringLiteral("General")).readEntry(historyKey, QStringList());
+    return VyConfigGroup(VySharedConfig::openStateConfig(), QStringLiteral("General"))
+        .readEntry(historyKey, QStringList());
 }
 
 QString stateFilePath()
@@ -72,10 +73,7 @@ public:
 
     void open() { bar->setActions({ Group { QStringLiteral("&File"), actions } }); }
     // Closes the bar for good: the history is saved and the state file synced.
-    void destroy()
-    {
-        delete bar.data();
-    }
+    void destroy() { delete bar.data(); }
     int triggers(int action) const { return spies[size_t(action)]->count(); }
 
     QObject owner;
@@ -138,20 +136,20 @@ void tst_VyCommandBar::placementFollowsTheBoundingRectangle_data()
     QTest::addColumn<Bounds>("kind");
     QTest::addColumn<QRect>("placement");
 
-    QTest::newRow("no parent on 1920x1080") << QRect(0, 0, 1920, 1080) << CommandBarPlacement::Screen
-                                            << QRect(559, 0, 800, 540);
-    QTest::newRow("screen with an offset") << QRect(1920, 40, 1920, 1040) << CommandBarPlacement::Screen
-                                           << QRect(2479, 40, 800, 520);
-    QTest::newRow("bounding width 600: the minimum width") << QRect(0, 0, 600, 800) << CommandBarPlacement::Parent
-                                                           << QRect(49, 66, 500, 400);
-    QTest::newRow("bounding width 400: never wider") << QRect(0, 0, 400, 800) << CommandBarPlacement::Parent
-                                                     << QRect(-1, 66, 400, 400);
-    QTest::newRow("low parent: never higher") << QRect(0, 0, 1000, 200) << CommandBarPlacement::Parent
-                                              << QRect(249, 0, 500, 200);
-    QTest::newRow("parent's top is not added") << QRect(100, 300, 1200, 600) << CommandBarPlacement::Parent
-                                               << QRect(449, 50, 500, 300);
-    QTest::newRow("central widget: at its top") << QRect(100, 130, 1200, 700) << CommandBarPlacement::CentralWidget
-                                                << QRect(449, 130, 500, 350);
+    QTest::newRow("no parent on 1920x1080")
+        << QRect(0, 0, 1920, 1080) << CommandBarPlacement::Screen << QRect(559, 0, 800, 540);
+    QTest::newRow("screen with an offset")
+        << QRect(1920, 40, 1920, 1040) << CommandBarPlacement::Screen << QRect(2479, 40, 800, 520);
+    QTest::newRow("bounding width 600: the minimum width")
+        << QRect(0, 0, 600, 800) << CommandBarPlacement::Parent << QRect(49, 66, 500, 400);
+    QTest::newRow("bounding width 400: never wider")
+        << QRect(0, 0, 400, 800) << CommandBarPlacement::Parent << QRect(-1, 66, 400, 400);
+    QTest::newRow("low parent: never higher")
+        << QRect(0, 0, 1000, 200) << CommandBarPlacement::Parent << QRect(249, 0, 500, 200);
+    QTest::newRow("parent's top is not added")
+        << QRect(100, 300, 1200, 600) << CommandBarPlacement::Parent << QRect(449, 50, 500, 300);
+    QTest::newRow("central widget: at its top")
+        << QRect(100, 130, 1200, 700) << CommandBarPlacement::CentralWidget << QRect(449, 130, 500, 350);
 }
 
 void tst_VyCommandBar::placementFollowsTheBoundingRectangle()

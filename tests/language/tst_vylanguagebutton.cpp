@@ -4,8 +4,8 @@
 
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 class tst_VyLanguageButton : public QObject

@@ -52,14 +52,14 @@ void tst_VyDataPaths::locateAllFindsEveryCopyInLookupOrder()
     });
 
     QCOMPARE(VyDataPaths::locateAll(QStringLiteral("vytest/data.txt")),
-             (QStringList{ home + QStringLiteral("/vytest/data.txt"), system + QStringLiteral("/vytest/data.txt") }));
+             (QStringList { home + QStringLiteral("/vytest/data.txt"), system + QStringLiteral("/vytest/data.txt") }));
     QCOMPARE(VyDataPaths::locate(QStringLiteral("vytest/data.txt")), home + QStringLiteral("/vytest/data.txt"));
     // A folder is not a file, and the other way round.
     QVERIFY(VyDataPaths::locate(QStringLiteral("vytest")).isEmpty());
     QVERIFY(VyDataPaths::locate(QStringLiteral("vytest/data.txt"), QStandardPaths::LocateDirectory).isEmpty());
     // The library's shipped data comes last.
     QCOMPARE(VyDataPaths::locateAll(QStringLiteral("color-schemes"), QStandardPaths::LocateDirectory),
-             QStringList{ QStringLiteral(VY_BUILD_DATADIR "/color-schemes") });
+             QStringList { QStringLiteral(VY_BUILD_DATADIR "/color-schemes") });
 }
 
 QTEST_GUILESS_MAIN(tst_VyDataPaths)

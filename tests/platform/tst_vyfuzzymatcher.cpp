@@ -99,20 +99,34 @@ void tst_VyFuzzyMatcher::matchDecidesLikeAUserExpects_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("matched");
 
-    QTest::newRow("subsequence") << "svas" << "Save As" << true;
-    QTest::newRow("case ignored") << "SAVE" << "save" << true;
-    QTest::newRow("diacritics in the text ignored") << "offnen" << "Öffnen" << true;
-    QTest::newRow("umlaut with capital") << "uber" << "Über" << true;
-    QTest::newRow("diacritics in the pattern ignored") << "élan" << "Elan" << true;
-    QTest::newRow("letters with a stroke") << "lodz" << "Łódź" << true;
-    QTest::newRow("out of order within a term") << "as" << "Sa" << false;
-    QTest::newRow("terms in any order") << "tab close" << "Close Tab" << true;
-    QTest::newRow("every term must match") << "tab open" << "Close Tab" << false;
-    QTest::newRow("blanks around terms") << "  close   tab " << "Close Tab" << true;
-    QTest::newRow("pattern longer than text") << "saveas" << "Save" << false;
-    QTest::newRow("empty text") << "a" << "" << false;
-    QTest::newRow("punctuation matches itself") << "file_open" << "file_open" << true;
-    QTest::newRow("character beyond the fold table") << "日本" << "日本語" << true;
+    QTest::newRow("subsequence") << "svas"
+                                 << "Save As" << true;
+    QTest::newRow("case ignored") << "SAVE"
+                                  << "save" << true;
+    QTest::newRow("diacritics in the text ignored") << "offnen"
+                                                    << "Öffnen" << true;
+    QTest::newRow("umlaut with capital") << "uber"
+                                         << "Über" << true;
+    QTest::newRow("diacritics in the pattern ignored") << "élan"
+                                                       << "Elan" << true;
+    QTest::newRow("letters with a stroke") << "lodz"
+                                           << "Łódź" << true;
+    QTest::newRow("out of order within a term") << "as"
+                                                << "Sa" << false;
+    QTest::newRow("terms in any order") << "tab close"
+                                        << "Close Tab" << true;
+    QTest::newRow("every term must match") << "tab open"
+                                           << "Close Tab" << false;
+    QTest::newRow("blanks around terms") << "  close   tab "
+                                         << "Close Tab" << true;
+    QTest::newRow("pattern longer than text") << "saveas"
+                                              << "Save" << false;
+    QTest::newRow("empty text") << "a"
+                                << "" << false;
+    QTest::newRow("punctuation matches itself") << "file_open"
+                                                << "file_open" << true;
+    QTest::newRow("character beyond the fold table") << "日本"
+                                                     << "日本語" << true;
 }
 
 void tst_VyFuzzyMatcher::matchDecidesLikeAUserExpects()
@@ -147,46 +161,40 @@ void tst_VyFuzzyMatcher::betterMatchesScoreHigher_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QStringList>("texts");
 
-    QTest::newRow("initials beat a scattered match") << "cks"
-        << QStringList { "Configure Keyboard Shortcuts", "Check Spelling" };
-    QTest::newRow("initials beat a compact match early in a word") << "fs"
-        << QStringList { "Toggle Full Screen", "Files" };
-    QTest::newRow("later word start beats an earlier inner letter") << "zo"
-        << QStringList { "Zoom Out", "Zoom to Fit" };
-    QTest::newRow("second word start beats a short word") << "gl"
-        << QStringList { "Go to Line", "Toggle Line Numbers" };
+    QTest::newRow("initials beat a scattered match")
+        << "cks" << QStringList { "Configure Keyboard Shortcuts", "Check Spelling" };
+    QTest::newRow("initials beat a compact match early in a word")
+        << "fs" << QStringList { "Toggle Full Screen", "Files" };
+    QTest::newRow("later word start beats an earlier inner letter")
+        << "zo" << QStringList { "Zoom Out", "Zoom to Fit" };
+    QTest::newRow("second word start beats a short word")
+        << "gl" << QStringList { "Go to Line", "Toggle Line Numbers" };
     QTest::newRow("word starts beat a prefix run") << "ps" << QStringList { "Print Setup", "Paste" };
-    QTest::newRow("two word starts beat two inner letters") << "ss"
-        << QStringList { "Show Sidebar", "Sessions" };
-    QTest::newRow("a word start beats a compact inner run") << "ln"
-        << QStringList { "Show Line Numbers", "Align" };
+    QTest::newRow("two word starts beat two inner letters") << "ss" << QStringList { "Show Sidebar", "Sessions" };
+    QTest::newRow("a word start beats a compact inner run") << "ln" << QStringList { "Show Line Numbers", "Align" };
     QTest::newRow("three initials beat two") << "fsm" << QStringList { "Full Screen Mode", "Find Symbol" };
-    QTest::newRow("initials beat a prefix with an inner letter") << "rf"
-        << QStringList { "Recent Files", "Refresh" };
+    QTest::newRow("initials beat a prefix with an inner letter") << "rf" << QStringList { "Recent Files", "Refresh" };
     QTest::newRow("initials beat a late compact pair") << "ef" << QStringList { "Export File", "Refresh" };
     QTest::newRow("initials beat a short word") << "mt" << QStringList { "Move to Trash", "Mute" };
-    QTest::newRow("initials beat a long word's inner letters") << "eb"
-        << QStringList { "Edit Bookmarks", "Enable Breakpoint" };
-    QTest::newRow("initials beat an inner letter after a word start") << "ha"
-        << QStringList { "Hide All", "Show All" };
-    QTest::newRow("initials beat inner letters of one word") << "ecs"
-        << QStringList { "Edit Color Scheme", "Execute Script" };
-    QTest::newRow("the exact text beats a longer one") << "copy"
-        << QStringList { "Copy", "Copy Link Location" };
-    QTest::newRow("the exact text beats longer ones and an inner run") << "find"
-        << QStringList { "Find", "Find and Replace", "Refind" };
-    QTest::newRow("the shorter prefix match wins") << "un"
-        << QStringList { "Undo", "Unindent Lines", "Insert Unicode" };
-    QTest::newRow("shorter text wins between equal placements") << "rep"
-        << QStringList { "Replace", "Report Bug" };
-    QTest::newRow("shorter of two prefixed texts") << "configure"
-        << QStringList { "Configure Toolbars", "Configure Shortcuts" };
+    QTest::newRow("initials beat a long word's inner letters")
+        << "eb" << QStringList { "Edit Bookmarks", "Enable Breakpoint" };
+    QTest::newRow("initials beat an inner letter after a word start") << "ha" << QStringList { "Hide All", "Show All" };
+    QTest::newRow("initials beat inner letters of one word")
+        << "ecs" << QStringList { "Edit Color Scheme", "Execute Script" };
+    QTest::newRow("the exact text beats a longer one") << "copy" << QStringList { "Copy", "Copy Link Location" };
+    QTest::newRow("the exact text beats longer ones and an inner run")
+        << "find" << QStringList { "Find", "Find and Replace", "Refind" };
+    QTest::newRow("the shorter prefix match wins")
+        << "un" << QStringList { "Undo", "Unindent Lines", "Insert Unicode" };
+    QTest::newRow("shorter text wins between equal placements") << "rep" << QStringList { "Replace", "Report Bug" };
+    QTest::newRow("shorter of two prefixed texts")
+        << "configure" << QStringList { "Configure Toolbars", "Configure Shortcuts" };
     QTest::newRow("camel hump") << "fop" << QStringList { "fileOpen", "fileProperties" };
     QTest::newRow("terms out of order") << "tab close" << QStringList { "Close Tab", "Tab Bar" };
     QTest::newRow("terms reversed, word starts") << "all sel" << QStringList { "Select All", "Selection Mode" };
     QTest::newRow("umlaut folded") << "offnen" << QStringList { "Öffnen", "Offline" };
-    QTest::newRow("umlaut folded in a second term") << "datei offnen"
-        << QStringList { "Datei öffnen", "Dateien offline" };
+    QTest::newRow("umlaut folded in a second term")
+        << "datei offnen" << QStringList { "Datei öffnen", "Dateien offline" };
     QTest::newRow("capital umlaut folded") << "uber" << QStringList { "Über", "Umbenennen" };
 }
 
@@ -215,8 +223,8 @@ void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText_data()
     betterMatchesScoreHigher_data();
     QTest::newRow("camel humps and digits") << "vp3" << QStringList { "viewPane3", "VIEW pane 3", "v-p-3" };
     QTest::newRow("delimiters") << "fo" << QStringList { "file_open", "file/open", "file:open", "file-open" };
-    QTest::newRow("long term, placed greedily") << QString(200, QLatin1Char('a'))
-                                                << QStringList { QString(250, QLatin1Char('a')), "aaa" };
+    QTest::newRow("long term, placed greedily")
+        << QString(200, QLatin1Char('a')) << QStringList { QString(250, QLatin1Char('a')), "aaa" };
 }
 
 void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText()
@@ -247,12 +255,18 @@ void tst_VyFuzzyMatcher::matchSimpleIsAnInOrderSubsequence_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("matched");
 
-    QTest::newRow("empty pattern") << "" << "Save" << true;
-    QTest::newRow("subsequence, any case") << "SvA" << "Save As" << true;
-    QTest::newRow("diacritics folded") << "offnen" << "Öffnen" << true;
-    QTest::newRow("order matters") << "as" << "Sa" << false;
-    QTest::newRow("blank is an ordinary character") << "tab close" << "Close Tab" << false;
-    QTest::newRow("too long") << "saves" << "Save" << false;
+    QTest::newRow("empty pattern") << ""
+                                   << "Save" << true;
+    QTest::newRow("subsequence, any case") << "SvA"
+                                           << "Save As" << true;
+    QTest::newRow("diacritics folded") << "offnen"
+                                       << "Öffnen" << true;
+    QTest::newRow("order matters") << "as"
+                                   << "Sa" << false;
+    QTest::newRow("blank is an ordinary character") << "tab close"
+                                                    << "Close Tab" << false;
+    QTest::newRow("too long") << "saves"
+                              << "Save" << false;
 }
 
 void tst_VyFuzzyMatcher::matchSimpleIsAnInOrderSubsequence()
@@ -272,19 +286,32 @@ void tst_VyFuzzyMatcher::rangesCoverTheBestPlacementOfEveryTerm_data()
 
     const RangeType whole = RangeType::WholeMatch;
     const RangeType partial = RangeType::Partial;
-    QTest::newRow("word starts, not the first letters") << "sa" << "Save As" << whole << "0+1,5+1";
-    QTest::newRow("a run is one range") << "save" << "Save As" << whole << "0+4";
-    QTest::newRow("a whole word, not the next word's start") << "fit" << "Fit to Page" << whole << "0+3";
-    QTest::newRow("camel hump ends a word") << "fileo" << "fileOpen" << whole << "0+5";
-    QTest::newRow("initials") << "cks" << "Configure Keyboard Shortcuts" << whole << "0+1,10+1,19+1";
-    QTest::newRow("terms in reverse order") << "tab close" << "Close Tab" << whole << "0+5,6+3";
-    QTest::newRow("touching terms merge") << "clo se" << "Close" << whole << "0+5";
-    QTest::newRow("overlapping terms merge") << "clo los" << "Close" << whole << "0+4";
-    QTest::newRow("folded characters") << "offnen" << "Datei öffnen" << whole << "6+6";
-    QTest::newRow("no match, whole") << "sax" << "Save As" << whole << "";
-    QTest::newRow("no match, partial keeps the matched beginning") << "sax" << "Save As" << partial << "0+2";
-    QTest::newRow("partial, one term matches") << "tab zzz" << "Close Tab" << partial << "6+3";
-    QTest::newRow("partial of a full match is the best placement") << "sa" << "Save As" << partial << "0+1,5+1";
+    QTest::newRow("word starts, not the first letters") << "sa"
+                                                        << "Save As" << whole << "0+1,5+1";
+    QTest::newRow("a run is one range") << "save"
+                                        << "Save As" << whole << "0+4";
+    QTest::newRow("a whole word, not the next word's start") << "fit"
+                                                             << "Fit to Page" << whole << "0+3";
+    QTest::newRow("camel hump ends a word") << "fileo"
+                                            << "fileOpen" << whole << "0+5";
+    QTest::newRow("initials") << "cks"
+                              << "Configure Keyboard Shortcuts" << whole << "0+1,10+1,19+1";
+    QTest::newRow("terms in reverse order") << "tab close"
+                                            << "Close Tab" << whole << "0+5,6+3";
+    QTest::newRow("touching terms merge") << "clo se"
+                                          << "Close" << whole << "0+5";
+    QTest::newRow("overlapping terms merge") << "clo los"
+                                             << "Close" << whole << "0+4";
+    QTest::newRow("folded characters") << "offnen"
+                                       << "Datei öffnen" << whole << "6+6";
+    QTest::newRow("no match, whole") << "sax"
+                                     << "Save As" << whole << "";
+    QTest::newRow("no match, partial keeps the matched beginning") << "sax"
+                                                                   << "Save As" << partial << "0+2";
+    QTest::newRow("partial, one term matches") << "tab zzz"
+                                               << "Close Tab" << partial << "6+3";
+    QTest::newRow("partial of a full match is the best placement") << "sa"
+                                                                   << "Save As" << partial << "0+1,5+1";
 }
 
 void tst_VyFuzzyMatcher::rangesCoverTheBestPlacementOfEveryTerm()
@@ -316,7 +343,7 @@ void tst_VyFuzzyMatcher::matchingAllocatesNothing()
 #else
     const QString texts[] = { QStringLiteral("Configure Keyboard Shortcuts"), QStringLiteral("Öffnen"),
                               QStringLiteral("Close Tab"), QString(2000, QLatin1Char('q')) };
-    const QString patterns[] = { QStringLiteral("c"), QStringLiteral("cks"), QStringLiteral("tab close"),
+    const QString patterns[] = { QStringLiteral("c"),      QStringLiteral("cks"), QStringLiteral("tab close"),
                                  QStringLiteral("offnen"), QStringLiteral("zzz"), QString(200, QLatin1Char('q')) };
     const VyFuzzyMatcher::FoldedText folded(texts[0]);
     const VyFuzzyMatcher::Pattern prepared(patterns[2]);

@@ -164,11 +164,11 @@ void tst_VyLocalizedString::setLanguagesSwitchesLaterTranslations()
     const auto restore = restoreLanguages();
     LanguageChangeCounter counter;
     QCoreApplication::instance()->installEventFilter(&counter);
-    QCOMPARE(VyLocalizedString::languages(), QStringList{ QStringLiteral("de") });
+    QCOMPARE(VyLocalizedString::languages(), QStringList { QStringLiteral("de") });
 
     VyLocalizedString::setLanguages({ QStringLiteral("xx"), QStringLiteral("en") });
     QCOMPARE(vyi18nd("vytest", "Hello").toString(), QStringLiteral("Hello"));
-    QCOMPARE(VyLocalizedString::languages(), (QStringList{ QStringLiteral("xx"), QStringLiteral("en") }));
+    QCOMPARE(VyLocalizedString::languages(), (QStringList { QStringLiteral("xx"), QStringLiteral("en") }));
     // A language without a catalog falls through to the next one.
     VyLocalizedString::setLanguages({ QStringLiteral("xx"), QStringLiteral("de") });
     QCOMPARE(vyi18nd("vytest", "Hello").toString(), QStringLiteral("Hallo"));

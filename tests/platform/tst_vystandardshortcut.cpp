@@ -3,8 +3,8 @@
 #include <vysharedconfig.h>
 #include <vystandardshortcut.h>
 
-#include <vytestenvironment.h>
 #include <vystandardshortcut_p.h>
+#include <vytestenvironment.h>
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,8 +31,7 @@ QString globalsPath()
 // The globals file of the system configuration folder vy_add_test gives every test.
 QString systemGlobalsPath()
 {
-    return qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':')).constLast()
-        + QStringLiteral("/vyglobals");
+    return qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':')).constLast() + QStringLiteral("/vyglobals");
 }
 
 // What a fresh reader of the globals file finds for \a key, or "<absent>".

@@ -20,13 +20,15 @@ void connectSlots(Window *window)
     // The forms that fit, so the misuses below fail for their slot alone.
     VyStandardAction::quit(window, &Window::setVisibleFlag, window);
     VyStandardAction::openRecent(window, &Window::openUrl, window);
-    VyStandardAction::create(VyStandardAction::Save, window, [] { }, window);
+    VyStandardAction::create(
+        VyStandardAction::Save, window, [] {}, window);
 #if VY_SLOT_MISUSE == 1
     // A member slot taking an argument that triggered(bool) does not pass.
     VyStandardAction::quit(window, &Window::rename, window);
 #elif VY_SLOT_MISUSE == 2
     // Open Recent passes a QUrl, not a bool.
-    VyStandardAction::openRecent(window, [](bool) { }, window);
+    VyStandardAction::openRecent(
+        window, [](bool) {}, window);
 #elif VY_SLOT_MISUSE == 3
     // create() takes slots for some command's signal only: one argument at most.
     VyStandardAction::create(VyStandardAction::Save, window, &Window::resize, window);

@@ -98,12 +98,22 @@ bool endsWordBefore(Kind current, Kind next)
 char16_t baseLetter(char16_t c)
 {
     switch (c) {
-    case 0x00D8: case 0x00F8: return u'o'; // Ø ø
-    case 0x0110: case 0x0111: return u'd'; // Đ đ
-    case 0x0126: case 0x0127: return u'h'; // Ħ ħ
-    case 0x0131: return u'i'; // dotless i
-    case 0x0141: case 0x0142: return u'l'; // Ł ł
-    default: break;
+    case 0x00D8:
+    case 0x00F8:
+        return u'o'; // Ø ø
+    case 0x0110:
+    case 0x0111:
+        return u'd'; // Đ đ
+    case 0x0126:
+    case 0x0127:
+        return u'h'; // Ħ ħ
+    case 0x0131:
+        return u'i'; // dotless i
+    case 0x0141:
+    case 0x0142:
+        return u'l'; // Ł ł
+    default:
+        break;
     }
     for (int depth = 0; depth < 4 && QChar::decompositionTag(c) == QChar::Canonical; ++depth) {
         const QString decomposition = QChar::decomposition(c);
@@ -180,10 +190,10 @@ public:
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + start));
         const __m128i zero = _mm_setzero_si128();
         const __m128i ascii = _mm_cmpeq_epi16(_mm_and_si128(block, _mm_set1_epi16(short(0xFF80))), zero);
-        const __m128i hits = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(short(wanted < 0x80 ? wanted : 0x80))),
-                         _mm_cmpeq_epi16(block, _mm_set1_epi16(short(upper < 0x80 ? upper : 0x80)))),
-            _mm_cmpeq_epi16(ascii, zero));
+        const __m128i hits =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(block, _mm_set1_epi16(short(wanted < 0x80 ? wanted : 0x80))),
+                                      _mm_cmpeq_epi16(block, _mm_set1_epi16(short(upper < 0x80 ? upper : 0x80)))),
+                         _mm_cmpeq_epi16(ascii, zero));
         return uint(_mm_movemask_epi8(_mm_packs_epi16(hits, zero)));
     }
 #endif
@@ -237,10 +247,7 @@ public:
     { }
     int size() const { return m_size; }
     char16_t at(int j) const { return m_table.folded[m_text[j]]; }
-    int bonus(int j) const
-    {
-        return bonusFor(j > 0 ? m_table.kind[m_text[j - 1]] : Blank, m_table.kind[m_text[j]]);
-    }
+    int bonus(int j) const { return bonusFor(j > 0 ? m_table.kind[m_text[j - 1]] : Blank, m_table.kind[m_text[j]]); }
     bool endsWord(int j) const
     {
         return j + 1 == m_size || endsWordBefore(m_table.kind[m_text[j]], m_table.kind[m_text[j + 1]]);
@@ -471,9 +478,8 @@ int scorePlacement(const char16_t *term, int length, const Text &text, int first
                 if (i == 0) {
                     here = ScoreMatch + bonus * FirstCharMultiplier + leadingPenalty(j);
                 } else {
-                    const int run = consecutive[i - 1] > Unreachable
-                        ? consecutive[i - 1] + ScoreMatch + runBonus
-                        : Unreachable;
+                    const int run =
+                        consecutive[i - 1] > Unreachable ? consecutive[i - 1] + ScoreMatch + runBonus : Unreachable;
                     const bool fromGrowing = growing[i - 1] >= capped[i - 1];
                     const int gapped = fromGrowing ? growing[i - 1] : capped[i - 1];
                     const int jump = gapped > Unreachable ? gapped + ScoreMatch + bonus : Unreachable;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vyplatform_export.h"
 #include <vyconfigskeletonboolitem.h>
 #include <vyconfigskeletonchoiceitem.h>
 #include <vyconfigskeletondatetimeitem.h>
@@ -9,7 +10,6 @@
 #include <vyconfigskeletonstringitem.h>
 #include <vyconfigskeletonstringlistitem.h>
 #include <vyconfigskeletonuintitem.h>
-#include "vyplatform_export.h"
 #include <vysharedconfig.h>
 
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <vyguiitem.h>
 #include "vyplatform_export.h"
+#include <vyguiitem.h>
 
 #include <QObject>
 
