@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Color schemes: the application palette of a loaded scheme (budget: < 50 µs) and the
 // scheme list over 1,000 installed scheme files (budget: < 100 ms, previews painted lazily).
 #include <vycolorscheme.h>

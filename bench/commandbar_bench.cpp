@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // The command bar: keystrokes through the real widget, the fuzzy matcher per row, and the
 // vyfuzzyfilter program against fzf --filter on a million lines. Each budget is printed
 // beside its figure.

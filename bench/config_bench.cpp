@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // The configuration store against QSettings (IniFormat) on the same generated files.
 //
 //   config_bench [benchmark options]            everything but the slow QSettings run

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Building every standard action, as an application does at start-up (budget: < 5 ms for all 70).
 #include <vystandardaction.h>
 

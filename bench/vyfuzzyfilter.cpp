@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // vyfuzzyfilter PATTERN < lines: prints the lines matching PATTERN, best first (higher score,
 // then the shorter line, then input order), as a fuzzy finder's non-interactive filter mode
 // does. One thread; the benchmark compares the whole process with such a finder.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+# SPDX-License-Identifier: MIT
+
 # vy_add_test(<name> SOURCES <files...> [LIBS <targets...>] [ENVIRONMENT <VAR=value...>]
 #             [TIMEOUT <seconds>])
 #

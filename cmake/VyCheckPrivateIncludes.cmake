@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+# SPDX-License-Identifier: MIT
+
 # cmake -DROOT=<source dir> -P VyCheckPrivateIncludes.cmake
 #
 # Fails when library code includes a private header (*_p.h) of another folder: private

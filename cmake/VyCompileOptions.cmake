@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+# SPDX-License-Identifier: MIT
+
 # Warning flags, strict Qt defines and sanitizers shared by every target of the project.
 add_library(vy_compile_options INTERFACE)
 target_compile_options(vy_compile_options INTERFACE -Wall -Wextra -Woverloaded-virtual -Wshadow)

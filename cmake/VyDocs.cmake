@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+# SPDX-License-Identifier: MIT
+
 # The "docs" target: HTML API documentation of both libraries' public headers with
 # Doxygen, in <build>/docs/html. Any Doxygen warning fails the target.
 find_package(Doxygen QUIET)

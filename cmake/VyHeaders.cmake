@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+# SPDX-License-Identifier: MIT
+
 # vy_forward_headers(<library> <headers...>)
 #
 # Lays out the public headers of one of our libraries in the build tree the way they are

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+# SPDX-License-Identifier: MIT
+
 # Package files: <package>Config.cmake (+ version file) exporting <package>::VyPrefPanes
 # and <package>::VyPlatform, and <package in lower case>.pc for pkg-config users, where
 # <package> is VyPrefPanes for Qt 5 and VyPrefPanes6 for Qt 6.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+# SPDX-License-Identifier: MIT
+
 # Translating an application with gettext the way VyPrefPanes translates itself.
 #
 #   vy_add_translations(<target> DOMAIN <domain> PO_DIR <dir> [INSTALL_DESTINATION <dir>])

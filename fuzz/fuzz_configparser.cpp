@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Parses arbitrary bytes as a configuration file and reads every value in the typed
 // forms: never crashes or hangs, and a rewrite without changes gives the same bytes.
 #include <vyconfigdata_p.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Parses arbitrary bytes, writes every entry found into a new file, parses that again:
 // the same groups, keys (in order), values, translations and path marks.
 #include <vyconfigdata_p.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Feeds arbitrary bytes to every prober type in pieces: never crashes, the answers stay
 // within their contract, and a reset prober fed the same bytes at once agrees.
 #include <vyencodingprober.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Matches arbitrary patterns against arbitrary texts: never crashes, every variant of
 // match() agrees, and the ranges lie inside the text, sorted, neither overlapping nor
 // touching. The first byte is the pattern's length in UTF-16 units; the pattern and then

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Splits arbitrary text as a stored shortcut list: never crashes, and what it reads
 // survives being written and read again unchanged.
 #include <vystandardshortcut_p.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Splits arbitrary text as a tips file: never crashes or hangs, every tip is cleaned
 // (one trailing line feed, no leading one, no line feed runs), and nested tips stay
 // within their bound.

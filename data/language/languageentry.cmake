@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+# SPDX-License-Identifier: MIT
+
 # cmake -DCODE=<code> -DNAME=<English name> -DOUTPUT=<file> -DMSGUNFMT=<msgunfmt>
 #       -DCATALOGS=<iso_639 .mo files, ;-separated> -P languageentry.cmake
 #

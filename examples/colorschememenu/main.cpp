@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // A Color Scheme menu: every installed "*.colors" file with a preview; the scheme picked
 // becomes the application palette, is saved and comes back at the next start.
 #include <vyactionmenu.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // The command bar: Ctrl+Alt+I opens a searchable list of every command of the menus.
 // Type part of a name, initials ("sa" for Save As) or words in any order, then Enter.
 #include <vycommandbar.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Open Recent and the hamburger menu: the documents opened last, kept in the state file,
 // and a menu button that offers the menu bar's commands while the menu bar is hidden.
 #include <vyconfiggroup.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // A settings dialog whose page comes from a Designer form (editorpage.ui): the widgets
 // named "vycfg_<Setting>" are bound to the settings of a skeleton by their names alone.
 #include "ui_editorpage.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Standard actions in a main window: every menu entry and tool button comes from the
 // catalogue, with its translated text, themed icon, standard shortcut and object name.
 #include <vystandardaction.h>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+# SPDX-License-Identifier: MIT
+
 # Script run by the packaging_consumer test (cmake -P).
 function(run_step)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)

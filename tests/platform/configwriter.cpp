@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Helper process of tst_vyconfigsync: writes to one configuration file the way a
 // competing application would.
 //

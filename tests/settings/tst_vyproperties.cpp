@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // The properties of the public classes, through the meta-object system only: what a
 // designer form, a property browser or a scripting binding sees.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Connections that must not compile. Built once as it is, which must compile, and once per
 // misuse with VY_SLOT_MISUSE set to its number, which must fail with the library's message.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // The creators' pointer-to-member and function-object forms.
 
 #include <vyrecentfilesaction.h>

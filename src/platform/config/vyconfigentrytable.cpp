@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 #include "vyconfigentrytable_p.h"
 
 QString vyConfigIdentity(const QString &key, const QString &locale)

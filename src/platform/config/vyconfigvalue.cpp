@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 #include "vyconfigvalue_p.h"
 
 #include <vyqtcompat_p.h>

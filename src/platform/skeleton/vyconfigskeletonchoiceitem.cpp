@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 #include "vyconfigskeletonchoiceitem.h"
 
 VyConfigSkeletonChoiceItem::VyConfigSkeletonChoiceItem(const QString &group, const QString &key, int &reference,

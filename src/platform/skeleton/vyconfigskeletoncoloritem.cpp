@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 #include "vyconfigskeletoncoloritem.h"
 
 VyConfigSkeletonColorItem::VyConfigSkeletonColorItem(const QString &group, const QString &key, QColor &reference,

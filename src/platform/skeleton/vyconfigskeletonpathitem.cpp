@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 #include "vyconfigskeletonpathitem.h"
 
 VyConfigSkeletonPathItem::VyConfigSkeletonPathItem(const QString &group, const QString &key, QString &reference,

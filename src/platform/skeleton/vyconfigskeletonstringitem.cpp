@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 #include "vyconfigskeletonstringitem.h"
 
 VyConfigSkeletonStringItem::VyConfigSkeletonStringItem(const QString &group, const QString &key, QString &reference,

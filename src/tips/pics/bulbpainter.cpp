@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 // Paints the light bulb of the tip dialog into a 150 by 150 PNG with alpha, at build time.
 //
 //   bulbpainter <output.png>

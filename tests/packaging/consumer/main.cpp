@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+// SPDX-License-Identifier: MIT
+
 #include <VyPrefPanes/vystandardaction.h> // also reachable by library folder
 #include <vyconfiggroup.h>
 #include <vylocalizedstring.h>
