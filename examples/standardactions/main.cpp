@@ -27,28 +27,31 @@ int main(int argc, char **argv)
     auto *editor = new QPlainTextEdit(&window);
     window.setCentralWidget(editor);
 
-    // A receiver and a slot in the SLOT() text form...
-    QAction *quit = VyStandardAction::quit(&app, SLOT(quit()), &window);
-    QAction *undo = VyStandardAction::undo(editor, SLOT(undo()), &window);
-    QAction *redo = VyStandardAction::redo(editor, SLOT(redo()), &window);
+    // A receiver and a member function, as with QObject::connect...
+    QAction *quit = VyStandardAction::quit(&app, &QApplication::quit, &window);
+    QAction *undo = VyStandardAction::undo(editor, &QPlainTextEdit::undo, &window);
+    QAction *redo = VyStandardAction::redo(editor, &QPlainTextEdit::redo, &window);
+    // ... a slot in the SLOT() text form...
     QAction *zoomIn = VyStandardAction::zoomIn(editor, SLOT(zoomIn()), &window);
     QAction *zoomOut = VyStandardAction::zoomOut(editor, SLOT(zoomOut()), &window);
-    // ... or none, and a function connected to the action's own signal.
-    QAction *openNew = VyStandardAction::openNew(nullptr, nullptr, &window);
-    QObject::connect(openNew, &QAction::triggered, editor, &QPlainTextEdit::clear);
-    QAction *open = VyStandardAction::open(nullptr, nullptr, &window);
-    QObject::connect(open, &QAction::triggered, &window, [&window, editor] {
-        QFile file(QFileDialog::getOpenFileName(&window));
-        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            editor->setPlainText(QString::fromUtf8(file.readAll()));
-        }
-    });
+    // ... or a context object and a function.
+    QAction *openNew = VyStandardAction::openNew(
+        editor, [editor] { editor->clear(); }, &window);
+    QAction *open = VyStandardAction::open(
+        &window,
+        [&window, editor] {
+            QFile file(QFileDialog::getOpenFileName(&window));
+            if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+                editor->setPlainText(QString::fromUtf8(file.readAll()));
+            }
+        },
+        &window);
     undo->setEnabled(false);
     redo->setEnabled(false);
     QObject::connect(editor, &QPlainTextEdit::undoAvailable, undo, &QAction::setEnabled);
     QObject::connect(editor, &QPlainTextEdit::redoAvailable, redo, &QAction::setEnabled);
-    QAction *showStatusbar = VyStandardAction::showStatusbar(nullptr, nullptr, &window);
-    QObject::connect(showStatusbar, &QAction::toggled, window.statusBar(), &QStatusBar::setVisible);
+    // The toggles hand their new checked state to the slot.
+    QAction *showStatusbar = VyStandardAction::showStatusbar(window.statusBar(), &QStatusBar::setVisible, &window);
 
     QMenu *file = window.menuBar()->addMenu(QStringLiteral("&File"));
     file->addActions({ openNew, open });
