@@ -18,18 +18,20 @@ endfunction()
 
 # vy_isolate_test(<test> [ENVIRONMENT <VAR=value...>] [TIMEOUT <seconds>])
 #
-# Runs the CTest <test> on the offscreen platform with a home, runtime and data folder of
-# its own under the build tree, so tests never see the user's files nor each other's, and
-# run in parallel. The timeout is 120 s unless given.
+# Runs the CTest <test> on the offscreen platform with a home, runtime, data and temporary
+# folder of its own under the build tree, so tests never see the user's files nor each
+# other's, and run in parallel. The temporary folder is the home's "tmp", so a home in a
+# build tree under /tmp is still not inside the temporary folder (recent files refuse
+# what is). The timeout is 120 s unless given.
 function(vy_isolate_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "ENVIRONMENT" ${ARGN})
     set(home "${CMAKE_CURRENT_BINARY_DIR}/home/${name}")
-    file(MAKE_DIRECTORY "${home}/runtime")
+    file(MAKE_DIRECTORY "${home}/runtime" "${home}/tmp")
     file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;XDG_CONFIG_HOME=;XDG_DATA_HOME=;XDG_STATE_HOME=;XDG_CONFIG_DIRS=${home}/etc-xdg;XDG_DATA_DIRS=${home}/share;LANG=C.UTF-8;LANGUAGE=;LC_ALL=;${ARG_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;TMPDIR=${home}/tmp;XDG_CONFIG_HOME=;XDG_DATA_HOME=;XDG_STATE_HOME=;XDG_CONFIG_DIRS=${home}/etc-xdg;XDG_DATA_DIRS=${home}/share;LANG=C.UTF-8;LANGUAGE=;LC_ALL=;${ARG_ENVIRONMENT}")
 endfunction()
