@@ -15,18 +15,8 @@ namespace
 // data installed beside the library's prefix, or at the configured place.
 QString prefixDataFolder()
 {
-    const QString folder = VyDataPaths::libraryFolder();
-    const QString buildFolder = QFileInfo(QStringLiteral(VY_BUILD_LIBDIR)).canonicalFilePath();
-    if (!buildFolder.isEmpty() && folder == buildFolder) {
-        return QStringLiteral(VY_BUILD_DATADIR);
-    }
-    if (!folder.isEmpty()) {
-        const QDir installed(folder + QLatin1Char('/') + QLatin1String(VY_DATADIR_FROM_LIBDIR));
-        if (installed.exists()) {
-            return installed.canonicalPath();
-        }
-    }
-    return QStringLiteral(VY_INSTALL_DATADIR);
+    return VyDataPaths::installFolder(QStringLiteral(VY_BUILD_DATADIR), QStringLiteral(VY_DATADIR_FROM_LIBDIR),
+                                      QStringLiteral(VY_INSTALL_DATADIR));
 }
 
 bool exists(const QString &path, QStandardPaths::LocateOptions options)
@@ -45,6 +35,22 @@ QString libraryFolder()
         return QString();
     }
     return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
+}
+
+QString installFolder(const QString &buildFolder, const QString &fromLibraryFolder, const QString &configuredFolder)
+{
+    const QString folder = libraryFolder();
+    const QString builtLibraryFolder = QFileInfo(QStringLiteral(VY_BUILD_LIBDIR)).canonicalFilePath();
+    if (!builtLibraryFolder.isEmpty() && folder == builtLibraryFolder) {
+        return buildFolder;
+    }
+    if (!folder.isEmpty()) {
+        const QDir installed(folder + QLatin1Char('/') + fromLibraryFolder);
+        if (installed.exists()) {
+            return installed.canonicalPath();
+        }
+    }
+    return configuredFolder;
 }
 
 QStringList dataFolders()

@@ -39,4 +39,12 @@ VYPLATFORM_EXPORT QString locate(const QString &relativePath,
  * or empty when the loader cannot tell: installed files are found relative to it.
  */
 VYPLATFORM_EXPORT QString libraryFolder();
+/**
+ * Where a kind of file the library installs lies for the running library: \a buildFolder
+ * when the library runs from its build tree; else \a fromLibraryFolder (a path relative
+ * to libraryFolder()) when that folder exists, so a moved prefix still works; else
+ * \a configuredFolder, the place the build was configured to install to.
+ */
+VYPLATFORM_EXPORT QString installFolder(const QString &buildFolder, const QString &fromLibraryFolder,
+                                        const QString &configuredFolder);
 } // namespace VyDataPaths

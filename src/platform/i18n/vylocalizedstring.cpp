@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
@@ -56,18 +55,9 @@ void bindLocked(DomainRegistry &registry, const QByteArray &domain, const QByteA
 // else the catalogs installed beside the library's prefix, or at the configured place.
 QByteArray libraryLocaleDir()
 {
-    const QString folder = VyDataPaths::libraryFolder();
-    const QString buildFolder = QFileInfo(QStringLiteral(VY_BUILD_LIBDIR)).canonicalFilePath();
-    if (!buildFolder.isEmpty() && folder == buildFolder) {
-        return QByteArrayLiteral(VY_BUILD_LOCALEDIR);
-    }
-    if (!folder.isEmpty()) {
-        const QDir installed(folder + QLatin1Char('/') + QLatin1String(VY_LOCALEDIR_FROM_LIBDIR));
-        if (installed.exists()) {
-            return QFile::encodeName(installed.canonicalPath());
-        }
-    }
-    return QByteArrayLiteral(VY_INSTALL_LOCALEDIR);
+    return QFile::encodeName(VyDataPaths::installFolder(QStringLiteral(VY_BUILD_LOCALEDIR),
+                                                        QStringLiteral(VY_LOCALEDIR_FROM_LIBDIR),
+                                                        QStringLiteral(VY_INSTALL_LOCALEDIR)));
 }
 
 // Binds \a domain on its first translation: the library's own domain to its catalog
