@@ -30,16 +30,39 @@ target_compile_definitions(vy_library_defines INTERFACE
     QT_NO_FOREACH
     QT_NO_URL_CAST_FROM_STRING)
 
-# Applies the library flags to one of our shared libraries.
-function(vy_setup_library target export_name)
-    target_link_libraries(${target} PRIVATE
-        $<BUILD_INTERFACE:vy_compile_options> $<BUILD_INTERFACE:vy_library_defines>)
-    set_target_properties(${target} PROPERTIES
+# vy_add_shared_library(<name> OBJECTS <object library> LINK <public libraries...>
+#                       BUILD_INCLUDEDIR <dir> INSTALL_INCLUDEDIR <dir>)
+#
+# One of our shared libraries, linked from the internal object library that the white-box
+# tests and fuzzers link too: VyPrefPanes::<name> (and <package>::<name> for the Qt 6
+# package), its include folders in the build tree and once installed, its library flags
+# and its installation.
+function(vy_add_shared_library name)
+    cmake_parse_arguments(ARG "" "OBJECTS;BUILD_INCLUDEDIR;INSTALL_INCLUDEDIR" "LINK" ${ARGN})
+    add_library(${name} SHARED)
+    add_library(VyPrefPanes::${name} ALIAS ${name})
+    if(NOT VY_PACKAGE_NAME STREQUAL "VyPrefPanes")
+        add_library(${VY_PACKAGE_NAME}::${name} ALIAS ${name})
+    endif()
+    target_link_libraries(${name}
+        PUBLIC ${ARG_LINK}
+        PRIVATE $<BUILD_INTERFACE:${ARG_OBJECTS}>
+            $<BUILD_INTERFACE:vy_compile_options> $<BUILD_INTERFACE:vy_library_defines>)
+    target_include_directories(${name} PUBLIC
+        $<BUILD_INTERFACE:${ARG_BUILD_INCLUDEDIR}>
+        $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
+        $<INSTALL_INTERFACE:${ARG_INSTALL_INCLUDEDIR}>
+        $<INSTALL_INTERFACE:${VY_INSTALL_INCLUDE_ROOT}>)
+    set_target_properties(${name} PROPERTIES
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}
-        EXPORT_NAME ${export_name}
+        EXPORT_NAME ${name}
         # libVyPrefPanes.so for Qt 5, libVyPrefPanes6.so for Qt 6: both install side by side.
-        OUTPUT_NAME ${export_name}${VY_LIBRARY_SUFFIX}
+        OUTPUT_NAME ${name}${VY_LIBRARY_SUFFIX}
         # VyPrefPanes finds VyPlatform beside itself wherever the package is installed.
         INSTALL_RPATH "$ORIGIN")
+    install(TARGETS ${name} EXPORT VyPrefPanesTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endfunction()
