@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
 // SPDX-License-Identifier: MIT
 
+#include "languagescope.h"
 #include "showcaserecorder.h"
 #include "showcases.h"
 
@@ -20,11 +21,8 @@ namespace
 // process's own language.
 QString translatedInto(const char *language, const char *text)
 {
-    const QStringList previous = VyLocalizedString::languages();
-    VyLocalizedString::setLanguages({ QString::fromLatin1(language) });
-    const QString result = vyi18nd("vyprefpanes5", text).toString();
-    VyLocalizedString::setLanguages(previous);
-    return result;
+    const LanguageScope scope({ QString::fromLatin1(language) });
+    return vyi18nd("vyprefpanes5", text).toString();
 }
 
 // Counts the gallery's runs in its own settings file: a value read, then written back.

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
 // SPDX-License-Identifier: MIT
 
+#include "languagescope.h"
 #include "popupcomposer.h"
 #include "showcaserecorder.h"
 #include "showcases.h"
 
 #include <vylanguagebutton.h>
-#include <vylocalizedstring.h>
 #include <vytipdatabase.h>
 #include <vytipdialog.h>
 
@@ -35,22 +35,23 @@ void addDataFolders()
 void snapshotLanguageButton(ShowcaseRecorder &recorder)
 {
     // The names come from the entry files in the user's languages, as desktop entries do.
-    const QLocale previous;
-    const QStringList previousLanguages = VyLocalizedString::languages();
-    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-    VyLocalizedString::setLanguages({ QStringLiteral("de") });
     auto *window = new QWidget;
     recorder.keep(window);
     window->setWindowTitle(QStringLiteral("Sprache"));
     auto *layout = new QHBoxLayout(window);
     layout->addWidget(new QLabel(QStringLiteral("Sprache der Oberfläche:"), window));
-    auto *button = new VyLanguageButton(window);
-    button->setLocale(QStringLiteral("de"));
-    button->loadAllLanguages();
+    VyLanguageButton *button;
+    {
+        const QLocale previous;
+        const LanguageScope german({ QStringLiteral("de") });
+        QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+        button = new VyLanguageButton(window);
+        button->setLocale(QStringLiteral("de"));
+        button->loadAllLanguages();
+        QLocale::setDefault(previous);
+    }
     layout->addWidget(button);
     window->resize(360, 60);
-    QLocale::setDefault(previous);
-    VyLocalizedString::setLanguages(previousLanguages);
     if (recorder.interactive()) {
         recorder.snapshot(window, QStringLiteral("language-button"));
         return;

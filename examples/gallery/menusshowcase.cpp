@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
 // SPDX-License-Identifier: MIT
 
+#include "languagescope.h"
 #include "menuhelpers.h"
 #include "popupcomposer.h"
 #include "showcaserecorder.h"
 #include "showcases.h"
 
 #include <vyhamburgermenu.h>
-#include <vylocalizedstring.h>
 #include <vyrecentfilesaction.h>
 #include <vyselectaction.h>
 #include <vystandardaction.h>
@@ -32,24 +32,6 @@ namespace VSA = VyStandardAction;
 
 namespace
 {
-// Texts translated while the guard lives are German; the process's languages come back
-// afterwards.
-class GermanTexts
-{
-public:
-    GermanTexts()
-        : m_languages(VyLocalizedString::languages())
-    {
-        VyLocalizedString::setLanguages({ QStringLiteral("de") });
-    }
-    ~GermanTexts() { VyLocalizedString::setLanguages(m_languages); }
-    GermanTexts(const GermanTexts &) = delete;
-    GermanTexts &operator=(const GermanTexts &) = delete;
-
-private:
-    QStringList m_languages;
-};
-
 // Offscreen every popup is a window of its own: the picture shows the window with its
 // open popups at their places.
 void snapshotWithPopups(ShowcaseRecorder &recorder, QWidget *window, const QList<QWidget *> &popups,
@@ -258,7 +240,7 @@ void showSelectAction(ShowcaseRecorder &recorder)
 // The Settings and Help menus in German: every "%1" holds the application's name.
 void showGermanMenus(ShowcaseRecorder &recorder)
 {
-    const GermanTexts german;
+    const LanguageScope german({ QStringLiteral("de") });
     auto *window = new QMainWindow;
     recorder.keep(window);
     window->setWindowTitle(QStringLiteral("Einstellungen und Hilfe"));
