@@ -12,11 +12,15 @@
 //   configwriter unprivileged <file>              as a user without rights (root gives them up):
 //                                                 one change; prints "writable" or "not writable",
 //                                                 then "synced" or "failed"
+//   configwriter stalled <file> <count>           <count> syncs while another process holds the
+//                                                 lock; prints the failed syncs and the descriptors
+//                                                 and threads they left behind: "<failed> <fds> <threads>"
 
 #include <vyconfig.h>
 #include <vyconfiggroup.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 #include <csignal>
@@ -83,6 +87,27 @@ int unprivileged(const QString &file)
     config.markAsClean();
     return 0;
 }
+int entriesOf(const char *folder)
+{
+    return int(QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size());
+}
+
+int stalled(const QString &file, int count)
+{
+    VyConfig config(file, VyConfig::SimpleConfig);
+    VyConfigGroup group(&config, QStringLiteral("G"));
+    group.writeEntry(QStringLiteral("Key"), QStringLiteral("waiting"));
+    const int descriptors = entriesOf("/proc/self/fd");
+    const int threads = entriesOf("/proc/self/task");
+    int failed = 0;
+    for (int i = 0; i < count; ++i) {
+        failed += config.sync() ? 0 : 1;
+    }
+    std::printf("%d %d %d\n", failed, entriesOf("/proc/self/fd") - descriptors, entriesOf("/proc/self/task") - threads);
+    std::fflush(stdout);
+    config.markAsClean();
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -101,6 +126,9 @@ int main(int argc, char **argv)
     if (args.size() == 3 && args.at(1) == QLatin1String("unprivileged")) {
         return unprivileged(args.at(2));
     }
-    std::fprintf(stderr, "usage: configwriter write|loop|limited|unprivileged <file> ...\n");
+    if (args.size() == 4 && args.at(1) == QLatin1String("stalled")) {
+        return stalled(args.at(2), args.at(3).toInt());
+    }
+    std::fprintf(stderr, "usage: configwriter write|loop|limited|unprivileged|stalled <file> ...\n");
     return 2;
 }

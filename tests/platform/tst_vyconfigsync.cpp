@@ -33,11 +33,17 @@ QString writerProgram()
     return QStringLiteral(VY_TEST_BINARY_DIR "/configwriter");
 }
 
-/** Starts configwriter with \a arguments; it waits for locks as long as applications do. */
-void startWriter(QProcess &writer, const QStringList &arguments)
+/**
+ * Starts configwriter with \a arguments; it waits for locks as long as applications do,
+ * or \a lockTimeoutMs when given.
+ */
+void startWriter(QProcess &writer, const QStringList &arguments, int lockTimeoutMs = 0)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("VY_CONFIG_LOCK_TIMEOUT_MS"));
+    if (lockTimeoutMs > 0) {
+        environment.insert(QStringLiteral("VY_CONFIG_LOCK_TIMEOUT_MS"), QString::number(lockTimeoutMs));
+    }
     writer.setProcessEnvironment(environment);
     writer.start(writerProgram(), arguments);
 }
@@ -120,6 +126,7 @@ private Q_SLOTS:
     void failedSyncKeepsTheOldFileAndReportsIt();
     void fullDiskKeepsTheOldFileAndReportsIt();
     void lockHeldTooLongFailsTheSyncAndKeepsTheChange();
+    void syncsGivingUpOnTheLockLeaveNothingBehind();
     void readOnlyFileIsNeitherReplacedNorCalledWritable();
     void openingWhileTheLastHandleSyncsSeesItsWrites();
 
@@ -449,6 +456,23 @@ void tst_VyConfigSync::lockHeldTooLongFailsTheSyncAndKeepsTheChange()
 
     QVERIFY(config.sync());
     QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=new\n"));
+}
+
+void tst_VyConfigSync::syncsGivingUpOnTheLockLeaveNothingBehind()
+{
+    const QString path = folder() + QStringLiteral("/stalledrc");
+    VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
+    const int holder = lockAsAnotherWriter(path);
+    QVERIFY(holder >= 0);
+    // Each sync of the writer gives up after 5 ms; none may keep a descriptor or a thread.
+    QProcess writer;
+    startWriter(writer, { QStringLiteral("stalled"), path, QStringLiteral("300") }, 5);
+    QVERIFY(writer.waitForFinished(60000));
+    ::close(holder);
+    QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(writer.exitCode(), 0);
+    QCOMPARE(writer.readAllStandardOutput(), QByteArray("300 0 0\n"));
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=old\n"));
 }
 
 void tst_VyConfigSync::readOnlyFileIsNeitherReplacedNorCalledWritable()

@@ -7,14 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
-#include <condition_variable>
 #include <cstring>
 #include <limits>
-#include <memory>
-#include <mutex>
 #include <thread>
 
 #include <dirent.h>
@@ -157,16 +155,16 @@ void keepOwner(int fd, const struct stat &old)
     }
 }
 
-/** Shared between a caller waiting for a lock and the thread blocked in flock(). */
-struct LockWaiter
+/** Sleeps \a duration unless \a deadline comes first; false when the deadline has passed. */
+bool sleepBefore(std::chrono::steady_clock::time_point deadline, std::chrono::microseconds duration)
 {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool finished = false;
-    bool abandoned = false;
-    int error = 0;
-    int fd = -1;
-};
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) {
+        return false;
+    }
+    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(duration, deadline - now));
+    return true;
+}
 } // namespace
 
 bool VyFileStamp::operator==(const VyFileStamp &other) const
@@ -400,50 +398,31 @@ bool Lock::acquire(const QString &path, int timeoutMs, QString *error)
     if (m_fd < 0) {
         return false;
     }
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
-        return true;
-    }
-    if (errno != EWOULDBLOCK) {
-        *error = systemError("cannot lock", errno);
-        return false;
-    }
-
-    // Held by another writer: block in a helper thread so the wait can be bounded. The
-    // helper works on a duplicate of the descriptor, which shares the lock.
-    auto waiter = std::make_shared<LockWaiter>();
-    waiter->fd = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
-    if (waiter->fd < 0) {
-        *error = systemError("cannot lock", errno);
-        return false;
-    }
-    std::thread([waiter] {
-        int result;
-        do {
-            result = ::flock(waiter->fd, LOCK_EX);
-        } while (result != 0 && errno == EINTR);
-        const int failure = result == 0 ? 0 : errno;
-        std::unique_lock<std::mutex> guard(waiter->mutex);
-        waiter->finished = true;
-        waiter->error = failure;
-        if (waiter->abandoned) {
-            // The caller gave up and closed its descriptor: this one releases the lock.
-            ::close(waiter->fd);
-            return;
+    // A blocking flock() cannot be given up, so a held lock is tried again and again, the
+    // pauses doubling from a tenth of a millisecond up to a few milliseconds: a writer
+    // holds the lock for about a millisecond, and the wait leaves nothing behind.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    constexpr std::chrono::microseconds longestPause(4000);
+    std::chrono::microseconds pause(100);
+    for (;;) {
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
+            return true;
         }
-        waiter->done.notify_all();
-    }).detach();
-
-    std::unique_lock<std::mutex> guard(waiter->mutex);
-    if (!waiter->done.wait_for(guard, std::chrono::milliseconds(timeoutMs), [&] { return waiter->finished; })) {
-        waiter->abandoned = true;
-        *error = QStringLiteral("timed out waiting for the lock held by another writer");
-        return false;
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EWOULDBLOCK) {
+            *error = systemError("cannot lock", errno);
+            break;
+        }
+        if (!sleepBefore(deadline, pause)) {
+            *error = QStringLiteral("timed out waiting for the lock held by another writer");
+            break;
+        }
+        pause = std::min(pause * 2, longestPause);
     }
-    ::close(waiter->fd);
-    if (waiter->error != 0) {
-        *error = systemError("cannot lock", waiter->error);
-        return false;
-    }
-    return true;
+    ::close(m_fd);
+    m_fd = -1;
+    return false;
 }
 } // namespace VyConfigFile

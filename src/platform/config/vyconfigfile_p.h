@@ -82,7 +82,10 @@ public:
     Lock(const Lock &) = delete;
     Lock &operator=(const Lock &) = delete;
 
-    /** Waits at most \a timeoutMs for the lock of \a path; false with \a error on failure. */
+    /**
+     * Waits at most \a timeoutMs for the lock of \a path, trying again after pauses of at
+     * most a few milliseconds; false with \a error on failure, and then nothing stays open.
+     */
     bool acquire(const QString &path, int timeoutMs, QString *error);
 
 private:
