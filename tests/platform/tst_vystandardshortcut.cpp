@@ -17,6 +17,10 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 using namespace VyStandardShortcut;
 
 namespace
@@ -68,6 +72,7 @@ private Q_SLOTS:
     void systemFileChangesAreReadDuringTheSession();
     void savingTheDefaultOverASystemChoiceStoresIt();
     void changesByAnotherProgramAreAnnounced();
+    void threadsReadWhileTheFileIsReplaced();
     void unreadableOverrideKeepsTheDefault_data();
     void unreadableOverrideKeepsTheDefault();
     void noKeySequenceBelongsToTwoShortcuts();
@@ -295,6 +300,40 @@ void tst_VyStandardShortcut::changesByAnotherProgramAreAnnounced()
     QTRY_COMPARE(spy.count(), 3);
     QCOMPARE(spy.at(2).at(0).value<StandardShortcut>(), Find);
     QCOMPARE(spy.at(2).at(1).value<QList<QKeySequence>>(), keys("Ctrl+F"));
+}
+
+void tst_VyStandardShortcut::threadsReadWhileTheFileIsReplaced()
+{
+    const QList<QKeySequence> before = keys("Alt+F4");
+    const QList<QKeySequence> after = keys("Ctrl+Alt+Q");
+    QVERIFY(VyTestEnvironment::writeFile(globalsPath(), "[Shortcuts]\nQuit=Alt+F4\n"));
+    std::atomic<bool> replacing { true };
+    std::atomic<int> wrong { 0 };
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            while (replacing.load()) {
+                const QList<QKeySequence> now = shortcut(Quit);
+                if (now != before && now != after) {
+                    ++wrong;
+                }
+            }
+        });
+    }
+    // Each sync replaces the file by rename, as another program saving its choice does.
+    int failedSyncs = 0;
+    for (int round = 0; round < 200; ++round) {
+        VyConfig other(QStringLiteral("vyglobals"), VyConfig::SimpleConfig);
+        other.group(QStringLiteral("Shortcuts")).writeEntry("Quit", round % 2 == 0 ? "Ctrl+Alt+Q" : "Alt+F4");
+        failedSyncs += other.sync() ? 0 : 1;
+    }
+    replacing = false;
+    for (std::thread &reader : readers) {
+        reader.join();
+    }
+    QCOMPARE(failedSyncs, 0);
+    QCOMPARE(wrong.load(), 0);
+    QCOMPARE(shortcut(Quit), before);
 }
 
 void tst_VyStandardShortcut::unreadableOverrideKeepsTheDefault_data()

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMetaEnum>
+#include <QMutex>
 #include <QStandardPaths>
 
 #include <iterator>
@@ -162,9 +163,10 @@ VyConfigGroup shortcutsGroup()
 
 // The choices stored in the globals files, read once and again only when one of the
 // files changed, so that building many actions does not read the configuration for each
-// of them. GUI thread.
+// of them. Any thread: the mutex guards every member, and readers get a copy of the hash.
 struct OverrideCache
 {
+    QMutex mutex;
     bool loaded = false;
     QStringList files;
     QVector<VyFileStamp> stamps; // of files; a file is replaced by rename on every write
@@ -238,11 +240,13 @@ std::optional<QList<QKeySequence>> systemChoice(StandardShortcut id)
     return std::nullopt;
 }
 
-const QHash<int, QList<QKeySequence>> &currentOverrides()
+QHash<int, QList<QKeySequence>> currentOverrides()
 {
     OverrideCache &cache = overrideCache();
     const QStringList files = StandardShortcutFiles::globalsFiles();
     const QVector<VyFileStamp> stamps = stampsOf(files);
+    // Held while the files are read: threads that find them changed read them once.
+    QMutexLocker locker(&cache.mutex);
     if (!cache.loaded || cache.files != files || cache.stamps != stamps) {
         cache.overrides = readOverrides();
         cache.files = files;
@@ -333,6 +337,11 @@ QString StandardShortcutText::join(const QList<QKeySequence> &shortcuts)
 
 QList<QKeySequence> StandardShortcutText::split(const QString &text)
 {
+    // Qt fills the tables of its key sequence parse on first use, without a lock: they are
+    // filled here once, and the first call of every other thread waits for that.
+    static const bool tablesFilled =
+        !QKeySequence::fromString(QStringLiteral("Ctrl+A"), QKeySequence::PortableText).isEmpty();
+    Q_UNUSED(tablesFilled)
     QStringList items;
     const QStringList pieces = text.split(QLatin1Char(';'));
     QString item = pieces.first();
@@ -378,7 +387,7 @@ QStringList StandardShortcutFiles::globalsFiles()
 
 QVector<QList<QKeySequence>> StandardShortcutFiles::currentShortcuts()
 {
-    const QHash<int, QList<QKeySequence>> &overrides = currentOverrides();
+    const QHash<int, QList<QKeySequence>> overrides = currentOverrides();
     QVector<QList<QKeySequence>> shortcuts(VyStandardShortcut::StandardShortcutCount);
     for (int id = VyStandardShortcut::AccelNone + 1; id < VyStandardShortcut::StandardShortcutCount; ++id) {
         shortcuts[id] = currentShortcut(StandardShortcut(id), overrides);
@@ -422,7 +431,7 @@ StandardShortcut VyStandardShortcut::find(const QKeySequence &keySequence)
     if (keySequence.isEmpty()) {
         return AccelNone;
     }
-    const QHash<int, QList<QKeySequence>> &overrides = currentOverrides();
+    const QHash<int, QList<QKeySequence>> overrides = currentOverrides();
     for (int id = AccelNone + 1; id < StandardShortcutCount; ++id) {
         if (currentShortcut(StandardShortcut(id), overrides).contains(keySequence)) {
             return StandardShortcut(id);
@@ -451,8 +460,10 @@ void VyStandardShortcut::saveShortcut(StandardShortcut id, const QList<QKeySeque
     } else {
         group.deleteEntry(name(id));
     }
+    const bool synced = group.sync();
     OverrideCache &cache = overrideCache();
-    if (group.sync()) {
+    QMutexLocker locker(&cache.mutex);
+    if (synced) {
         cache.loaded = false; // read back what the files now hold, other processes' changes too
     } else {
         // sync() has logged why; the choice still holds for this session.
@@ -463,6 +474,7 @@ void VyStandardShortcut::saveShortcut(StandardShortcut id, const QList<QKeySeque
         }
         cache.stamps = stampsOf(cache.files);
     }
+    locker.unlock();
 
     const QList<QKeySequence> after = shortcut(id);
     if (after != before) {

@@ -17,6 +17,11 @@ class VyStandardShortcutWatcher;
  * Each identifier has a fixed default (the same on every platform); a user's choice
  * for it is kept in the globals configuration (group "Shortcuts", key = the
  * identifier's name) and wins over the default.
+ *
+ * Thread safety: shortcut(), hardcodedDefaultShortcut(), name() and find() may be called
+ * from any thread, also while another thread or process saves a choice. saveShortcut()
+ * and shortcutWatcher() belong to the GUI thread: the watcher follows the files through
+ * its event loop, and its signal is emitted there.
  */
 namespace VyStandardShortcut
 {

@@ -33,7 +33,7 @@ QString join(const QList<QKeySequence> &shortcuts);
 QList<QKeySequence> split(const QString &text);
 } // namespace StandardShortcutText
 
-/** \brief Where the standard shortcuts are stored, and what they are now. GUI thread. */
+/** \brief Where the standard shortcuts are stored, and what they are now. Any thread. */
 namespace StandardShortcutFiles
 {
 /**
