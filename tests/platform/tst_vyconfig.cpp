@@ -104,6 +104,8 @@ private Q_SLOTS:
     void localizedWriteStoresTheLocaleVariant();
     void localizedReadsFollowTheEnvironmentsLanguages_data();
     void localizedReadsFollowTheEnvironmentsLanguages();
+    void localeNamesThatCannotBeStoredAreRefused_data();
+    void localeNamesThatCannotBeStoredAreRefused();
     void nestedGroupsReadListAndDelete();
     void deletingMostKeysKeepsTheOthersWithTheirTranslations();
     void colorSchemeFileReadsAndRewritesOneGroupOnly();
@@ -482,6 +484,51 @@ void tst_VyConfig::localizedReadsFollowTheEnvironmentsLanguages()
     }
     const VyDesktopFile desktop(path);
     QCOMPARE(desktop.readName(), expected);
+}
+
+void tst_VyConfig::localeNamesThatCannotBeStoredAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("variable"); // empty: the name goes to setLocale()
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QByteArray german = "[G]\nName=Ocean\nName[de]=Ozean\n";
+    const QByteArray plain = "[G]\nName=Ozean\n";
+    QTest::newRow("setLocale: brackets and line breaks")
+        << QByteArray() << QByteArray("xx]=1\n[Injected]\nevil") << german;
+    QTest::newRow("setLocale: the flags of an entry") << QByteArray() << QByteArray("$i") << german;
+    QTest::newRow("LANGUAGE: passed over for the next")
+        << QByteArray("LANGUAGE") << QByteArray("xx]=1\n[Injected]\nevil:de") << german;
+    QTest::newRow("LC_ALL: no locale at all") << QByteArray("LC_ALL") << QByteArray("de=1\r[Injected]") << plain;
+    QTest::newRow("LANG: no locale at all") << QByteArray("LANG") << QByteArray("$e") << plain;
+}
+
+void tst_VyConfig::localeNamesThatCannotBeStoredAreRefused()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, expected);
+    const LocaleEnvironment restore;
+    for (const char *locale : LocaleEnvironment::names) {
+        qunsetenv(locale);
+    }
+    if (!variable.isEmpty()) {
+        qputenv(variable.constData(), name);
+    }
+    const QByteArray written = rewritten("[G]\nName=Ocean\n", [&](VyConfig &config) {
+        if (variable.isEmpty()) {
+            config.setLocale(QStringLiteral("de"));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QStringLiteral("^Not using the locale .* - the name cannot be stored$")));
+            config.setLocale(QString::fromUtf8(name));
+            QCOMPARE(config.locale(), QStringLiteral("de"));
+        }
+        config.group(QStringLiteral("G"))
+            .writeEntry("Name", "Ozean", VyConfigBase::Persistent | VyConfigBase::Localized);
+        QCOMPARE(config.groupList(), QStringList { QStringLiteral("G") });
+    });
+    QCOMPARE(written, expected);
 }
 
 void tst_VyConfig::nestedGroupsReadListAndDelete()

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace
 {
 QString globalsFileName()
@@ -42,6 +44,21 @@ QStringList systemCopies(const QString &file, QStandardPaths::StandardLocation t
 void warnNotWritten(const QString &path, const QString &error)
 {
     qCWarning(VYPREFPANES_LOG) << "Could not write the configuration file" << path << "-" << qUtf8Printable(error);
+}
+
+/**
+ * True when \a locale reads back from "Key[locale]" as itself: brackets, '=' and line
+ * breaks would end the key or the line, and a leading '$' would make it the entry's flags.
+ */
+bool isStorableLocale(const QString &locale)
+{
+    if (locale.startsWith(QLatin1Char('$'))) {
+        return false;
+    }
+    return std::none_of(locale.cbegin(), locale.cend(), [](QChar c) {
+        return c == QLatin1Char('[') || c == QLatin1Char(']') || c == QLatin1Char('=') || c == QLatin1Char('\n')
+            || c == QLatin1Char('\r');
+    });
 }
 
 /** Reads \a path whole; a file that exists but cannot be read is logged and reads as empty. */
@@ -107,7 +124,7 @@ QStringList VyConfigPrivate::localeCandidates(const QString &locale)
     if (codeset >= 0) {
         base.truncate(codeset);
     }
-    if (base.isEmpty() || base == QLatin1String("C") || base == QLatin1String("POSIX")) {
+    if (base.isEmpty() || base == QLatin1String("C") || base == QLatin1String("POSIX") || !isStorableLocale(locale)) {
         return QStringList();
     }
     const int underscore = base.indexOf(QLatin1Char('_'));
@@ -534,6 +551,11 @@ QStandardPaths::StandardLocation VyConfig::locationType() const
 void VyConfig::setLocale(const QString &locale)
 {
     Q_D(VyConfig);
+    if (!isStorableLocale(locale)) {
+        qCWarning(VYPREFPANES_LOG) << "Not using the locale" << locale << "for the configuration file" << d->main.path
+                                   << "- the name cannot be stored";
+        return;
+    }
     QWriteLocker locker(&d->lock);
     d->locale = locale;
     d->candidates = VyConfigPrivate::localeCandidates(locale);

@@ -72,7 +72,12 @@ public:
     OpenFlags openFlags() const;
     QStandardPaths::StandardLocation locationType() const;
 
-    /** Localized entries are read (and Localized writes made) for \a locale, e.g. "de_DE". */
+    /**
+     * Localized entries are read (and Localized writes made) for \a locale, e.g. "de_DE".
+     * A name that cannot stand in "Key[locale]" (one holding '[', ']', '=' or a line break,
+     * or starting with '$') is refused with a warning, and the locale stays; such names in
+     * the environment ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG") are passed over.
+     */
     void setLocale(const QString &locale);
     QString locale() const;
 

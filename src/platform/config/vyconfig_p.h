@@ -36,7 +36,10 @@ public:
      * name that climbs out of the folders with "..", which is refused.
      */
     static QString resolvePath(const QString &file, QStandardPaths::StandardLocation type);
-    /** The locale names to look for, best first: "sr_RS@latin", "sr_RS", "sr@latin", "sr". */
+    /**
+     * The locale names to look for, best first: "sr_RS@latin", "sr_RS", "sr@latin", "sr";
+     * none for "C", "POSIX" and names that cannot be stored in "Key[locale]".
+     */
     static QStringList localeCandidates(const QString &locale);
     /**
      * The languages of the environment, best first, as desktop-entry readers take them:
