@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <QSize>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -125,6 +126,7 @@ private Q_SLOTS:
     void releasingTheLastChangedHandleSyncs();
     void groupOfATemporaryHandleKeepsItAlive();
     void stateConfigLivesInTheStateFolder();
+    void relativeBaseFoldersAreResolvedOnce();
     void unsyncedChangesAreDroppedByReparse();
     void persistentWriteOfATransientValueReachesTheFile();
     void readsFromManyThreadsSeeConsistentValues();
@@ -988,6 +990,40 @@ void tst_VyConfig::stateConfigLivesInTheStateFolder()
     QCOMPARE(VySharedConfig::openStateConfig(QStringLiteral("historyrc"))->filePath(),
              folder + QStringLiteral("/historyrc"));
     QDir(folder).removeRecursively();
+}
+
+void tst_VyConfig::relativeBaseFoldersAreResolvedOnce()
+{
+    QTemporaryDir work;
+    const QString workingFolder = QDir::currentPath();
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray systemFolders = qgetenv("XDG_CONFIG_DIRS");
+    const auto restore = qScopeGuard([&] {
+        QDir::setCurrent(workingFolder);
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_DIRS", systemFolders);
+    });
+    QVERIFY(QDir::setCurrent(work.path()));
+    qputenv("HOME", "relative/home");
+    // Relative system folders are ignored: the XDG rules call them invalid.
+    qputenv("XDG_CONFIG_DIRS", "relative/etc:" + systemFolders);
+    VyTestEnvironment::writeFile(work.filePath(QStringLiteral("relative/etc/relativerc")), "[G]\nKey=relative\n");
+
+    const QString resolvedHome = work.filePath(QStringLiteral("relative/home"));
+    const VySharedConfig::Ptr state = VySharedConfig::openStateConfig(QStringLiteral("relativestaterc"));
+    QCOMPARE(state->filePath(), resolvedHome + QStringLiteral("/.qttest/state/relativestaterc"));
+    const QString userFile = resolvedHome + QStringLiteral("/.qttest/config/relativerc");
+    VyTestEnvironment::writeFile(userFile, "[G]\nNotes[$e]=$HOME/notes\n");
+    const VyConfig config(QStringLiteral("relativerc"));
+    QCOMPARE(config.filePath(), userFile);
+    const VyConfigGroup group = config.group(QStringLiteral("G"));
+    QVERIFY(!group.hasKey(QStringLiteral("Key")));
+    QCOMPARE(group.readPathEntry(QStringLiteral("Notes"), QString()), resolvedHome + QStringLiteral("/notes"));
+
+    // Another working folder later on does not move the files.
+    QVERIFY(QDir::setCurrent(work.filePath(QStringLiteral("relative"))));
+    QCOMPARE(VySharedConfig::openStateConfig(QStringLiteral("otherstaterc"))->filePath(),
+             resolvedHome + QStringLiteral("/.qttest/state/otherstaterc"));
 }
 
 void tst_VyConfig::unsyncedChangesAreDroppedByReparse()

@@ -4,6 +4,7 @@
 #include "vyconfig.h"
 
 #include "vyconfig_p.h"
+#include "vyconfigfolders_p.h"
 #include "vyconfiggroup.h"
 #include "vyconfigvalue_p.h"
 #include "vylogging.h"
@@ -30,8 +31,8 @@ QString applicationFileName()
 QStringList systemCopies(const QString &file, QStandardPaths::StandardLocation type)
 {
     QStringList copies;
-    const QString writable = QStandardPaths::writableLocation(type);
-    const QStringList folders = QStandardPaths::standardLocations(type);
+    const QString writable = VyConfigFolders::writableLocation(type);
+    const QStringList folders = VyConfigFolders::standardLocations(type);
     for (auto it = folders.crbegin(); it != folders.crend(); ++it) {
         const QString candidate = *it + QLatin1Char('/') + file;
         if (*it != writable && QFileInfo(candidate).isFile()) {
@@ -111,7 +112,7 @@ QString VyConfigPrivate::resolvePath(const QString &file, QStandardPaths::Standa
     if (fileName.split(QLatin1Char('/')).contains(QLatin1String(".."))) {
         return QString();
     }
-    return QStandardPaths::writableLocation(type) + QLatin1Char('/') + fileName;
+    return VyConfigFolders::writableLocation(type) + QLatin1Char('/') + fileName;
 }
 
 QStringList VyConfigPrivate::localeCandidates(const QString &locale)

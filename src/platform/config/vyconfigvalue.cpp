@@ -3,11 +3,12 @@
 
 #include "vyconfigvalue_p.h"
 
+#include "vyconfigfolders_p.h"
+
 #include <vyqtcompat_p.h>
 
 #include <QColor>
 #include <QDateTime>
-#include <QDir>
 #include <QFont>
 #include <QLocale>
 #include <QPoint>
@@ -615,7 +616,7 @@ QString expandPath(const QString &path)
     const int size = path.size();
     int i = 0;
     if (path.startsWith(QLatin1Char('~')) && (size == 1 || path.at(1) == QLatin1Char('/'))) {
-        expanded = QDir::homePath();
+        expanded = VyConfigFolders::home();
         i = 1;
     }
     for (; i < size; ++i) {
@@ -653,8 +654,8 @@ QString expandPath(const QString &path)
             resume = nameEnd - 1;
         }
         const QString name = path.mid(nameStart, nameEnd - nameStart);
-        expanded +=
-            name == QLatin1String("HOME") ? QDir::homePath() : qEnvironmentVariable(name.toLocal8Bit().constData());
+        expanded += name == QLatin1String("HOME") ? VyConfigFolders::home()
+                                                  : qEnvironmentVariable(name.toLocal8Bit().constData());
         i = resume;
     }
     return expanded;
@@ -662,7 +663,7 @@ QString expandPath(const QString &path)
 
 QString pathForStorage(const QString &path)
 {
-    const QString home = QDir::homePath();
+    const QString home = VyConfigFolders::home();
     QString rest = path;
     QString prefix;
     if (!home.isEmpty() && home != QLatin1String("/") && (path == home || path.startsWith(home + QLatin1Char('/')))) {

@@ -4,6 +4,7 @@
 #include "vysharedconfig.h"
 
 #include "vyconfig_p.h"
+#include "vyconfigfolders_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,23 +88,6 @@ private:
     QHash<QString, VySharedConfig *> m_configs; ///< null while the configuration loads
 };
 
-namespace
-{
-/** The user's state folder: $XDG_STATE_HOME, else ~/.local/state (beside the data folder in test mode). */
-QString stateFolder()
-{
-    if (!QStandardPaths::isTestModeEnabled()) {
-        const QString xdg = qEnvironmentVariable("XDG_STATE_HOME");
-        if (QDir::isAbsolutePath(xdg)) {
-            return xdg;
-        }
-        return QDir::homePath() + QStringLiteral("/.local/state");
-    }
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-                           + QStringLiteral("/../state"));
-}
-} // namespace
-
 VySharedConfig::Ptr VySharedConfig::openConfig(const QString &fileName, OpenFlags mode,
                                                QStandardPaths::StandardLocation type)
 {
@@ -114,7 +98,7 @@ VySharedConfig::Ptr VySharedConfig::openStateConfig(const QString &fileName)
 {
     const QString name =
         fileName.isEmpty() ? QCoreApplication::applicationName() + QStringLiteral("staterc") : fileName;
-    const QString path = QDir::isAbsolutePath(name) ? name : stateFolder() + QLatin1Char('/') + name;
+    const QString path = QDir::isAbsolutePath(name) ? name : VyConfigFolders::stateFolder() + QLatin1Char('/') + name;
     return openConfig(path, SimpleConfig);
 }
 

@@ -5,6 +5,7 @@
 #include "vystandardshortcut_p.h"
 
 #include "vyconfigfile_p.h"
+#include "vyconfigfolders_p.h"
 
 #include <vyconfiggroup.h>
 #include <vylogging.h>
@@ -373,8 +374,8 @@ QList<QKeySequence> StandardShortcutText::split(const QString &text)
 
 QStringList StandardShortcutFiles::globalsFiles()
 {
-    const QString writable = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    const QString writable = VyConfigFolders::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QStringList folders = VyConfigFolders::standardLocations(QStandardPaths::GenericConfigLocation);
     QStringList files;
     for (auto folder = folders.crbegin(); folder != folders.crend(); ++folder) {
         if (*folder != writable) {
