@@ -283,12 +283,18 @@ void tst_VyConfig::pathsUnderHomeAreStoredWithVariables()
         group.writePathEntry(QStringLiteral("Notes"), home + QStringLiteral("/notes $1.txt"));
         group.writePathEntry(QStringLiteral("Outside"), QStringLiteral("/srv/data"));
         group.writePathEntry(QStringLiteral("Recent"), QStringList { home + QStringLiteral("/a,b"), home });
+        // Files named "~" in the working folder, not the home folder.
+        group.writePathEntry(QStringLiteral("NamedTilde"), QStringLiteral("~/notes"));
+        group.writePathEntry(QStringLiteral("Tildes"),
+                             QStringList { QStringLiteral("~"), QStringLiteral("~user/x"), QStringLiteral("a/~") });
         QVERIFY(config.sync());
     }
     const QByteArray file = VyTestEnvironment::readFile(path);
     QVERIFY2(file.contains("Notes[$e]=$HOME/notes $$1.txt\n"), file.constData());
     QVERIFY2(file.contains("Outside[$e]=/srv/data\n"), file.constData());
     QVERIFY2(file.contains("Recent[$e]=$HOME/a\\,b,$HOME\n"), file.constData());
+    QVERIFY2(file.contains("NamedTilde[$e]=$~/notes\n"), file.constData());
+    QVERIFY2(file.contains("Tildes[$e]=$~,~user/x,a/~\n"), file.constData());
 
     qputenv("VYTEST_FOLDER", "/opt/vytest");
     const auto unsetFolder = qScopeGuard([] { qunsetenv("VYTEST_FOLDER"); });
@@ -305,6 +311,9 @@ void tst_VyConfig::pathsUnderHomeAreStoredWithVariables()
     QCOMPARE(group.readPathEntry(QStringLiteral("Recent"), QStringList()),
              (QStringList { home + QStringLiteral("/a,b"), home }));
     QCOMPARE(group.readPathEntry(QStringLiteral("Tilde"), QString()), home + QStringLiteral("/docs"));
+    QCOMPARE(group.readPathEntry(QStringLiteral("NamedTilde"), QString()), QStringLiteral("~/notes"));
+    QCOMPARE(group.readPathEntry(QStringLiteral("Tildes"), QStringList()),
+             (QStringList { QStringLiteral("~"), QStringLiteral("~user/x"), QStringLiteral("a/~") }));
     QCOMPARE(group.readPathEntry(QStringLiteral("Braced"), QString()), QStringLiteral("/opt/vytest/x"));
     QCOMPARE(group.readEntry("Plain", QString()), QStringLiteral("/opt/vytest/y"));
     QCOMPARE(group.readPathEntry(QStringLiteral("Missing"), QStringLiteral("/fallback")), QStringLiteral("/fallback"));

@@ -517,6 +517,12 @@ bool scalarFromText(const QString &text, int type, QVariant *value, bool *ok)
         return false;
     }
 }
+/** True when \a path starts with the "~" that stands for the home folder: "~" or "~/...". */
+bool startsWithHomeTilde(const QString &path)
+{
+    return path.startsWith(QLatin1Char('~')) && (path.size() == 1 || path.at(1) == QLatin1Char('/'));
+}
+
 } // namespace
 
 namespace VyConfigValue
@@ -615,7 +621,10 @@ QString expandPath(const QString &path)
     QString expanded;
     const int size = path.size();
     int i = 0;
-    if (path.startsWith(QLatin1Char('~')) && (size == 1 || path.at(1) == QLatin1Char('/'))) {
+    if (path.startsWith(QLatin1String("$~"))) {
+        expanded = QStringLiteral("~");
+        i = 2;
+    } else if (startsWithHomeTilde(path)) {
         expanded = VyConfigFolders::home();
         i = 1;
     }
@@ -670,7 +679,12 @@ QString pathForStorage(const QString &path)
         prefix = QStringLiteral("$HOME");
         rest = path.mid(home.size());
     }
-    return prefix + rest.replace(QLatin1Char('$'), QStringLiteral("$$"));
+    rest.replace(QLatin1Char('$'), QStringLiteral("$$"));
+    // A path that names a file "~" would read back as the home folder.
+    if (prefix.isEmpty() && startsWithHomeTilde(rest)) {
+        prefix = QStringLiteral("$");
+    }
+    return prefix + rest;
 }
 
 bool toBool(QStringView text, bool *ok)

@@ -28,9 +28,9 @@ QString unescape(const QString &stored);
 QString joinList(const QStringList &items);
 QStringList splitList(const QString &stored);
 
-/** "$HOME", "${VAR}", "$VAR", "~/" and "$$" of a path expanded. */
+/** "$HOME", "${VAR}", "$VAR", "~/" and "$$" of a path expanded; a leading "$~" is a plain "~". */
 QString expandPath(const QString &path);
-/** The home folder replaced by "$HOME", other "$" doubled. */
+/** The home folder replaced by "$HOME", other "$" doubled, a leading "~" or "~/" written "$~". */
 QString pathForStorage(const QString &path);
 
 // The readers below take the text of a value (escapes decoded), ignore blanks around
