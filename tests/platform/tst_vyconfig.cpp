@@ -146,6 +146,7 @@ void tst_VyConfig::valuesSurviveWriteAndRead_data()
     QTest::newRow("escapes") << QVariant(QStringLiteral("back\\slash\nnew line\ttab\rreturn \\s"));
     QTest::newRow("equals and brackets") << QVariant(QStringLiteral("a=b [c] #d"));
     QTest::newRow("non-ASCII") << QVariant(QStringLiteral("Grüße, 文件 ✓"));
+    QTest::newRow("leading U+FEFF, no byte-order mark here") << QVariant(QChar(0xfeff) + QStringLiteral("text"));
     QTest::newRow("empty string") << QVariant(QString(QLatin1String("")));
     QTest::newRow("list") << QVariant(QStringList { QStringLiteral("a"), QStringLiteral("b") });
     QTest::newRow("list with empty items") << QVariant(QStringList { QString(), QStringLiteral("x"), QString() });
@@ -688,6 +689,9 @@ void tst_VyConfig::rewriteKeepsEverythingItDoesNotChange_data()
     QTest::newRow("lines under a broken header stay") << QByteArray("[A]\nKey=old\n[B]]\nKey=other\n") << "A"
                                                       << "Key"
                                                       << "new" << QByteArray("[A]\nKey=new\n[B]]\nKey=other\n");
+    QTest::newRow("byte-order mark at the start stays") << QByteArray("\xef\xbb\xbf[A]\nKey=old\n") << "A"
+                                                        << "Key"
+                                                        << "new" << QByteArray("\xef\xbb\xbf[A]\nKey=new\n");
     QTest::newRow("a plain value drops the path flag") << QByteArray("[A]\nKey[$e]=$HOME/x\n") << "A"
                                                        << "Key"
                                                        << "plain" << QByteArray("[A]\nKey=plain\n");

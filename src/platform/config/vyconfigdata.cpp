@@ -29,7 +29,13 @@ void trim(const char *&begin, const char *&end)
 
 QString utf8(const char *begin, const char *end)
 {
-    return QString::fromUtf8(begin, int(end - begin));
+    return VyConfigText::decode(begin, int(end - begin));
+}
+
+/** The size of the byte-order mark that \a bytes start with: 3, or 0 without one. */
+int byteOrderMarkSize(const QByteArray &bytes)
+{
+    return VyConfigText::startsWithByteOrderMark(bytes.constData(), bytes.size()) ? 3 : 0;
 }
 
 /** Compares \a size bytes; keys are short, so eight at a time without a call. */
@@ -188,9 +194,11 @@ private:
 class LineCursor
 {
 public:
-    explicit LineCursor(const QByteArray &bytes)
+    /** Starts at \a start, past a byte-order mark for instance. */
+    explicit LineCursor(const QByteArray &bytes, qsizetype start = 0)
         : m_data(bytes.constData())
         , m_size(bytes.size())
+        , m_pos(start)
     { }
 
     bool next()
@@ -723,9 +731,11 @@ public:
 
     void parse(const QByteArray &bytes)
     {
+        // A byte-order mark at the start of the file belongs to no line.
+        const int start = byteOrderMarkSize(bytes);
         m_end = bytes.constData() + bytes.size();
-        enter(0, bytes.constData());
-        LineCursor cursor(bytes);
+        enter(0, bytes.constData() + start);
+        LineCursor cursor(bytes, start);
         ParsedLine line;
         while (cursor.next()) {
             if (predictedEntry(cursor.begin(), cursor.end(), line)) {
@@ -907,7 +917,10 @@ void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool 
     FileParser(data, layer, isDefault, origin).parse(bytes);
 }
 
-QByteArray vyRewriteConfig(const QByteArray &original, const VyConfigJournal &journal)
+namespace
+{
+/** vyRewriteConfig() of \a original, a file without a byte-order mark. */
+QByteArray rewriteContent(const QByteArray &original, const VyConfigJournal &journal)
 {
     const QByteArray eol = lineEndingOf(original);
     const QVector<Section> sections = splitSections(original);
@@ -971,6 +984,22 @@ QByteArray vyRewriteConfig(const QByteArray &original, const VyConfigJournal &jo
             out += eol;
         }
         out += vyConfigGroupHeader(journal.tree.path(node)) + eol + lines;
+    }
+    return out;
+}
+} // namespace
+
+QByteArray vyRewriteConfig(const QByteArray &original, const VyConfigJournal &journal)
+{
+    // The file's byte-order mark is set aside and put back. It also goes before a file that
+    // would start with the bytes of one (a first key starting with U+FEFF): reads take
+    // those bytes at the start of a file for a mark.
+    const int markSize = byteOrderMarkSize(original);
+    QByteArray out = rewriteContent(
+        markSize > 0 ? QByteArray::fromRawData(original.constData() + markSize, original.size() - markSize) : original,
+        journal);
+    if (markSize > 0 || byteOrderMarkSize(out) > 0) {
+        out.prepend("\xef\xbb\xbf");
     }
     return out;
 }

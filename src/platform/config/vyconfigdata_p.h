@@ -104,7 +104,8 @@ struct VyConfigJournal
  * the values point into. Entries locked by a lower file stay; \a isDefault marks the values
  * as defaults (files below the user's copy). Malformed lines are reported at debug level
  * with their number and skipped; the entries under a header that does not parse belong to
- * no group.
+ * no group. A UTF-8 byte-order mark at the start of the file is skipped; a U+FEFF anywhere
+ * else is text.
  */
 void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool isDefault, const QString &origin);
 
@@ -112,7 +113,8 @@ void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool 
  * The file \a original with \a journal applied: groups without changes are copied byte
  * for byte, changed entries replaced in place, new ones appended to their group, new
  * groups appended at the end; comments, lines that do not parse and whatever stands under
- * a header that does not parse are kept. New lines take the file's line ending.
+ * a header that does not parse are kept, and so is a byte-order mark at the start. New
+ * lines take the file's line ending.
  */
 QByteArray vyRewriteConfig(const QByteArray &original, const VyConfigJournal &journal);
 

@@ -99,7 +99,7 @@ QString VyConfigText::toString() const
     }
     // Readers may race here: one decoded copy wins, the others are dropped. Every reader
     // stores the same length, before the exchange that publishes the data.
-    QString string = QString::fromUtf8(m_utf8, m_size);
+    QString string = decode(m_utf8, m_size);
     const int length = int(string.size());
     StringData *fresh = VyQtCompat::adoptStringData(string);
     if (!fresh) {
@@ -119,5 +119,19 @@ QString VyConfigText::decodeOnce() const
     if (StringData *decoded = m_decoded.load(std::memory_order_acquire)) {
         return VyQtCompat::shareStringData(decoded, m_length.load(std::memory_order_relaxed));
     }
-    return m_utf8 ? QString::fromUtf8(m_utf8, m_size) : QString();
+    return m_utf8 ? decode(m_utf8, m_size) : QString();
+}
+
+bool VyConfigText::startsWithByteOrderMark(const char *utf8, qsizetype size)
+{
+    return size >= 3 && uchar(utf8[0]) == 0xef && uchar(utf8[1]) == 0xbb && uchar(utf8[2]) == 0xbf;
+}
+
+QString VyConfigText::decode(const char *utf8, int size)
+{
+    // QString::fromUtf8() drops one leading U+FEFF, and only one: put it back.
+    if (startsWithByteOrderMark(utf8, size)) {
+        return QChar(0xfeff) + QString::fromUtf8(utf8, size);
+    }
+    return QString::fromUtf8(utf8, size);
 }

@@ -39,6 +39,14 @@ public:
     /** toString() that keeps nothing: a text not decoded yet is decoded for this call only. */
     QString decodeOnce() const;
 
+    /** True when \a utf8 starts with the UTF-8 form of U+FEFF, a byte-order mark at the start of a file. */
+    static bool startsWithByteOrderMark(const char *utf8, qsizetype size);
+    /**
+     * The text of \a size UTF-8 bytes at \a utf8. Unlike QString::fromUtf8(), a leading
+     * U+FEFF is kept: inside a file it is text, not a byte-order mark.
+     */
+    static QString decode(const char *utf8, int size);
+
 private:
     void reset();
 
