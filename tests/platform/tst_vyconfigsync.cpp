@@ -116,6 +116,7 @@ private Q_SLOTS:
     void killedWriterLeavesACompleteFileAndNoStaleLock();
     void orphanedTemporaryFilesAreRemovedOnSync();
     void externalChangesAreMergedWithOurs();
+    void editInPlaceThatKeepsSizeAndModificationTimeIsReloaded();
     void writeAndDeleteWinOverAnotherProcessesChange_data();
     void writeAndDeleteWinOverAnotherProcessesChange();
     void rewriteByAnotherUserKeepsTheOwnerAndTheLock();
@@ -228,6 +229,37 @@ void tst_VyConfigSync::externalChangesAreMergedWithOurs()
     // After merging, reads see the other writer's changes too.
     QCOMPARE(mine.group(QStringLiteral("G")).readEntry("Theirs", 0), 2);
     QCOMPARE(mine.group(QStringLiteral("New")).readEntry("Key", QString()), QStringLiteral("theirs"));
+}
+
+void tst_VyConfigSync::editInPlaceThatKeepsSizeAndModificationTimeIsReloaded()
+{
+    const QString path = folder() + QStringLiteral("/inplacerc");
+    const QByteArray name = QFile::encodeName(path);
+    VyTestEnvironment::writeFile(path, "[G]\nKey=old\n");
+    VyConfig mine(path, VyConfig::SimpleConfig);
+    QCOMPARE(mine.group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("old"));
+
+    // Another program writes the file in place, keeps its size and sets the modification
+    // time back; the change time moves on with the clock's next tick.
+    struct stat before;
+    QCOMPARE(::stat(name.constData(), &before), 0);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write("[G]\nKey=new\n"), qint64(before.st_size));
+    }
+    const struct timespec times[2] = { before.st_atim, before.st_mtim };
+    struct stat after;
+    do {
+        QCOMPARE(::utimensat(AT_FDCWD, name.constData(), times, 0), 0);
+        QCOMPARE(::stat(name.constData(), &after), 0);
+    } while (after.st_ctim.tv_sec == before.st_ctim.tv_sec && after.st_ctim.tv_nsec == before.st_ctim.tv_nsec);
+    QCOMPARE(after.st_ino, before.st_ino);
+
+    mine.group(QStringLiteral("G")).writeEntry("Other", 1);
+    QVERIFY(mine.sync());
+    QCOMPARE(VyTestEnvironment::readFile(path), QByteArray("[G]\nKey=new\nOther=1\n"));
+    QCOMPARE(mine.group(QStringLiteral("G")).readEntry("Key", QString()), QStringLiteral("new"));
 }
 
 void tst_VyConfigSync::writeAndDeleteWinOverAnotherProcessesChange_data()

@@ -39,6 +39,8 @@ VyFileStamp stampOf(const struct stat &info)
     stamp.size = qint64(info.st_size);
     stamp.mtimeSeconds = qint64(info.st_mtim.tv_sec);
     stamp.mtimeNanoseconds = qint64(info.st_mtim.tv_nsec);
+    stamp.ctimeSeconds = qint64(info.st_ctim.tv_sec);
+    stamp.ctimeNanoseconds = qint64(info.st_ctim.tv_nsec);
     return stamp;
 }
 
@@ -170,7 +172,8 @@ bool sleepBefore(std::chrono::steady_clock::time_point deadline, std::chrono::mi
 bool VyFileStamp::operator==(const VyFileStamp &other) const
 {
     return exists == other.exists && device == other.device && inode == other.inode && size == other.size
-        && mtimeSeconds == other.mtimeSeconds && mtimeNanoseconds == other.mtimeNanoseconds;
+        && mtimeSeconds == other.mtimeSeconds && mtimeNanoseconds == other.mtimeNanoseconds
+        && ctimeSeconds == other.ctimeSeconds && ctimeNanoseconds == other.ctimeNanoseconds;
 }
 
 namespace VyConfigFile
@@ -325,9 +328,11 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, VyFileStamp *
     if (::fdatasync(fd.get()) != 0) {
         return fail(systemError("fdatasync", errno));
     }
-    struct stat info;
-    if (::fstat(fd.get(), &info) != 0) {
-        return fail(systemError("stat", errno));
+    // The stamp is taken after the rename, which sets the change time, through a second
+    // descriptor: the close of the first one still reports a failed write.
+    const FileDescriptor written(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+    if (written.get() < 0) {
+        return fail(systemError("fcntl", errno));
     }
     if (fd.close() != 0) {
         return fail(systemError("close", errno));
@@ -335,7 +340,9 @@ bool writeAtomically(const QString &path, const QByteArray &bytes, VyFileStamp *
     if (::rename(name.constData(), target.constData()) != 0) {
         return fail(systemError("rename", errno));
     }
-    *stamp = stampOf(info);
+    // Without a stamp the next sync reads the file again, which is only slower.
+    struct stat info;
+    *stamp = ::fstat(written.get(), &info) == 0 ? stampOf(info) : VyFileStamp();
     // The data is in place; a folder that cannot be synced only weakens crash safety.
     syncFolder(QFileInfo(path).absolutePath());
     return true;

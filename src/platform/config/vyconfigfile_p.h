@@ -14,7 +14,11 @@
 #include <QByteArray>
 #include <QString>
 
-/** What identifies one version of a file: a change of any field means someone wrote it. */
+/**
+ * What identifies one version of a file: a change of any field means someone wrote it. The
+ * change time catches an edit in place that keeps the size and sets the modification time
+ * back, which no process can do to the change time.
+ */
 struct VyFileStamp
 {
     bool exists = false;
@@ -23,6 +27,8 @@ struct VyFileStamp
     qint64 size = 0;
     qint64 mtimeSeconds = 0;
     qint64 mtimeNanoseconds = 0;
+    qint64 ctimeSeconds = 0;
+    qint64 ctimeNanoseconds = 0;
 
     bool operator==(const VyFileStamp &other) const;
     bool operator!=(const VyFileStamp &other) const { return !(*this == other); }
