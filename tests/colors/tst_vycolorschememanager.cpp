@@ -19,6 +19,8 @@
 #include <QStandardItemModel>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace
 {
 QString userSchemeFolder()
@@ -345,6 +347,11 @@ void tst_VyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
 void tst_VyColorSchemeManager::unreadableSchemeFilesAreListedQuietly()
 {
     QVERIFY(QDir().mkpath(userSchemeFolder() + QStringLiteral("/folder.colors")));
+    // A FIFO without a writer would block a reader that waits for one.
+    const QString fifo = QDir::temp().filePath(QStringLiteral("scheme-pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto removeFifo = qScopeGuard([&fifo] { QFile::remove(fifo); });
+    QVERIFY(QFile::link(fifo, userSchemeFolder() + QStringLiteral("/pipe.colors")));
     const QString locked =
         writeScheme(userSchemeFolder(), QStringLiteral("locked.colors"), namedScheme("Locked", "1,2,3"));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
@@ -355,10 +362,11 @@ void tst_VyColorSchemeManager::unreadableSchemeFilesAreListedQuietly()
     VyColorSchemeManager manager;
     const QAbstractItemModel *model = manager.model();
     QCOMPARE(column(model, Qt::UserRole + 1),
-             QStringList({ QStringLiteral("Default"), QStringLiteral("folder"), QStringLiteral("locked") }));
+             QStringList({ QStringLiteral("Default"), QStringLiteral("folder"), QStringLiteral("locked"),
+                           QStringLiteral("pipe") }));
     QCOMPARE(column(model, Qt::DisplayRole),
              QStringList({ QStringLiteral("Default"), QStringLiteral("folder"),
-                           lockedOut ? QStringLiteral("locked") : QStringLiteral("Locked") }));
+                           lockedOut ? QStringLiteral("locked") : QStringLiteral("Locked"), QStringLiteral("pipe") }));
     // The folder's preview shows the built-in colors: window, button, view, selection.
     const QImage preview = model->index(1, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
     QCOMPARE(preview.pixelColor(1, 1).rgb(), QColor(239, 240, 241).rgb());
