@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Color schemes: the application palette of a loaded scheme (budget: < 50 µs) and the
-// scheme list over 1,000 installed scheme files (budget: < 100 ms, previews painted lazily).
+// scheme list over 1,000 installed scheme files (budget: < 100 ms, previews painted lazily),
+// also with one hostile file of a million groups among them.
 #include <vycolorscheme.h>
 #include <vycolorschememanager.h>
 #include <vysharedconfig.h>
@@ -36,19 +37,41 @@ QByteArray generatedScheme(int number)
         + ",240\n\n[Colors:Selection]\nBackgroundNormal=40,120," + n + "\nForegroundNormal=255,255,255\n";
 }
 
-// The manager builds the model (every file opened once for its name) and installs one palette.
-void BM_SchemeModelOverThousandFiles(benchmark::State &state)
+bool writeFile(const QString &path, const QByteArray &contents)
 {
-    QTemporaryDir data;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// 1,000 scheme files in a data folder of their own, which XDG_DATA_DIRS then names.
+bool writeThousandSchemes(const QTemporaryDir &data)
+{
     QDir(data.path()).mkpath(QStringLiteral("color-schemes"));
     for (int i = 0; i < 1000; ++i) {
-        QFile file(data.filePath(QStringLiteral("color-schemes/scheme%1.colors").arg(i, 4, 10, QLatin1Char('0'))));
-        if (!file.open(QIODevice::WriteOnly) || file.write(generatedScheme(i)) < 0) {
-            state.SkipWithError("cannot write the scheme files");
-            return;
+        if (!writeFile(data.filePath(QStringLiteral("color-schemes/scheme%1.colors").arg(i, 4, 10, QLatin1Char('0'))),
+                       generatedScheme(i))) {
+            return false;
         }
     }
     qputenv("XDG_DATA_DIRS", QFile::encodeName(data.path()));
+    return true;
+}
+
+// 25 MB: a million groups of one entry, with the "[General]" group first or last.
+QByteArray hostileScheme(bool generalLast)
+{
+    QByteArray groups;
+    groups.reserve(26 * 1000 * 1000);
+    for (int i = 0; i < 1000 * 1000; ++i) {
+        groups += "[Group" + QByteArray::number(i).rightJustified(7, '0') + "]\nKey=value\n";
+    }
+    const QByteArray general("[General]\nName=Hostile\n");
+    return generalLast ? groups + general : general + groups;
+}
+
+// The manager builds the model (every file opened once for its name) and installs one palette.
+void measureManager(benchmark::State &state)
+{
     int rows = 0;
     for (auto _ : state) {
         VyColorSchemeManager manager;
@@ -57,10 +80,33 @@ void BM_SchemeModelOverThousandFiles(benchmark::State &state)
     }
     state.counters["rows"] = rows;
 }
+
+void BM_SchemeModelOverThousandFiles(benchmark::State &state)
+{
+    QTemporaryDir data;
+    if (!writeThousandSchemes(data)) {
+        state.SkipWithError("cannot write the scheme files");
+        return;
+    }
+    measureManager(state);
+}
+
+// The same with one hostile file among them (argument 1: its "[General]" group comes last).
+void BM_SchemeModelWithAMillionGroupFile(benchmark::State &state)
+{
+    QTemporaryDir data;
+    if (!writeThousandSchemes(data)
+        || !writeFile(data.filePath(QStringLiteral("color-schemes/hostile.colors")), hostileScheme(state.range(0)))) {
+        state.SkipWithError("cannot write the scheme files");
+        return;
+    }
+    measureManager(state);
+}
 } // namespace
 
 BENCHMARK(BM_CreateApplicationPalette)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SchemeModelOverThousandFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SchemeModelWithAMillionGroupFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -30,7 +30,9 @@ class VyConfigDialogManagerPrivate;
  * A widget's value is read and written through property() and setProperty(): the widget's
  * "vycfg_property" dynamic property, the process-wide propertyMap() by exact class name
  * (USER properties are cached into it), or, for combo boxes without a USER property of
- * their own, the current text (editable) or index. The change signal comes from the
+ * their own, the current text (editable) or index. A QFontComboBox is bound by its
+ * current font: a font written to it reads back whole, with its size and style, until the
+ * user picks another family, which then keeps them too. The change signal comes from the
  * "vycfg_propertyNotify" dynamic property, changedMap() (class or direct base class), or
  * the NOTIFY signal of the value property.
  *
@@ -93,7 +95,8 @@ public:
     QByteArray getCustomPropertyChangedSignal(const QWidget *widget) const;
     /**
      * The value property of the widget's exact class from propertyMap(), caching the USER
-     * property of classes not yet listed; empty for combo boxes without a USER property of their own.
+     * property of classes not yet listed; empty for combo boxes without a USER property of
+     * their own, unless the table names a property that their class adds to QComboBox's.
      */
     QByteArray getUserProperty(const QWidget *widget) const;
     /** The change signal of the widget's class, or else of its direct base class, from changedMap(). */

@@ -3,12 +3,13 @@
 
 #include "vycolorschememodel_p.h"
 
+#include "colorschemename_p.h"
 #include "vycolorscheme_p.h"
 
 #include <vycolorscheme.h>
-#include <vyconfiggroup.h>
 #include <vydatapaths.h>
 #include <vylocalizedstring.h>
+#include <vysharedconfig.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,15 +75,6 @@ QIcon createPreview(const QString &path)
     return icon;
 }
 
-QString displayNameOf(const QString &path)
-{
-    if (!isReadableFile(path)) {
-        return QFileInfo(path).baseName();
-    }
-    const auto config = VySharedConfig::openConfig(path, VyConfig::SimpleConfig, QStandardPaths::GenericConfigLocation);
-    return VyConfigGroup(config, QStringLiteral("General"))
-        .readEntry(QStringLiteral("Name"), QFileInfo(path).baseName());
-}
 } // namespace
 
 VyColorSchemeModel::VyColorSchemeModel(QObject *parent)
@@ -128,7 +120,9 @@ void VyColorSchemeModel::discover()
     m_entries.append({ QStringLiteral("Default"), vyi18nd("vyprefpanes5", "Default").toString(), QString(),
                        QIcon::fromTheme(QStringLiteral("edit-undo")) });
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        m_entries.append({ it.key().chopped(7), displayNameOf(it.value()), it.value(), QIcon() });
+        // Only the "[General]" group is read: a scheme file may be huge.
+        m_entries.append({ it.key().chopped(7), ColorSchemeName::read(it.value(), QFileInfo(it.value()).baseName()),
+                           it.value(), QIcon() });
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vyhelpclient.h>
 #include <vylocalizedstring.h>
 #include <vypagewidgetitem.h>
+#include <vystandardguiitem.h>
 
 #include <QDialogButtonBox>
 #include <QIcon>
@@ -43,6 +44,8 @@ void VyConfigDialogPrivate::setUp(const QString &name, VyCoreConfigSkeleton *con
     QDialogButtonBox *box = q->buttonBox();
     box->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help
                             | QDialogButtonBox::Apply | QDialogButtonBox::RestoreDefaults);
+    // Our own texts at once, not only once the event loop has run.
+    VyStandardGuiItem::translateButtonBox(box);
     QPushButton *ok = box->button(QDialogButtonBox::Ok);
     QPushButton *apply = box->button(QDialogButtonBox::Apply);
     QPushButton *defaults = box->button(QDialogButtonBox::RestoreDefaults);

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMetaMethod>
@@ -56,6 +57,19 @@ int userPropertyIndex(const QMetaObject *mo)
 {
     const QMetaProperty user = mo->userProperty();
     return user.name() ? user.propertyIndex() : -1;
+}
+
+// True when \a name is a property that a subclass of QComboBox declares, not one of QComboBox's own.
+bool isComboSubclassProperty(const QMetaObject *mo, const QByteArray &name)
+{
+    return mo->indexOfProperty(name.constData()) >= QComboBox::staticMetaObject.propertyCount();
+}
+
+// A font combo box shows a family only; a value bound through its current font keeps the
+// size and style of the font written to it.
+QFontComboBox *boundFontCombo(QWidget *widget, const QByteArray &property)
+{
+    return property == "currentFont" ? qobject_cast<QFontComboBox *>(widget) : nullptr;
 }
 
 // Reads a dynamic property that must hold a byte array; warns with \a label otherwise.
@@ -174,6 +188,30 @@ void VyConfigDialogManagerPrivate::connectChangeSignal(QWidget *widget)
     }
 }
 
+void VyConfigDialogManagerPrivate::showFont(QFontComboBox *combo, const QFont &font)
+{
+    Q_Q(VyConfigDialogManager);
+    // Showing the font runs the application's slots, which may delete the combo box.
+    const QPointer<QFontComboBox> guard(combo);
+    combo->setCurrentFont(font);
+    if (!guard) {
+        return;
+    }
+    if (!shownFonts.contains(combo)) {
+        QObject::connect(combo, &QObject::destroyed, q, [this](QObject *gone) { shownFonts.remove(gone); });
+    }
+    // The combo box lists the family an alias such as "Monospace" stands for: what it shows
+    // now still means the font written.
+    shownFonts.insert(combo, { font, combo->currentFont() });
+}
+
+QFont VyConfigDialogManagerPrivate::fontShownBy(const QFontComboBox *combo) const
+{
+    const QFont current = combo->currentFont();
+    const auto shown = shownFonts.constFind(combo);
+    return shown != shownFonts.constEnd() && shown->shown == current ? shown->written : current;
+}
+
 void VyConfigDialogManagerPrivate::forgetWidget(QObject *widget)
 {
     // A widget emits destroyed() before its QPointers are cleared: match the address too.
@@ -283,6 +321,7 @@ void VyConfigDialogManager::initMaps()
         properties.insert(QStringLiteral("VyButtonGroup"), QByteArrayLiteral("current"));
         properties.insert(QStringLiteral("VyColorButton"), QByteArrayLiteral("color"));
         properties.insert(QStringLiteral("VyColorCombo"), QByteArrayLiteral("color"));
+        properties.insert(QStringLiteral("QFontComboBox"), QByteArrayLiteral("currentFont"));
         properties.insert(QStringLiteral("VyKeySequenceWidget"), QByteArrayLiteral("keySequence"));
     }
 
@@ -373,9 +412,11 @@ QByteArray VyConfigDialogManager::getUserProperty(const QWidget *widget) const
         }
         entry = table.insert(className, QByteArray(user.name()));
     }
-    // A combo box without a USER property of its own is read by its current text or index.
+    // A combo box without a USER property of its own is read by its current text or index,
+    // unless the table names a property that its class adds (a font combo box's current font).
     if (qobject_cast<const QComboBox *>(widget)
-        && userPropertyIndex(&QComboBox::staticMetaObject) == userPropertyIndex(mo)) {
+        && userPropertyIndex(&QComboBox::staticMetaObject) == userPropertyIndex(mo)
+        && !isComboSubclassProperty(mo, entry.value())) {
         return QByteArray();
     }
     return entry.value();
@@ -408,6 +449,9 @@ QVariant VyConfigDialogManager::property(QWidget *widget) const
         return checked == buttons.cend() ? -1 : int(std::distance(buttons.cbegin(), checked));
     }
     const QByteArray name = d->valuePropertyName(widget);
+    if (const QFontComboBox *fontCombo = boundFontCombo(widget, name)) {
+        return QVariant::fromValue(d->fontShownBy(fontCombo));
+    }
     if (!name.isEmpty()) {
         return widget->property(name.constData());
     }
@@ -433,6 +477,10 @@ void VyConfigDialogManager::setProperty(QWidget *widget, const QVariant &value)
         return;
     }
     const QByteArray name = d->valuePropertyName(widget);
+    if (QFontComboBox *fontCombo = boundFontCombo(widget, name)) {
+        d->showFont(fontCombo, value.value<QFont>());
+        return;
+    }
     if (!name.isEmpty()) {
         widget->setProperty(name.constData(), value);
         return;

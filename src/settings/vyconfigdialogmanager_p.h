@@ -14,10 +14,13 @@
 #include <vyconfigdialogmanager.h>
 #include <vycoreconfigskeleton.h>
 
+#include <QFont>
 #include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
+
+class QFontComboBox;
 
 class VyConfigDialogManagerPrivate
 {
@@ -27,6 +30,10 @@ public:
     void bindWidget(QWidget *widget, VyConfigSkeletonItem *item, bool trackChanges);
     void connectChangeSignal(QWidget *widget);
     void forgetWidget(QObject *widget);
+    /** Makes \a combo show \a font and remembers it, with the font the combo box shows for it. */
+    void showFont(QFontComboBox *combo, const QFont &font);
+    /** The font written last while \a combo still shows it, else the combo box's current font. */
+    QFont fontShownBy(const QFontComboBox *combo) const;
     void widgetModified(QObject *source);
     void refreshDefaultIndicator(const QString &setting, QWidget *widget);
     void refreshAllDefaultIndicators();
@@ -45,6 +52,13 @@ public:
     QHash<QString, QPointer<QWidget>> buddyLabels;
     // Compared by address only; entries are removed when the widget is destroyed.
     QSet<const QObject *> radioGroupBoxes;
+    struct ShownFont
+    {
+        QFont written;
+        QFont shown; ///< the combo box's current font right after the write
+    };
+    // Font combo boxes written by setProperty(), by address; removed when the combo box goes.
+    QHash<const QObject *, ShownFont> shownFonts;
     bool indicatorsVisible = false;
     // Draw the highlight as well as marking it (no style sheet needed).
     bool indicatorsStyled = false;

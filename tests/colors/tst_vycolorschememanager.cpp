@@ -8,14 +8,18 @@
 #include <vycolorschememanager.h>
 #include <vycolorschememenu.h>
 #include <vyconfiggroup.h>
+#include <vylocalizedstring.h>
 
 #include <QAbstractItemModel>
 #include <QActionGroup>
 #include <QFile>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -145,6 +149,9 @@ private Q_SLOTS:
     void modelListsDefaultThenFilesInCodeUnitOrder();
     void userFileShadowsSystemFileOfTheSameName();
     void nameFallsBackToTheBaseName();
+    void nameIsReadFromTheFirstGeneralSection_data();
+    void nameIsReadFromTheFirstGeneralSection();
+    void fileTooLargeToLoadIsListedByItsName();
     void defaultRowAndInvalidQueries();
     void previewIsPaintedOnceWithFourSquares();
     void unreadableSchemeFilesAreListedQuietly();
@@ -224,6 +231,71 @@ void tst_VyColorSchemeManager::nameFallsBackToTheBaseName()
     QVERIFY(!model->index(2, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 }
 
+void tst_VyColorSchemeManager::nameIsReadFromTheFirstGeneralSection_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("name"); // the file is "Base.colors"
+
+    QTest::newRow("after other groups") << QStringList()
+                                        << QByteArray("[Colors:View]\nName=View\n[General]\nName=Late\n") << "Late";
+    QTest::newRow("blanks, returns, comments")
+        << QStringList() << QByteArray("# Name=Comment\r\n \t[General] \r\n\n  # Name=No\r\n  Name \t=  Wide Sea \r\n")
+        << "Wide Sea";
+    QTest::newRow("escapes") << QStringList() << QByteArray("[General]\nName=\\sTab\\there\\\\\\x41\\q\n")
+                             << " Tab\there\\A\\q";
+    QTest::newRow("the last line of a key wins")
+        << QStringList() << QByteArray("[General]\nName=First\nName=Second") << "Second";
+    QTest::newRow("an empty name") << QStringList() << QByteArray("[General]\nName=\n") << "";
+    QTest::newRow("marked immutable") << QStringList() << QByteArray("[General][$i]\nName[$i]=Locked\n") << "Locked";
+    QTest::newRow("a nested group is another group")
+        << QStringList() << QByteArray("[General][Inner]\nName=Inner\n[General]\nName=Outer\n") << "Outer";
+    QTest::newRow("a header that does not parse")
+        << QStringList() << QByteArray("[General]x\nName=Broken\n[General\nName=Open\n") << "Base";
+    QTest::newRow("entries outside the group")
+        << QStringList() << QByteArray("Name=Top\n[General]\nKey=Value\n") << "Base";
+    QTest::newRow("byte-order mark") << QStringList() << QByteArray("\xEF\xBB\xBF[General]\nName=Marked\n") << "Marked";
+    QTest::newRow("only the first section is read")
+        << QStringList() << QByteArray("[General]\nName=First\n[Colors:View]\n[General]\nName=Second\n") << "First";
+
+    const QByteArray translated("[General]\nName=Sea\nName[fr]=Mer\nName[de]=See\nName[de_AT][$i]=Seeblick\n");
+    QTest::newRow("translation of the first language")
+        << QStringList { QStringLiteral("de"), QStringLiteral("fr") } << translated << "See";
+    QTest::newRow("translation of the country first")
+        << QStringList { QStringLiteral("de_AT.UTF-8") } << translated << "Seeblick";
+    QTest::newRow("translation of a later language")
+        << QStringList { QStringLiteral("it"), QStringLiteral("fr") } << translated << "Mer";
+    QTest::newRow("no translation of the language") << QStringList { QStringLiteral("it") } << translated << "Sea";
+    QTest::newRow("translations only") << QStringList { QStringLiteral("it") }
+                                       << QByteArray("[General]\nName[fr]=Mer\n") << "Base";
+    QTest::newRow("two locales on a key")
+        << QStringList { QStringLiteral("de") } << QByteArray("[General]\nName[de][fr]=Both\nName=Plain\n") << "Plain";
+}
+
+void tst_VyColorSchemeManager::nameIsReadFromTheFirstGeneralSection()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, name);
+    // Through the translation layer, which also makes gettext forget the languages before.
+    const QStringList previous = VyLocalizedString::languages();
+    const auto restore = qScopeGuard([&previous] { VyLocalizedString::setLanguages(previous); });
+    VyLocalizedString::setLanguages(languages);
+    writeScheme(userSchemeFolder(), QStringLiteral("Base.colors"), contents);
+    VyColorSchemeManager manager;
+    QCOMPARE(manager.model()->index(1, 0).data(Qt::DisplayRole).toString(), name);
+}
+
+void tst_VyColorSchemeManager::fileTooLargeToLoadIsListedByItsName()
+{
+    // A sparse file of 3 GiB: more than a configuration can hold; its name comes first.
+    const QString path = writeScheme(userSchemeFolder(), QStringLiteral("vast.colors"),
+                                     "[General]\nName=Vast\n[Colors:View]\nBackgroundNormal=1,2,3\n");
+    QVERIFY(QFile(path).resize(qint64(3) << 30));
+    VyColorSchemeManager manager;
+    QCOMPARE(manager.model()->index(1, 0).data(Qt::DisplayRole).toString(), QStringLiteral("Vast"));
+}
+
 void tst_VyColorSchemeManager::defaultRowAndInvalidQueries()
 {
     VyColorSchemeManager manager;
@@ -275,6 +347,11 @@ void tst_VyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
 void tst_VyColorSchemeManager::unreadableSchemeFilesAreListedQuietly()
 {
     QVERIFY(QDir().mkpath(userSchemeFolder() + QStringLiteral("/folder.colors")));
+    // A FIFO without a writer would block a reader that waits for one.
+    const QString fifo = QDir::temp().filePath(QStringLiteral("scheme-pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto removeFifo = qScopeGuard([&fifo] { QFile::remove(fifo); });
+    QVERIFY(QFile::link(fifo, userSchemeFolder() + QStringLiteral("/pipe.colors")));
     const QString locked =
         writeScheme(userSchemeFolder(), QStringLiteral("locked.colors"), namedScheme("Locked", "1,2,3"));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
@@ -285,10 +362,11 @@ void tst_VyColorSchemeManager::unreadableSchemeFilesAreListedQuietly()
     VyColorSchemeManager manager;
     const QAbstractItemModel *model = manager.model();
     QCOMPARE(column(model, Qt::UserRole + 1),
-             QStringList({ QStringLiteral("Default"), QStringLiteral("folder"), QStringLiteral("locked") }));
+             QStringList({ QStringLiteral("Default"), QStringLiteral("folder"), QStringLiteral("locked"),
+                           QStringLiteral("pipe") }));
     QCOMPARE(column(model, Qt::DisplayRole),
              QStringList({ QStringLiteral("Default"), QStringLiteral("folder"),
-                           lockedOut ? QStringLiteral("locked") : QStringLiteral("Locked") }));
+                           lockedOut ? QStringLiteral("locked") : QStringLiteral("Locked"), QStringLiteral("pipe") }));
     // The folder's preview shows the built-in colors: window, button, view, selection.
     const QImage preview = model->index(1, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
     QCOMPARE(preview.pixelColor(1, 1).rgb(), QColor(239, 240, 241).rgb());

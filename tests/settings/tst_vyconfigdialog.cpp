@@ -7,10 +7,12 @@
 #include <vyconfigdialog.h>
 #include <vyconfigdialogmanager.h>
 #include <vyconfiggroup.h>
+#include <vyconfigskeleton.h>
 #include <vypagewidgetitem.h>
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
+#include <QFontComboBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -110,6 +112,8 @@ private Q_SLOTS:
     void deletedPageDoesNotBreakButtons();
     void pageDeletedWhileFirstShowLoadsIsSkipped();
     void helpButtonOpensStoredHelpPlace();
+    void fontComboShowsStoredFontAndAPickKeepsItsSizeAndStyle_data();
+    void fontComboShowsStoredFontAndAPickKeepsItsSizeAndStyle();
 
 private:
     VyTestEnvironment m_environment;
@@ -582,6 +586,62 @@ void tst_VyConfigDialog::helpButtonOpensStoredHelpPlace()
     click(dialog, QDialogButtonBox::Help);
     QDesktopServices::unsetUrlHandler(QStringLiteral("help"));
     QCOMPARE(catcher.urls, QList<QUrl> { QUrl(QStringLiteral("help:/foo/config.html")) });
+}
+
+void tst_VyConfigDialog::fontComboShowsStoredFontAndAPickKeepsItsSizeAndStyle_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QFont>("defaultFont");
+    QTest::addColumn<bool>("defaultsEnabled");
+
+    // "Monospace" is an alias: the combo box lists the family it stands for.
+    const QString boldItalicMono = QStringLiteral("Monospace,10,-1,5,75,1,0,0,0,0");
+    QFont stored;
+    stored.fromString(boldItalicMono);
+    QTest::newRow("stored font") << QByteArray("[Appearance]\nEditorFont=" + boldItalicMono.toUtf8() + '\n')
+                                 << QFont(QStringLiteral("Serif"), 14) << true;
+    QTest::newRow("default font") << QByteArray() << stored << false;
+}
+
+void tst_VyConfigDialog::fontComboShowsStoredFontAndAPickKeepsItsSizeAndStyle()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QFont, defaultFont);
+    QFETCH(bool, defaultsEnabled);
+
+    const QString path =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/fonttestrc");
+    QVERIFY(VyTestEnvironment::writeFile(path, contents));
+    QFont font;
+    VyConfigSkeleton skeleton(path);
+    skeleton.setCurrentGroup(QStringLiteral("Appearance"));
+    skeleton.addItemFont(QStringLiteral("EditorFont"), font, defaultFont);
+    skeleton.load();
+    VyConfigDialog dialog(nullptr, QStringLiteral("font"), &skeleton);
+    auto *page = new QWidget;
+    auto *combo = new QFontComboBox(page);
+    combo->setObjectName(QStringLiteral("vycfg_EditorFont"));
+    dialog.addPage(page, QStringLiteral("Fonts"));
+    dialog.show();
+
+    QCOMPARE(combo->currentText(), QFontInfo(font).family());
+    QVERIFY(!button(dialog, QDialogButtonBox::Apply)->isEnabled());
+    QCOMPARE(button(dialog, QDialogButtonBox::RestoreDefaults)->isEnabled(), defaultsEnabled);
+
+    // The user picks the next family in the list.
+    QVERIFY(combo->count() > 1);
+    QTest::keyClick(combo, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+    const QString picked = combo->currentText();
+    QVERIFY(picked != QFontInfo(font).family());
+    QVERIFY(button(dialog, QDialogButtonBox::Apply)->isEnabled());
+    click(dialog, QDialogButtonBox::Apply);
+
+    const QFont saved =
+        VyConfig(path, VyConfig::SimpleConfig).group(QStringLiteral("Appearance")).readEntry("EditorFont", QFont());
+    QCOMPARE(saved.family(), picked);
+    QCOMPARE(saved.pointSize(), 10);
+    QVERIFY(saved.bold());
+    QVERIFY(saved.italic());
 }
 
 QTEST_MAIN(tst_VyConfigDialog)

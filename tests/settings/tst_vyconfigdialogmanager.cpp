@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -114,6 +115,9 @@ QWidget *createWidget(const QString &kind, QWidget *parent)
     if (kind == QLatin1String("combo box with USER property")) {
         return addColorCombo(new ColorNameCombo(parent), false);
     }
+    if (kind == QLatin1String("font combo box")) {
+        return new QFontComboBox(parent);
+    }
     if (kind == QLatin1String("line edit subclass")) {
         return new UrlLineEdit(parent);
     }
@@ -178,6 +182,7 @@ void tst_VyConfigDialogManager::initMapsFillsOnlyEmptyTablesAndKeepsCallerChange
     const QHash<QString, QByteArray> expectedProperties { { QStringLiteral("VyButtonGroup"), "current" },
                                                           { QStringLiteral("VyColorButton"), "color" },
                                                           { QStringLiteral("VyColorCombo"), "color" },
+                                                          { QStringLiteral("QFontComboBox"), "currentFont" },
                                                           { QStringLiteral("VyKeySequenceWidget"), "keySequence" } };
     QCOMPARE(*properties, expectedProperties);
     QCOMPARE(signalTable->size(), 35);
@@ -266,6 +271,12 @@ void tst_VyConfigDialogManager::propertyReadsAndWritesEachWidgetKind_data()
     QTest::newRow("combo subclass with own USER property")
         << "combo box with USER property" << QVariant(QStringLiteral("none")) << QVariant(QStringLiteral("teal"))
         << QVariant(QStringLiteral("teal")) << 0;
+    // "Monospace" is an alias: the combo box shows the family it stands for, and the font
+    // written reads back whole, with its size and weight.
+    const QFont monospace(QStringLiteral("Monospace"), 10, QFont::Bold);
+    QTest::newRow("font combo box, family alias")
+        << "font combo box" << QVariant::fromValue(QFontComboBox().currentFont()) << QVariant::fromValue(monospace)
+        << QVariant::fromValue(monospace) << QFontComboBox().findText(QFontInfo(monospace).family());
     QTest::newRow("line edit subclass") << "line edit subclass" << QVariant(QString())
                                         << QVariant(QStringLiteral("http://a")) << QVariant(QStringLiteral("http://a"))
                                         << -2;

@@ -6,6 +6,7 @@
 
 #include <vylogging.h>
 #include <vypagewidgetitem.h>
+#include <vystandardguiitem.h>
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -40,6 +41,8 @@ void VyPageDialogPrivate::init()
 
     buttonBox = new QDialogButtonBox(q);
     buttonBox->setObjectName(QStringLiteral("vy_pagedialog_buttons"));
+    // Whatever standard buttons the dialog's user adds show our translated texts.
+    VyStandardGuiItem::translateButtonBox(buttonBox);
 
     auto *pageLayout = new QVBoxLayout;
     pageLayout->addWidget(headerLabel);

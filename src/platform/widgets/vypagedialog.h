@@ -17,7 +17,9 @@ class VyPageDialogPrivate;
  * and a button box below.
  *
  * The dialog owns the pages added to it (the items and their widgets). The button box
- * starts empty; buttonBox() gives it to the caller to fill and connect.
+ * starts empty; buttonBox() gives it to the caller to fill and connect. Its standard
+ * buttons show the texts of VyStandardGuiItem::standardButton() once control returns to
+ * the event loop (see VyStandardGuiItem::translateButtonBox(), which also dresses them at once).
  */
 class VYPLATFORM_EXPORT VyPageDialog : public QDialog
 {

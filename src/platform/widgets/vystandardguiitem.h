@@ -6,6 +6,7 @@
 #include "vyplatform_export.h"
 #include <vyguiitem.h>
 
+#include <QDialogButtonBox>
 #include <QObject>
 
 /**
@@ -32,4 +33,28 @@ VYPLATFORM_EXPORT VyGuiItem help();
 VYPLATFORM_EXPORT VyGuiItem close();
 VYPLATFORM_EXPORT VyGuiItem back(BidiMode mode = UseRTL);
 VYPLATFORM_EXPORT VyGuiItem forward(BidiMode mode = UseRTL);
+
+/**
+ * The item of the standard button \a button of a QDialogButtonBox: ok() for Ok, defaults()
+ * for RestoreDefaults and so on, with an item of its own for each of the other buttons.
+ * A null item (no text) for NoButton.
+ */
+VYPLATFORM_EXPORT VyGuiItem standardButton(QDialogButtonBox::StandardButton button);
+
+/**
+ * Gives the standard buttons of \a box the texts of this library's catalog instead of
+ * Qt's stock texts (which stay English unless the application installs Qt's own
+ * translations), and keeps them so: standard buttons added to \a box later get theirs
+ * once control returns to the event loop, and after a QEvent::LanguageChange, on which
+ * QDialogButtonBox puts its stock texts back, they get them again, translated anew.
+ * Tooltips and "What's This" help come along; icons too where the style shows icons on
+ * dialog buttons. A button whose text the application changed keeps it. Calling this
+ * again on the same box dresses it at once and changes nothing else.
+ *
+ * \code
+ * auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+ * VyStandardGuiItem::translateButtonBox(box);
+ * \endcode
+ */
+VYPLATFORM_EXPORT void translateButtonBox(QDialogButtonBox *box);
 } // namespace VyStandardGuiItem
