@@ -3,6 +3,8 @@
 
 #include "vyrecentfilesaction_p.h"
 
+#include "disposablemenu_p.h"
+
 #include <vyconfig.h>
 #include <vyconfiggroup.h>
 #include <vylocalizedstring.h>
@@ -106,7 +108,7 @@ void VyRecentFilesActionPrivate::init()
 {
     Q_Q(VyRecentFilesAction);
     delete q->menu();
-    auto *menu = new QMenu;
+    auto *menu = new DisposableMenu;
     q->setMenu(menu);
     q->setToolBarMode(VySelectAction::MenuMode);
 
@@ -149,13 +151,21 @@ void VyRecentFilesActionPrivate::removeEntry(std::vector<RecentEntry>::iterator 
     Q_Q(VyRecentFilesAction);
     QAction *item = entry->action;
     entries.erase(entry);
-    delete q->VySelectAction::removeAction(item);
+    // Later: the item may be the one being triggered, which Qt goes on using after the
+    // slots of urlSelected() (that typically add the picked address again) ran.
+    q->VySelectAction::removeAction(item);
+    item->deleteLater();
 }
 
 void VyRecentFilesActionPrivate::clearEntries()
 {
     Q_Q(VyRecentFilesAction);
-    q->VySelectAction::clear();
+    // As the base class's clear(), but the items go later, as in removeEntry().
+    const QList<QAction *> items = q->selectableActionGroup()->actions();
+    for (QAction *item : items) {
+        q->VySelectAction::removeAction(item);
+        item->deleteLater();
+    }
     entries.clear();
     showEmptyLook(true);
 }
@@ -200,9 +210,31 @@ VyRecentFilesAction::VyRecentFilesAction(const QIcon &icon, const QString &text,
     setText(text);
 }
 
+void VyRecentFilesActionPrivate::releaseMenu()
+{
+    Q_Q(VyRecentFilesAction);
+    QMenu *menu = q->menu();
+    if (DisposableMenu::isInUse(menu)) {
+        // Qt may still be triggering one of the items (an entry, or "Clear List") and hands
+        // it to the triggered() signal of each menu it was picked through afterwards: the
+        // items stay alive with the menu, which goes once Qt is done with it.
+        QActionGroup *group = q->selectableActionGroup();
+        const QList<QAction *> items = group->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QAction *item : items) {
+            group->removeAction(item);
+            item->setParent(menu);
+        }
+        for (QAction *item : { noEntriesAction, clearSeparator, clearAction }) {
+            item->setParent(menu);
+        }
+    }
+    DisposableMenu::dispose(menu);
+}
+
 VyRecentFilesAction::~VyRecentFilesAction()
 {
-    delete menu();
+    Q_D(VyRecentFilesAction);
+    d->releaseMenu();
 }
 
 void VyRecentFilesAction::addUrl(const QUrl &url, const QString &name)

@@ -37,13 +37,15 @@ public:
     void init();
     std::vector<RecentEntry>::iterator findByAction(const QAction *action);
     std::vector<RecentEntry>::iterator findByUrl(const QUrl &url);
-    /** Takes the entry's item out of the menu, deletes it and forgets the entry. */
+    /** Takes the entry's item out of the menu, deletes it later and forgets the entry. */
     void removeEntry(std::vector<RecentEntry>::iterator entry);
     /** Removes the items and entries and shows the empty look, without a signal. */
     void clearEntries();
     void showEmptyLook(bool empty);
     /** Emits urlSelected() for the entry of the picked \a item. */
     void itemTriggered(const QAction *item);
+    /** Deletes the menu, or hands it the items when Qt may still be triggering one. */
+    void releaseMenu();
 
     int maxItems = 10;
     std::vector<RecentEntry> entries; ///< oldest first: the last one is the topmost item
