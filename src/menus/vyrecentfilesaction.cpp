@@ -71,7 +71,8 @@ qint64 titleWidthLimit()
 }
 
 // "name [address]", each part elided in the middle when the whole is too wide for the
-// screen: the name gets three quarters of the room. Without a name, the address alone.
+// screen: the name gets three quarters of the room, the address the rest. Without a name,
+// the address alone, with the same share.
 QString sensibleTitle(const QString &name, const QString &address)
 {
     const QString title = name.isEmpty() ? address : name + QLatin1String(" [") + address + QLatin1Char(']');
@@ -81,9 +82,7 @@ QString sensibleTitle(const QString &name, const QString &address)
         return title;
     }
     const int nameWidth = int(limit * 3 / 4);
-    const int addressWidth = int(limit - nameWidth);
-    const QString shortAddress =
-        metrics.elidedText(address, Qt::ElideMiddle, name.isEmpty() ? int(limit) : addressWidth);
+    const QString shortAddress = metrics.elidedText(address, Qt::ElideMiddle, int(limit - nameWidth));
     if (name.isEmpty()) {
         return shortAddress;
     }

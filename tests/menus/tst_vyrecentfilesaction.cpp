@@ -515,6 +515,7 @@ void tst_VyRecentFilesAction::longTitlesAreElidedForTheNarrowestScreen()
     QWindowSystemInterface::handleScreenAdded(narrow);
     QCOMPARE(QGuiApplication::screens().size(), 2);
     const int limit = narrow->geometry().width() * 3 / 4;
+    const QFontMetrics metrics { QFont() };
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().width() * 3 / 4 > limit);
 
     VyRecentFilesAction action(nullptr);
@@ -522,12 +523,20 @@ void tst_VyRecentFilesAction::longTitlesAreElidedForTheNarrowestScreen()
     const QString folder = QStringLiteral("/srv/archive/2024/shared/department/finance/quarterly/");
     action.addUrl(QUrl::fromLocalFile(folder + name));
     action.addUrl(QUrl::fromLocalFile(QStringLiteral("/srv/short.txt")));
+    // An address without a file name has no name beside it, and the same share of the room.
+    const QString nameless = QStringLiteral("https://example.org") + folder;
+    action.addUrl(QUrl(nameless));
     QWindowSystemInterface::handleScreenRemoved(narrow);
 
-    QCOMPARE(entryTexts(action).first(), QStringLiteral("short.txt [/srv/short.txt]"));
+    QCOMPARE(entryTexts(action).at(1), QStringLiteral("short.txt [/srv/short.txt]"));
+    const QString bareAddress = entryTexts(action).first();
+    QVERIFY(bareAddress.startsWith(QLatin1String("ht")));
+    QVERIFY(bareAddress.contains(QChar(0x2026)));
+    QVERIFY(bareAddress.endsWith(QLatin1String("/")));
+    QVERIFY(metrics.horizontalAdvance(bareAddress) <= limit - limit * 3 / 4);
     const QString title = entryTexts(action).last();
-    const QFontMetrics metrics { QFont() };
     QVERIFY2(metrics.boundingRect(folder + name).width() > limit, "the fixture must be too wide");
+    QVERIFY2(metrics.boundingRect(nameless).width() > limit, "the fixture must be too wide");
     QVERIFY(title.endsWith(QLatin1Char(']')));
     const int split = title.indexOf(QLatin1String(" ["));
     const QString shownName = title.left(split);
