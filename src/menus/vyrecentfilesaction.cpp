@@ -134,22 +134,43 @@ void VyRecentFilesActionPrivate::init()
                      [this](QAction *item) { itemTriggered(item); });
 }
 
-std::vector<RecentEntry>::iterator VyRecentFilesActionPrivate::findByAction(const QAction *action)
+VyRecentFilesActionPrivate::EntryList::iterator VyRecentFilesActionPrivate::findByAction(const QAction *action)
 {
-    return std::find_if(entries.begin(), entries.end(),
-                        [action](const RecentEntry &entry) { return entry.action == action; });
+    return entryOfItem.value(action, entries.end());
 }
 
-std::vector<RecentEntry>::iterator VyRecentFilesActionPrivate::findByUrl(const QUrl &url)
+VyRecentFilesActionPrivate::EntryList::iterator VyRecentFilesActionPrivate::findByUrl(const QUrl &url)
 {
+    const auto found = entriesOfUrl.constFind(url);
+    if (found == entriesOfUrl.cend()) {
+        return entries.end();
+    }
+    if (entriesOfUrl.count(url) == 1) {
+        return found.value();
+    }
+    // Listed more than once, which addAction() allows: the oldest entry counts.
     return std::find_if(entries.begin(), entries.end(), [&url](const RecentEntry &entry) { return entry.url == url; });
 }
 
-void VyRecentFilesActionPrivate::removeEntry(std::vector<RecentEntry>::iterator entry)
+void VyRecentFilesActionPrivate::appendEntry(QAction *item, const QUrl &url, const QString &name)
+{
+    const auto entry = entries.insert(entries.end(), RecentEntry { item, url, name });
+    entryOfItem.insert(item, entry);
+    entriesOfUrl.insert(url, entry);
+}
+
+void VyRecentFilesActionPrivate::eraseEntry(EntryList::iterator entry)
+{
+    entryOfItem.remove(entry->action);
+    entriesOfUrl.remove(entry->url, entry);
+    entries.erase(entry);
+}
+
+void VyRecentFilesActionPrivate::removeEntry(EntryList::iterator entry)
 {
     Q_Q(VyRecentFilesAction);
     QAction *item = entry->action;
-    entries.erase(entry);
+    eraseEntry(entry);
     // Later: the item may be the one being triggered, which Qt goes on using after the
     // slots of urlSelected() (that typically add the picked address again) ran.
     q->VySelectAction::removeAction(item);
@@ -166,6 +187,8 @@ void VyRecentFilesActionPrivate::clearEntries()
         item->deleteLater();
     }
     entries.clear();
+    entryOfItem.clear();
+    entriesOfUrl.clear();
     showEmptyLook(true);
 }
 
@@ -263,7 +286,7 @@ void VyRecentFilesAction::addAction(QAction *action, const QUrl &url, const QStr
     }
     const QMenu *submenu = menu();
     insertAction(submenu && !submenu->actions().isEmpty() ? submenu->actions().first() : nullptr, action);
-    d->entries.push_back(RecentEntry { action, url, name });
+    d->appendEntry(action, url, name);
 }
 
 QAction *VyRecentFilesAction::removeAction(QAction *action)
@@ -271,7 +294,7 @@ QAction *VyRecentFilesAction::removeAction(QAction *action)
     Q_D(VyRecentFilesAction);
     const auto entry = d->findByAction(action);
     if (entry != d->entries.end()) {
-        d->entries.erase(entry);
+        d->eraseEntry(entry);
     }
     return VySelectAction::removeAction(action);
 }

@@ -133,6 +133,7 @@ private Q_SLOTS:
     void slotsMayDeleteTheActionInsideItsOwnSignals();
     void clearListEmptiesTheMenuOnce();
     void removingEntriesKeepsTheLook();
+    void addressListedTwiceByAddActionGoesOldestFirst();
     void loadReadsNumberedEntriesUpToMaxItems();
     void saveReplacesTheGroupAndLoadsBack_data();
     void saveReplacesTheGroupAndLoadsBack();
@@ -415,6 +416,28 @@ void tst_VyRecentFilesAction::removingEntriesKeepsTheLook()
     QVERIFY(action.urls().isEmpty());
     QVERIFY(!action.menu()->actions().contains(item));
     QVERIFY(hasFilledLook(action));
+}
+
+void tst_VyRecentFilesAction::addressListedTwiceByAddActionGoesOldestFirst()
+{
+    VyRecentFilesAction action(nullptr);
+    const QUrl twice = fileUrl(QStringLiteral("a.txt"));
+    auto *older = new QAction(QStringLiteral("Older"), action.selectableActionGroup());
+    action.addAction(older, twice, QStringLiteral("Older"));
+    action.addUrl(fileUrl(QStringLiteral("b.txt")));
+    auto *newer = new QAction(QStringLiteral("Newer"), action.selectableActionGroup());
+    action.addAction(newer, twice, QStringLiteral("Newer"));
+    QCOMPARE(action.urls(), QList<QUrl>({ twice, fileUrl(QStringLiteral("b.txt")), twice }));
+
+    action.removeUrl(twice); // the first entry of the address: the oldest
+    QCOMPARE(action.urls(), QList<QUrl>({ twice, fileUrl(QStringLiteral("b.txt")) }));
+    QCOMPARE(entryItems(action).first(), newer);
+    QCOMPARE(action.removeAction(newer), newer);
+    QScopedPointer<QAction> owner(newer);
+    action.removeUrl(twice); // listed no more
+    QCOMPARE(action.urls(), QList<QUrl> { fileUrl(QStringLiteral("b.txt")) });
+    action.addUrl(twice);
+    QCOMPARE(action.urls(), QList<QUrl>({ twice, fileUrl(QStringLiteral("b.txt")) }));
 }
 
 void tst_VyRecentFilesAction::loadReadsNumberedEntriesUpToMaxItems()
