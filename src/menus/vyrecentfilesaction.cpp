@@ -282,7 +282,8 @@ void VyRecentFilesAction::addAction(QAction *action, const QUrl &url, const QStr
     const QMimeType mimeType =
         QMimeDatabase().mimeTypeForFile(url.path(QUrl::FullyDecoded), QMimeDatabase::MatchExtension);
     if (!mimeType.isDefault()) {
-        action->setIcon(QIcon::fromTheme(mimeType.iconName()));
+        // The type's own icon, else its generic one (text-x-generic...), which more themes have.
+        action->setIcon(QIcon::fromTheme(mimeType.iconName(), QIcon::fromTheme(mimeType.genericIconName())));
     }
     const QMenu *submenu = menu();
     insertAction(submenu && !submenu->actions().isEmpty() ? submenu->actions().first() : nullptr, action);

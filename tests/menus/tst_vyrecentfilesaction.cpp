@@ -144,7 +144,7 @@ private Q_SLOTS:
 private:
     VyTestEnvironment m_environment;
     VyTestIconTheme m_iconTheme { { QStringLiteral("text-plain"), QStringLiteral("image-png"),
-                                    QStringLiteral("edit-clear-history") } };
+                                    QStringLiteral("text-x-generic"), QStringLiteral("edit-clear-history") } };
 };
 
 void tst_VyRecentFilesAction::initTestCase()
@@ -159,6 +159,7 @@ void tst_VyRecentFilesAction::initTestCase()
         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
         "  <mime-type type=\"text/plain\"><comment>Text</comment><glob pattern=\"*.txt\"/></mime-type>\n"
         "  <mime-type type=\"image/png\"><comment>Image</comment><glob pattern=\"*.png\"/></mime-type>\n"
+        "  <mime-type type=\"text/x-vynotes\"><comment>Notes</comment><glob pattern=\"*.vynotes\"/></mime-type>\n"
         "</mime-info>\n"));
 }
 
@@ -582,6 +583,8 @@ void tst_VyRecentFilesAction::entriesShowTheIconOfTheirFileType_data()
     QTest::addColumn<QString>("iconName");
     QTest::newRow("text file") << fileUrl(QStringLiteral("notes.txt")) << "text-plain";
     QTest::newRow("remote image") << QUrl(QStringLiteral("https://example.org/logo.png")) << "image-png";
+    QTest::newRow("type without an icon in the theme: its generic one")
+        << fileUrl(QStringLiteral("list.vynotes")) << "text-x-generic";
     QTest::newRow("unknown extension") << fileUrl(QStringLiteral("data.vyunknown")) << QString();
 }
 
