@@ -212,26 +212,6 @@ void VyRecentFilesActionPrivate::itemTriggered(const QAction *item)
     }
 }
 
-VyRecentFilesAction::VyRecentFilesAction(QObject *parent)
-    : VySelectAction(parent)
-    , d_ptr(new VyRecentFilesActionPrivate(this))
-{
-    d_ptr->init();
-}
-
-VyRecentFilesAction::VyRecentFilesAction(const QString &text, QObject *parent)
-    : VyRecentFilesAction(parent)
-{
-    setText(text);
-}
-
-VyRecentFilesAction::VyRecentFilesAction(const QIcon &icon, const QString &text, QObject *parent)
-    : VyRecentFilesAction(parent)
-{
-    setIcon(icon);
-    setText(text);
-}
-
 void VyRecentFilesActionPrivate::releaseMenu()
 {
     Q_Q(VyRecentFilesAction);
@@ -251,6 +231,26 @@ void VyRecentFilesActionPrivate::releaseMenu()
         }
     }
     DisposableMenu::dispose(menu);
+}
+
+VyRecentFilesAction::VyRecentFilesAction(QObject *parent)
+    : VySelectAction(parent)
+    , d_ptr(new VyRecentFilesActionPrivate(this))
+{
+    d_ptr->init();
+}
+
+VyRecentFilesAction::VyRecentFilesAction(const QString &text, QObject *parent)
+    : VyRecentFilesAction(parent)
+{
+    setText(text);
+}
+
+VyRecentFilesAction::VyRecentFilesAction(const QIcon &icon, const QString &text, QObject *parent)
+    : VyRecentFilesAction(parent)
+{
+    setIcon(icon);
+    setText(text);
 }
 
 VyRecentFilesAction::~VyRecentFilesAction()
