@@ -35,3 +35,28 @@ function(vy_isolate_test name)
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_RUNTIME_DIR=${home}/runtime;TMPDIR=${home}/tmp;XDG_CONFIG_HOME=;XDG_DATA_HOME=;XDG_STATE_HOME=;XDG_CONFIG_DIRS=${home}/etc-xdg;XDG_DATA_DIRS=${home}/share;LANG=C.UTF-8;LANGUAGE=;LC_ALL=;${ARG_ENVIRONMENT}")
 endfunction()
+
+# vy_add_valgrind_test(<test> [ENVIRONMENT <VAR=value...>])
+#
+# Registers valgrind_<test>: the test executable of vy_add_test(<test>) run under
+# valgrind's memcheck, which sees what AddressSanitizer cannot inside Qt (Qt is not
+# instrumented: a menu deleted while Qt still handles its event shows only here). Any
+# error or definite leak fails it; cmake/valgrind.supp holds the known noise of Qt's
+# platform plugins, none of it in our code. Builds with sanitizers leave it out.
+function(vy_add_valgrind_test name)
+    cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+    if(VY_SANITIZE OR VY_BUILD_FUZZ)
+        return()
+    endif()
+    find_program(VY_VALGRIND_EXECUTABLE valgrind)
+    if(NOT VY_VALGRIND_EXECUTABLE)
+        message(WARNING "valgrind not found (deps/debian.txt): ${name} does not run under it")
+        return()
+    endif()
+    add_test(NAME valgrind_${name}
+        COMMAND ${VY_VALGRIND_EXECUTABLE} --quiet --error-exitcode=1 --leak-check=full
+            --errors-for-leak-kinds=definite --suppressions=${PROJECT_SOURCE_DIR}/cmake/valgrind.supp
+            $<TARGET_FILE:${name}>)
+    vy_isolate_test(valgrind_${name} TIMEOUT 300 ENVIRONMENT ${ARG_ENVIRONMENT})
+    set_tests_properties(valgrind_${name} PROPERTIES LABELS valgrind)
+endfunction()

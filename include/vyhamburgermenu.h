@@ -34,7 +34,12 @@ class VYPREFPANES_EXPORT VyHamburgerMenu : public QWidgetAction
     Q_OBJECT
 public:
     explicit VyHamburgerMenu(QObject *parent);
-    /** Deletes the menus built, the entry of addToMenu() and the action's listeners. */
+    /**
+     * Deletes the menus built, the entry of addToMenu() and the action's listeners. A menu
+     * that is open or inside its own event handling (one of its actions is being
+     * triggered) goes once Qt is done with it, and the buttons go on the next pass of the
+     * event loop, so a slot of the action's own signals may delete it.
+     */
     ~VyHamburgerMenu() override;
 
     /** The window's menu bar (null for none); not owned. */

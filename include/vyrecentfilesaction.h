@@ -25,7 +25,9 @@ class VyRecentFilesActionPrivate;
  * stands for the group "RecentFiles" of the same configuration.
  *
  * The entries are items of selectableActionGroup(), owned by this action; so is the
- * submenu.
+ * submenu. An item taken out of the list is deleted on the next pass of the event loop,
+ * as Qt may still be triggering it: a slot of urlSelected() may add the picked address
+ * again, remove it, clear or reload the list, and even delete the action.
  */
 class VYPREFPANES_EXPORT VyRecentFilesAction : public VySelectAction
 {
@@ -54,7 +56,7 @@ public:
     void addAction(QAction *action, const QUrl &url, const QString &name);
     /** Drops the entry of \a action, if any, and takes the item out of the menu undeleted. */
     QAction *removeAction(QAction *action) override;
-    /** Removes and deletes the entry of \a url, if any. */
+    /** Removes the entry of \a url, if any; its item is deleted later. */
     void removeUrl(const QUrl &url);
     /** The addresses, newest first. */
     QList<QUrl> urls() const;
@@ -70,7 +72,7 @@ public:
     void saveEntries(const VyConfigGroup &config);
 
 public Q_SLOTS:
-    /** Removes and deletes every entry, shows the empty look, then emits recentListCleared(). */
+    /** Removes every entry (the items are deleted later), shows the empty look, then emits recentListCleared(). */
     virtual void clear();
 
 Q_SIGNALS:

@@ -124,9 +124,6 @@ void showHamburgerMenu(ShowcaseRecorder &recorder)
     menuBar->hide();
 
     auto *hamburger = qobject_cast<VyHamburgerMenu *>(VSA::hamburgerMenu(none, nullptr, window));
-    if (hamburger->icon().isNull()) {
-        hamburger->setIcon(QIcon::fromTheme(QStringLiteral("open-menu-symbolic")));
-    }
     auto *appMenu = new QMenu(window);
     appMenu->addActions({ newAction, openAction, saveAction, print });
     appMenu->addSeparator();

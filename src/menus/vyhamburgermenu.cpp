@@ -3,6 +3,7 @@
 
 #include "vyhamburgermenu_p.h"
 
+#include "disposablemenu_p.h"
 #include "hamburgermenulisteners_p.h"
 
 #include <vylocalizedstring.h>
@@ -41,8 +42,8 @@ VyHamburgerMenuPrivate::~VyHamburgerMenuPrivate()
 {
     // The listeners go first, so nothing of ours is called while the rest goes.
     delete listeners;
-    delete builtMenu.data();
-    delete moreMenu.data();
+    DisposableMenu::dispose(builtMenu);
+    DisposableMenu::dispose(moreMenu);
 }
 
 void VyHamburgerMenuPrivate::refreshVisibility()
@@ -59,7 +60,7 @@ void VyHamburgerMenuPrivate::refreshVisibility()
         menuEntryAction->setVisible(!redundant);
     } else if (menuBarInWindow && builtMenu) {
         // Nothing can show the menu now.
-        builtMenu->deleteLater();
+        DisposableMenu::dispose(builtMenu);
         builtMenu = nullptr;
     }
 }
@@ -71,7 +72,8 @@ void VyHamburgerMenuPrivate::rebuildIfNeeded()
     }
     rebuildNeeded = false;
     QMenu *menu = buildMenu();
-    delete builtMenu.data();
+    // The previous menu may be open (a submenu of it is the menu about to show).
+    DisposableMenu::dispose(builtMenu);
     builtMenu = menu;
     const QList<QWidget *> widgets = q->createdWidgets();
     for (QWidget *widget : widgets) {
@@ -86,7 +88,7 @@ void VyHamburgerMenuPrivate::rebuildIfNeeded()
 
 QMenu *VyHamburgerMenuPrivate::buildMenu()
 {
-    auto *menu = new QMenu;
+    auto *menu = new DisposableMenu;
     QMenu *appMenu = q->menu();
     if (appMenu != trackedAppMenu) {
         if (appMenu) {
@@ -132,7 +134,7 @@ QMenu *VyHamburgerMenuPrivate::buildMenu()
         if (menuBarAdvertised) {
             menu->addSeparator();
             QMenu *more = buildMoreMenu(visibleActions);
-            delete moreMenu.data();
+            DisposableMenu::dispose(moreMenu);
             moreMenu = more;
             menu->addAction(more->menuAction());
         }
@@ -142,7 +144,7 @@ QMenu *VyHamburgerMenuPrivate::buildMenu()
 
 QMenu *VyHamburgerMenuPrivate::buildMoreMenu(QSet<const QAction *> &visibleActions)
 {
-    auto *more = new QMenu;
+    auto *more = new DisposableMenu;
     advertisingText = vyi18ndc(translationDomain, "@action:inmenu A menu item that advertises and enables the menubar",
                                "Show &Menubar with All Actions")
                           .toString();
@@ -187,7 +189,7 @@ QAction *VyHamburgerMenuPrivate::prunedCopy(QAction *action, QWidget *parent,
     }
     openPath.insert(submenu);
     auto *copy = new QAction(action->icon(), action->text(), parent);
-    auto *copyMenu = new QMenu(parent);
+    auto *copyMenu = new DisposableMenu(parent);
     const QList<QAction *> children = submenu->actions();
     for (QAction *child : children) {
         if (QAction *childCopy = prunedCopy(child, copyMenu, visibleActions, openPath)) {
@@ -372,7 +374,19 @@ VyHamburgerMenu::VyHamburgerMenu(QObject *parent)
     });
 }
 
-VyHamburgerMenu::~VyHamburgerMenu() = default;
+VyHamburgerMenu::~VyHamburgerMenu()
+{
+    // The base class would delete the buttons at once, but one of them may be inside its
+    // own event handling: a press whose aboutToShowMenu() slot deletes this action. They
+    // go later, hidden and without a menu to show.
+    const QList<QWidget *> widgets = createdWidgets();
+    for (QWidget *widget : widgets) {
+        if (auto *button = qobject_cast<QToolButton *>(widget)) {
+            button->setMenu(nullptr);
+        }
+        releaseWidget(widget);
+    }
+}
 
 void VyHamburgerMenu::setMenuBar(QMenuBar *menuBar)
 {

@@ -3,6 +3,8 @@
 
 #include "vyrecentfilesaction_p.h"
 
+#include "disposablemenu_p.h"
+
 #include <vyconfig.h>
 #include <vyconfiggroup.h>
 #include <vylocalizedstring.h>
@@ -69,7 +71,8 @@ qint64 titleWidthLimit()
 }
 
 // "name [address]", each part elided in the middle when the whole is too wide for the
-// screen: the name gets three quarters of the room. Without a name, the address alone.
+// screen: the name gets three quarters of the room, the address the rest. Without a name,
+// the address alone, with the same share.
 QString sensibleTitle(const QString &name, const QString &address)
 {
     const QString title = name.isEmpty() ? address : name + QLatin1String(" [") + address + QLatin1Char(']');
@@ -79,9 +82,7 @@ QString sensibleTitle(const QString &name, const QString &address)
         return title;
     }
     const int nameWidth = int(limit * 3 / 4);
-    const int addressWidth = int(limit - nameWidth);
-    const QString shortAddress =
-        metrics.elidedText(address, Qt::ElideMiddle, name.isEmpty() ? int(limit) : addressWidth);
+    const QString shortAddress = metrics.elidedText(address, Qt::ElideMiddle, int(limit - nameWidth));
     if (name.isEmpty()) {
         return shortAddress;
     }
@@ -106,7 +107,7 @@ void VyRecentFilesActionPrivate::init()
 {
     Q_Q(VyRecentFilesAction);
     delete q->menu();
-    auto *menu = new QMenu;
+    auto *menu = new DisposableMenu;
     q->setMenu(menu);
     q->setToolBarMode(VySelectAction::MenuMode);
 
@@ -133,30 +134,61 @@ void VyRecentFilesActionPrivate::init()
                      [this](QAction *item) { itemTriggered(item); });
 }
 
-std::vector<RecentEntry>::iterator VyRecentFilesActionPrivate::findByAction(const QAction *action)
+VyRecentFilesActionPrivate::EntryList::iterator VyRecentFilesActionPrivate::findByAction(const QAction *action)
 {
-    return std::find_if(entries.begin(), entries.end(),
-                        [action](const RecentEntry &entry) { return entry.action == action; });
+    return entryOfItem.value(action, entries.end());
 }
 
-std::vector<RecentEntry>::iterator VyRecentFilesActionPrivate::findByUrl(const QUrl &url)
+VyRecentFilesActionPrivate::EntryList::iterator VyRecentFilesActionPrivate::findByUrl(const QUrl &url)
 {
+    const auto found = entriesOfUrl.constFind(url);
+    if (found == entriesOfUrl.cend()) {
+        return entries.end();
+    }
+    if (entriesOfUrl.count(url) == 1) {
+        return found.value();
+    }
+    // Listed more than once, which addAction() allows: the oldest entry counts.
     return std::find_if(entries.begin(), entries.end(), [&url](const RecentEntry &entry) { return entry.url == url; });
 }
 
-void VyRecentFilesActionPrivate::removeEntry(std::vector<RecentEntry>::iterator entry)
+void VyRecentFilesActionPrivate::appendEntry(QAction *item, const QUrl &url, const QString &name)
+{
+    const auto entry = entries.insert(entries.end(), RecentEntry { item, url, name });
+    entryOfItem.insert(item, entry);
+    entriesOfUrl.insert(url, entry);
+}
+
+void VyRecentFilesActionPrivate::eraseEntry(EntryList::iterator entry)
+{
+    entryOfItem.remove(entry->action);
+    entriesOfUrl.remove(entry->url, entry);
+    entries.erase(entry);
+}
+
+void VyRecentFilesActionPrivate::removeEntry(EntryList::iterator entry)
 {
     Q_Q(VyRecentFilesAction);
     QAction *item = entry->action;
-    entries.erase(entry);
-    delete q->VySelectAction::removeAction(item);
+    eraseEntry(entry);
+    // Later: the item may be the one being triggered, which Qt goes on using after the
+    // slots of urlSelected() (that typically add the picked address again) ran.
+    q->VySelectAction::removeAction(item);
+    item->deleteLater();
 }
 
 void VyRecentFilesActionPrivate::clearEntries()
 {
     Q_Q(VyRecentFilesAction);
-    q->VySelectAction::clear();
+    // As the base class's clear(), but the items go later, as in removeEntry().
+    const QList<QAction *> items = q->selectableActionGroup()->actions();
+    for (QAction *item : items) {
+        q->VySelectAction::removeAction(item);
+        item->deleteLater();
+    }
     entries.clear();
+    entryOfItem.clear();
+    entriesOfUrl.clear();
     showEmptyLook(true);
 }
 
@@ -178,6 +210,27 @@ void VyRecentFilesActionPrivate::itemTriggered(const QAction *item)
         const QUrl url = entry->url;
         Q_EMIT q->urlSelected(url);
     }
+}
+
+void VyRecentFilesActionPrivate::releaseMenu()
+{
+    Q_Q(VyRecentFilesAction);
+    QMenu *menu = q->menu();
+    if (DisposableMenu::isInUse(menu)) {
+        // Qt may still be triggering one of the items (an entry, or "Clear List") and hands
+        // it to the triggered() signal of each menu it was picked through afterwards: the
+        // items stay alive with the menu, which goes once Qt is done with it.
+        QActionGroup *group = q->selectableActionGroup();
+        const QList<QAction *> items = group->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QAction *item : items) {
+            group->removeAction(item);
+            item->setParent(menu);
+        }
+        for (QAction *item : { noEntriesAction, clearSeparator, clearAction }) {
+            item->setParent(menu);
+        }
+    }
+    DisposableMenu::dispose(menu);
 }
 
 VyRecentFilesAction::VyRecentFilesAction(QObject *parent)
@@ -202,7 +255,8 @@ VyRecentFilesAction::VyRecentFilesAction(const QIcon &icon, const QString &text,
 
 VyRecentFilesAction::~VyRecentFilesAction()
 {
-    delete menu();
+    Q_D(VyRecentFilesAction);
+    d->releaseMenu();
 }
 
 void VyRecentFilesAction::addUrl(const QUrl &url, const QString &name)
@@ -228,11 +282,12 @@ void VyRecentFilesAction::addAction(QAction *action, const QUrl &url, const QStr
     const QMimeType mimeType =
         QMimeDatabase().mimeTypeForFile(url.path(QUrl::FullyDecoded), QMimeDatabase::MatchExtension);
     if (!mimeType.isDefault()) {
-        action->setIcon(QIcon::fromTheme(mimeType.iconName()));
+        // The type's own icon, else its generic one (text-x-generic...), which more themes have.
+        action->setIcon(QIcon::fromTheme(mimeType.iconName(), QIcon::fromTheme(mimeType.genericIconName())));
     }
     const QMenu *submenu = menu();
     insertAction(submenu && !submenu->actions().isEmpty() ? submenu->actions().first() : nullptr, action);
-    d->entries.push_back(RecentEntry { action, url, name });
+    d->appendEntry(action, url, name);
 }
 
 QAction *VyRecentFilesAction::removeAction(QAction *action)
@@ -240,7 +295,7 @@ QAction *VyRecentFilesAction::removeAction(QAction *action)
     Q_D(VyRecentFilesAction);
     const auto entry = d->findByAction(action);
     if (entry != d->entries.end()) {
-        d->entries.erase(entry);
+        d->eraseEntry(entry);
     }
     return VySelectAction::removeAction(action);
 }

@@ -13,10 +13,12 @@
 
 #include <vyrecentfilesaction.h>
 
+#include <QHash>
+#include <QMultiHash>
 #include <QString>
 #include <QUrl>
 
-#include <vector>
+#include <list>
 
 class QAction;
 
@@ -31,22 +33,34 @@ struct RecentEntry
 class VyRecentFilesActionPrivate
 {
 public:
+    using EntryList = std::list<RecentEntry>;
+
     explicit VyRecentFilesActionPrivate(VyRecentFilesAction *q);
     virtual ~VyRecentFilesActionPrivate();
 
     void init();
-    std::vector<RecentEntry>::iterator findByAction(const QAction *action);
-    std::vector<RecentEntry>::iterator findByUrl(const QUrl &url);
-    /** Takes the entry's item out of the menu, deletes it and forgets the entry. */
-    void removeEntry(std::vector<RecentEntry>::iterator entry);
+    EntryList::iterator findByAction(const QAction *action);
+    /** The oldest entry of \a url, or the end. */
+    EntryList::iterator findByUrl(const QUrl &url);
+    void appendEntry(QAction *item, const QUrl &url, const QString &name);
+    /** Forgets the entry; its item stays where it is. */
+    void eraseEntry(EntryList::iterator entry);
+    /** Takes the entry's item out of the menu, deletes it later and forgets the entry. */
+    void removeEntry(EntryList::iterator entry);
     /** Removes the items and entries and shows the empty look, without a signal. */
     void clearEntries();
     void showEmptyLook(bool empty);
     /** Emits urlSelected() for the entry of the picked \a item. */
     void itemTriggered(const QAction *item);
+    /** Deletes the menu, or hands it the items when Qt may still be triggering one. */
+    void releaseMenu();
 
     int maxItems = 10;
-    std::vector<RecentEntry> entries; ///< oldest first: the last one is the topmost item
+    EntryList entries; ///< oldest first: the last one is the topmost item
+    // Both index the entries, so that adding, finding and removing one costs the same
+    // however long the list is.
+    QHash<const QAction *, EntryList::iterator> entryOfItem;
+    QMultiHash<QUrl, EntryList::iterator> entriesOfUrl;
     QAction *noEntriesAction = nullptr;
     QAction *clearSeparator = nullptr;
     QAction *clearAction = nullptr;

@@ -61,7 +61,7 @@ namespace
 QAction *createAutomaticAction(StandardAction id, const char *slot, QObject *parent)
 {
     const StandardActionInfo *row = infoPtr(id);
-    const QIcon icon = QIcon::fromTheme(QLatin1String(row->iconName));
+    const QIcon icon = themedIcon(iconNameWithFallbacks(QLatin1String(row->iconName)));
     QAction *action = new AutomaticAction(icon, translated(row->label), row->shortcut, slot, parent);
     action->setObjectName(QLatin1String(row->objectName));
     const QString toolTip = translated(row->toolTip);

@@ -93,22 +93,23 @@ QString actionText(const StandardActionInfo &row)
     }
 }
 
-QString actionIconName(const StandardActionInfo &row, const QString &iconName)
+QStringList actionIconNames(const StandardActionInfo &row, const QString &iconName)
 {
     if (QGuiApplication::layoutDirection() == Qt::RightToLeft) {
         for (const MirroredIcon &mirrored : mirroredIcons) {
             if (mirrored.id == row.id) {
-                return QLatin1String(mirrored.rightToLeftName);
+                return iconNameWithFallbacks(QLatin1String(mirrored.rightToLeftName));
             }
         }
     }
     if (row.id == Donate) {
+        // The icon of the user's currency, else the general one (few themes have the first).
         const QString currency = QLocale().currencySymbol(QLocale::CurrencyIsoCode).toLower();
         if (!currency.isEmpty()) {
-            return QStringLiteral("help-donate-%1").arg(currency);
+            return QStringList { QStringLiteral("help-donate-%1").arg(currency) } + iconNameWithFallbacks(iconName);
         }
     }
-    return iconName;
+    return iconNameWithFallbacks(iconName);
 }
 
 QAction *createActionObject(const StandardActionInfo &row, QObject *parent, QIcon &icon)

@@ -25,8 +25,11 @@ namespace VyStandardAction
 {
 /** The text of the action of \a row (the translated label; empty for a row without one). */
 QString actionText(const StandardActionInfo &row);
-/** The icon name to load for \a row, given the catalogue's \a iconName (may be empty). */
-QString actionIconName(const StandardActionInfo &row, const QString &iconName);
+/**
+ * The icon names to try for \a row, best first (see themedIcon()), given the catalogue's
+ * \a iconName (may be empty).
+ */
+QStringList actionIconNames(const StandardActionInfo &row, const QString &iconName);
 /**
  * A new action object for \a row, child of \a parent, with its kind's own settings made.
  * A kind may replace \a icon (the one loaded from the icon name); the factory sets it later.

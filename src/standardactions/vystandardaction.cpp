@@ -48,11 +48,6 @@ QAction::MenuRole menuRole(StandardAction id)
         return QAction::NoRole;
     }
 }
-
-QIcon themedIcon(const QString &iconName)
-{
-    return iconName.isEmpty() ? QIcon() : QIcon::fromTheme(iconName);
-}
 } // namespace
 
 QString translated(const char *text)
@@ -99,7 +94,7 @@ QAction *_k_createInternal(StandardAction id, QObject *parent)
         return nullptr;
     }
     const QString text = actionText(*row);
-    QIcon icon = themedIcon(actionIconName(*row, QLatin1String(row->iconName)));
+    QIcon icon = themedIcon(actionIconNames(*row, QLatin1String(row->iconName)));
 
     QAction *action = createActionObject(*row, parent, icon);
     action->setText(text);

@@ -16,8 +16,10 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QAction;
+class QIcon;
 
 namespace VyStandardAction
 {
@@ -38,6 +40,16 @@ const StandardActionInfo *catalogueEnd();
 /** The row of \a id, or null for ActionNone and every value without a row. */
 const StandardActionInfo *infoPtr(StandardAction id);
 
+/**
+ * \a iconName followed by the names of the same meaning that other common icon themes
+ * use, best first; empty for an empty name.
+ */
+QStringList iconNameWithFallbacks(const QString &iconName);
+/**
+ * The icon of the first of \a names that the icon theme has, else the icon of the last
+ * name (which may be null). Empty for no name.
+ */
+QIcon themedIcon(const QStringList &names);
 /** \a text (may be null) translated in the library's domain; empty for a null or empty text. */
 QString translated(const char *text);
 /** Sets \a shortcuts on \a action and stores them in its "defaultShortcuts" property. */

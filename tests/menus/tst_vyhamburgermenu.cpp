@@ -183,7 +183,11 @@ private Q_SLOTS:
     void buttonInsideAMenuStillWorksButSaysSo();
     void weaklyHeldObjectsMayBeDestroyed_data();
     void weaklyHeldObjectsMayBeDestroyed();
+    void rebuildWhileTheMenuIsOpenKeepsItUntilItCloses();
+    void slotMayDeleteTheHamburgerWhileAMenuOpens_data();
     void slotMayDeleteTheHamburgerWhileAMenuOpens();
+    void slotMayDeleteTheHamburgerFromAnActionOfItsMenu_data();
+    void slotMayDeleteTheHamburgerFromAnActionOfItsMenu();
 
 private:
     QScopedPointer<VyTestIconTheme> m_iconTheme;
@@ -578,18 +582,115 @@ void tst_VyHamburgerMenu::weaklyHeldObjectsMayBeDestroyed()
     delete scenario.hamburger; // and the other way round: the application's objects outlive it
 }
 
+void tst_VyHamburgerMenu::rebuildWhileTheMenuIsOpenKeepsItUntilItCloses()
+{
+    // Help, the menu bar's last menu, is listed in the hamburger menu and holds the entry
+    // too: opening it from the hamburger menu rebuilds that menu while it is open.
+    Scenario scenario;
+    scenario.mainToolBar->hide(); // no button in sight: the entries are wanted
+    QMenu contextMenu;
+    contextMenu.addAction(scenario.undoAction);
+    scenario.hamburger->addToMenu(&contextMenu);
+    scenario.hamburger->addToMenu(scenario.helpMenu);
+    QAction *entry = contextMenu.actions().last();
+    contextMenu.popup(QPoint(10, 10));
+    contextMenu.setActiveAction(entry);
+    QTest::keyClick(&contextMenu, Qt::Key_Right); // opens the submenu at once
+    QPointer<QMenu> opened = entry->menu();
+    QVERIFY(opened && opened->isVisible());
+    opened->setActiveAction(scenario.helpMenu->menuAction());
+    QTest::keyClick(opened, Qt::Key_Right);
+    QVERIFY(scenario.helpMenu->isVisible());
+    QVERIFY(entry->menu() != opened.data()); // rebuilt: Help's actions are in sight now
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(opened && opened->isVisible()); // the open menu stays while it is open
+    contextMenu.hide(); // closes the submenus with it
+    QVERIFY(!opened || !opened->isVisible());
+    QTRY_VERIFY(!opened);
+}
+
+void tst_VyHamburgerMenu::slotMayDeleteTheHamburgerWhileAMenuOpens_data()
+{
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("menu entry") << "menu entry";
+    QTest::newRow("button, mouse press") << "mouse";
+    QTest::newRow("button, key press") << "key";
+}
+
 void tst_VyHamburgerMenu::slotMayDeleteTheHamburgerWhileAMenuOpens()
 {
+    // aboutToShowMenu comes from the entry's host menu or from the button's event filter,
+    // before Qt delivers the event to the button.
+    QFETCH(QString, opener);
     Scenario scenario;
-    scenario.mainToolBar->hide();
-    QMenu contextMenu;
-    scenario.hamburger->addToMenu(&contextMenu);
     QPointer<VyHamburgerMenu> hamburger = scenario.hamburger;
     connect(scenario.hamburger, &VyHamburgerMenu::aboutToShowMenu, this, [&] { delete hamburger.data(); });
-    contextMenu.popup(QPoint(10, 10));
+    if (opener == QLatin1String("menu entry")) {
+        scenario.mainToolBar->hide();
+        QMenu contextMenu;
+        scenario.hamburger->addToMenu(&contextMenu);
+        contextMenu.popup(QPoint(10, 10));
+        QVERIFY(!hamburger);
+        QVERIFY(contextMenu.actions().isEmpty()); // the entry went with it
+        contextMenu.hide();
+        return;
+    }
+    QPointer<QToolButton> button = scenario.button();
+    // A menu popping up despite all would run an event loop of its own: close it.
+    QTimer::singleShot(0, &scenario.window, [] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    });
+    bool poppedUp = false;
+    connect(scenario.appMenu, &QMenu::aboutToShow, this, [&] { poppedUp = true; });
+    if (opener == QLatin1String("mouse")) {
+        QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+        QTest::keyClick(button, Qt::Key_Space);
+    }
     QVERIFY(!hamburger);
-    QVERIFY(contextMenu.actions().isEmpty()); // the entry went with it
-    contextMenu.hide();
+    QVERIFY(!poppedUp);
+    QTRY_VERIFY(!button);
+}
+
+void tst_VyHamburgerMenu::slotMayDeleteTheHamburgerFromAnActionOfItsMenu_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("an entry of the menu") << "menu";
+    QTest::newRow("an entry of a copy in More") << "more";
+}
+
+void tst_VyHamburgerMenu::slotMayDeleteTheHamburgerFromAnActionOfItsMenu()
+{
+    // The menu, opened from the toolbar, is inside its own event handling when it
+    // triggers the action: deleting it there makes Qt write into freed memory, which only
+    // valgrind sees (Qt is not instrumented).
+    QFETCH(QString, where);
+    Scenario scenario;
+    scenario.secondToolBar->hide(); // Open is no longer in sight: Edit's copy keeps Undo only
+    QPointer<VyHamburgerMenu> hamburger = scenario.hamburger;
+    QAction *victim = where == QLatin1String("menu") ? scenario.newAction : scenario.undoAction;
+    connect(victim, &QAction::triggered, this, [&] { delete hamburger.data(); });
+    QPointer<QMenu> built;
+    QPointer<QMenu> more;
+    QVERIFY(pressAndInspect(scenario.button(), [&](QMenu *menu) {
+        built = menu;
+        more = submenuTitled(menu, QStringLiteral("More"));
+        QMenu *target = menu;
+        if (where == QLatin1String("more")) {
+            menu->setActiveAction(more->menuAction());
+            QTest::keyClick(menu, Qt::Key_Right);
+            target = submenuTitled(more, QStringLiteral("&Edit"));
+            more->setActiveAction(target->menuAction());
+            QTest::keyClick(more, Qt::Key_Right);
+            QVERIFY(target->isVisible());
+        }
+        target->setActiveAction(victim);
+        QTest::keyPress(target, Qt::Key_Return);
+    }));
+    QVERIFY(!hamburger);
+    QTRY_VERIFY(!built && !more);
 }
 
 QTEST_MAIN(tst_VyHamburgerMenu)

@@ -8,6 +8,7 @@
 #include <vytesticontheme.h>
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #ifdef VY_HAVE_QPA
 #include <qpa/qplatformscreen.h>
@@ -71,6 +74,35 @@ bool hasFilledLook(const VyRecentFilesAction &action)
         && menuAction(action, "separator")->isVisible() && menuAction(action, "clear_action")->isVisible();
 }
 
+/**
+ * A File menu holding the recent-files action. pick() opens the menu and the action's
+ * submenu and presses Return on an item there, as a user does with the keyboard.
+ */
+struct FileMenu
+{
+    explicit FileMenu(VyRecentFilesAction *action)
+        : recent(action)
+    {
+        menu.addAction(action);
+    }
+
+    void pick(QAction *item)
+    {
+        menu.popup(QPoint(10, 10));
+        menu.setActiveAction(recent);
+        QTest::keyClick(&menu, Qt::Key_Right); // opens the submenu at once
+        QMenu *submenu = recent->menu();
+        QVERIFY(submenu->isVisible());
+        submenu->setActiveAction(item);
+        // The press triggers the item (its release would go to a menu a slot may have deleted).
+        QTest::keyPress(submenu, Qt::Key_Return);
+        menu.hide();
+    }
+
+    QMenu menu;
+    QPointer<VyRecentFilesAction> recent;
+};
+
 #ifdef VY_HAVE_QPA
 // A second screen beside the offscreen one, narrower than it.
 class NarrowScreen : public QPlatformScreen
@@ -95,9 +127,13 @@ private Q_SLOTS:
     void addUrlRefusesTemporaryFiles();
     void maxItemsKeepsTheNewest();
     void pickingAnEntryEmitsItsUrl();
-    void receiverMayReAddThePickedUrl();
+    void slotsMayChangeTheListWhileAnEntryIsPicked_data();
+    void slotsMayChangeTheListWhileAnEntryIsPicked();
+    void slotsMayDeleteTheActionInsideItsOwnSignals_data();
+    void slotsMayDeleteTheActionInsideItsOwnSignals();
     void clearListEmptiesTheMenuOnce();
     void removingEntriesKeepsTheLook();
+    void addressListedTwiceByAddActionGoesOldestFirst();
     void loadReadsNumberedEntriesUpToMaxItems();
     void saveReplacesTheGroupAndLoadsBack_data();
     void saveReplacesTheGroupAndLoadsBack();
@@ -108,7 +144,7 @@ private Q_SLOTS:
 private:
     VyTestEnvironment m_environment;
     VyTestIconTheme m_iconTheme { { QStringLiteral("text-plain"), QStringLiteral("image-png"),
-                                    QStringLiteral("edit-clear-history") } };
+                                    QStringLiteral("text-x-generic"), QStringLiteral("edit-clear-history") } };
 };
 
 void tst_VyRecentFilesAction::initTestCase()
@@ -123,6 +159,7 @@ void tst_VyRecentFilesAction::initTestCase()
         "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
         "  <mime-type type=\"text/plain\"><comment>Text</comment><glob pattern=\"*.txt\"/></mime-type>\n"
         "  <mime-type type=\"image/png\"><comment>Image</comment><glob pattern=\"*.png\"/></mime-type>\n"
+        "  <mime-type type=\"text/x-vynotes\"><comment>Notes</comment><glob pattern=\"*.vynotes\"/></mime-type>\n"
         "</mime-info>\n"));
 }
 
@@ -206,7 +243,8 @@ void tst_VyRecentFilesAction::maxItemsKeepsTheNewest()
     for (const char *name : { "2.txt", "3.txt", "4.txt" }) {
         action.addUrl(fileUrl(QLatin1String(name)));
     }
-    QVERIFY(!oldest); // removed and deleted
+    QVERIFY(!entryItems(action).contains(oldest));
+    QTRY_VERIFY(!oldest); // removed, and deleted once back in the event loop
     QCOMPARE(action.urls(),
              QList<QUrl>({ fileUrl(QStringLiteral("4.txt")), fileUrl(QStringLiteral("3.txt")),
                            fileUrl(QStringLiteral("2.txt")) }));
@@ -239,24 +277,108 @@ void tst_VyRecentFilesAction::pickingAnEntryEmitsItsUrl()
     QCOMPARE(selected.count(), 1);
 }
 
-void tst_VyRecentFilesAction::receiverMayReAddThePickedUrl()
+void tst_VyRecentFilesAction::slotsMayChangeTheListWhileAnEntryIsPicked_data()
 {
-    // The usual receiver opens the document and adds it again, which deletes the picked
-    // item inside its own signal: under AddressSanitizer any later use of it shows.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QList<QUrl>>("urlsAfterwards");
+    const QUrl a = fileUrl(QStringLiteral("a.txt"));
+    const QUrl b = fileUrl(QStringLiteral("b.txt"));
+    QTest::newRow("addUrl, as a receiver that moves the document to the top") << "addUrl" << QList<QUrl> { a, b };
+    QTest::newRow("removeUrl") << "removeUrl" << QList<QUrl> { b };
+    QTest::newRow("clear") << "clear" << QList<QUrl>();
+    QTest::newRow("loadEntries") << "loadEntries" << QList<QUrl>();
+}
+
+void tst_VyRecentFilesAction::slotsMayChangeTheListWhileAnEntryIsPicked()
+{
+    // Each change takes the picked item out of the list while Qt is still triggering it:
+    // Qt then hands it to the triggered() signal of every menu it was picked through.
+    QFETCH(QString, change);
+    QFETCH(QList<QUrl>, urlsAfterwards);
     VyRecentFilesAction action(nullptr);
     action.addUrl(fileUrl(QStringLiteral("a.txt")));
     action.addUrl(fileUrl(QStringLiteral("b.txt")));
+    VyConfig config(QString(), VyConfig::SimpleConfig);
     QList<QUrl> opened;
     connect(&action, &VyRecentFilesAction::urlSelected, this, [&](const QUrl &url) {
         opened.append(url);
-        action.addUrl(url);
+        if (change == QLatin1String("addUrl")) {
+            action.addUrl(url);
+        } else if (change == QLatin1String("removeUrl")) {
+            action.removeUrl(url);
+        } else if (change == QLatin1String("clear")) {
+            action.clear();
+        } else {
+            action.loadEntries(config.group(QStringLiteral("Empty")));
+        }
     });
+    FileMenu file(&action);
     QPointer<QAction> picked = entryItems(action).last();
-    picked->trigger();
+    bool pickedAliveForTheFileMenu = false;
+    QStringList seenByTheFileMenu;
+    connect(&file.menu, &QMenu::triggered, this, [&](QAction *item) {
+        pickedAliveForTheFileMenu = picked;
+        seenByTheFileMenu.append(item->text()); // as applications do; valgrind sees a freed item
+    });
+    file.pick(picked);
     QCOMPARE(opened, QList<QUrl> { fileUrl(QStringLiteral("a.txt")) });
-    QVERIFY(!picked);
-    QCOMPARE(action.urls().first(), fileUrl(QStringLiteral("a.txt")));
-    QCOMPARE(action.urls().size(), 2);
+    QVERIFY(pickedAliveForTheFileMenu);
+    QCOMPARE(seenByTheFileMenu, QStringList { QStringLiteral("a.txt [/srv/documents/a.txt]") });
+    QCOMPARE(action.urls(), urlsAfterwards);
+    QVERIFY(!entryItems(action).contains(picked));
+    QTRY_VERIFY(!picked); // deleted once Qt is done with it
+}
+
+void tst_VyRecentFilesAction::slotsMayDeleteTheActionInsideItsOwnSignals_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<bool>("inToolBar");
+    QTest::newRow("urlSelected") << "urlSelected" << false;
+    QTest::newRow("recentListCleared") << "recentListCleared" << false;
+    QTest::newRow("triggered(QAction*)") << "triggered" << false;
+    QTest::newRow("urlSelected, menu opened from a toolbar") << "urlSelected" << true;
+}
+
+void tst_VyRecentFilesAction::slotsMayDeleteTheActionInsideItsOwnSignals()
+{
+    // The menu is inside its own event handling when the signal comes: deleting it there
+    // makes Qt write into freed memory, which only valgrind sees (Qt is not instrumented).
+    QFETCH(QString, signal);
+    QFETCH(bool, inToolBar);
+    QPointer<VyRecentFilesAction> action = new VyRecentFilesAction(nullptr);
+    action->addUrl(fileUrl(QStringLiteral("a.txt")));
+    const QPointer<QMenu> menu = action->menu();
+    const auto deleteAction = [&action] { delete action.data(); };
+    QAction *item = entryItems(*action).first();
+    if (signal == QLatin1String("urlSelected")) {
+        connect(action, &VyRecentFilesAction::urlSelected, this, deleteAction);
+    } else if (signal == QLatin1String("recentListCleared")) {
+        connect(action, &VyRecentFilesAction::recentListCleared, this, deleteAction);
+        item = menuAction(*action, "clear_action");
+    } else {
+        connect(action, qOverload<QAction *>(&VySelectAction::triggered), this, deleteAction);
+    }
+
+    if (inToolBar) {
+        QToolBar toolBar;
+        toolBar.addAction(action);
+        toolBar.show();
+        QWidget *button = toolBar.widgetForAction(action);
+        QVERIFY(button);
+        // The button's menu runs an event loop of its own: pick the item inside it.
+        QTimer::singleShot(0, menu, [menu, item] {
+            QCOMPARE(QApplication::activePopupWidget(), menu.data());
+            menu->setActiveAction(item);
+            QTest::keyPress(menu, Qt::Key_Return);
+        });
+        QTest::mousePress(button, Qt::LeftButton); // the slot deletes the button too
+        QVERIFY(!action);
+    } else {
+        FileMenu file(action);
+        file.pick(item);
+        QVERIFY(!action);
+    }
+    QTRY_VERIFY(!menu);
 }
 
 void tst_VyRecentFilesAction::clearListEmptiesTheMenuOnce()
@@ -268,7 +390,7 @@ void tst_VyRecentFilesAction::clearListEmptiesTheMenuOnce()
     QSignalSpy cleared(&action, &VyRecentFilesAction::recentListCleared);
     menuAction(action, "clear_action")->trigger();
     QCOMPARE(cleared.count(), 1);
-    QVERIFY(!item);
+    QTRY_VERIFY(!item);
     QVERIFY(action.urls().isEmpty());
     QVERIFY(hasEmptyLook(action));
     QCOMPARE(action.menu()->actions().size(), 3);
@@ -295,6 +417,28 @@ void tst_VyRecentFilesAction::removingEntriesKeepsTheLook()
     QVERIFY(action.urls().isEmpty());
     QVERIFY(!action.menu()->actions().contains(item));
     QVERIFY(hasFilledLook(action));
+}
+
+void tst_VyRecentFilesAction::addressListedTwiceByAddActionGoesOldestFirst()
+{
+    VyRecentFilesAction action(nullptr);
+    const QUrl twice = fileUrl(QStringLiteral("a.txt"));
+    auto *older = new QAction(QStringLiteral("Older"), action.selectableActionGroup());
+    action.addAction(older, twice, QStringLiteral("Older"));
+    action.addUrl(fileUrl(QStringLiteral("b.txt")));
+    auto *newer = new QAction(QStringLiteral("Newer"), action.selectableActionGroup());
+    action.addAction(newer, twice, QStringLiteral("Newer"));
+    QCOMPARE(action.urls(), QList<QUrl>({ twice, fileUrl(QStringLiteral("b.txt")), twice }));
+
+    action.removeUrl(twice); // the first entry of the address: the oldest
+    QCOMPARE(action.urls(), QList<QUrl>({ twice, fileUrl(QStringLiteral("b.txt")) }));
+    QCOMPARE(entryItems(action).first(), newer);
+    QCOMPARE(action.removeAction(newer), newer);
+    QScopedPointer<QAction> owner(newer);
+    action.removeUrl(twice); // listed no more
+    QCOMPARE(action.urls(), QList<QUrl> { fileUrl(QStringLiteral("b.txt")) });
+    action.addUrl(twice);
+    QCOMPARE(action.urls(), QList<QUrl>({ twice, fileUrl(QStringLiteral("b.txt")) }));
 }
 
 void tst_VyRecentFilesAction::loadReadsNumberedEntriesUpToMaxItems()
@@ -395,6 +539,7 @@ void tst_VyRecentFilesAction::longTitlesAreElidedForTheNarrowestScreen()
     QWindowSystemInterface::handleScreenAdded(narrow);
     QCOMPARE(QGuiApplication::screens().size(), 2);
     const int limit = narrow->geometry().width() * 3 / 4;
+    const QFontMetrics metrics { QFont() };
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().width() * 3 / 4 > limit);
 
     VyRecentFilesAction action(nullptr);
@@ -402,12 +547,20 @@ void tst_VyRecentFilesAction::longTitlesAreElidedForTheNarrowestScreen()
     const QString folder = QStringLiteral("/srv/archive/2024/shared/department/finance/quarterly/");
     action.addUrl(QUrl::fromLocalFile(folder + name));
     action.addUrl(QUrl::fromLocalFile(QStringLiteral("/srv/short.txt")));
+    // An address without a file name has no name beside it, and the same share of the room.
+    const QString nameless = QStringLiteral("https://example.org") + folder;
+    action.addUrl(QUrl(nameless));
     QWindowSystemInterface::handleScreenRemoved(narrow);
 
-    QCOMPARE(entryTexts(action).first(), QStringLiteral("short.txt [/srv/short.txt]"));
+    QCOMPARE(entryTexts(action).at(1), QStringLiteral("short.txt [/srv/short.txt]"));
+    const QString bareAddress = entryTexts(action).first();
+    QVERIFY(bareAddress.startsWith(QLatin1String("ht")));
+    QVERIFY(bareAddress.contains(QChar(0x2026)));
+    QVERIFY(bareAddress.endsWith(QLatin1String("/")));
+    QVERIFY(metrics.horizontalAdvance(bareAddress) <= limit - limit * 3 / 4);
     const QString title = entryTexts(action).last();
-    const QFontMetrics metrics { QFont() };
     QVERIFY2(metrics.boundingRect(folder + name).width() > limit, "the fixture must be too wide");
+    QVERIFY2(metrics.boundingRect(nameless).width() > limit, "the fixture must be too wide");
     QVERIFY(title.endsWith(QLatin1Char(']')));
     const int split = title.indexOf(QLatin1String(" ["));
     const QString shownName = title.left(split);
@@ -430,6 +583,8 @@ void tst_VyRecentFilesAction::entriesShowTheIconOfTheirFileType_data()
     QTest::addColumn<QString>("iconName");
     QTest::newRow("text file") << fileUrl(QStringLiteral("notes.txt")) << "text-plain";
     QTest::newRow("remote image") << QUrl(QStringLiteral("https://example.org/logo.png")) << "image-png";
+    QTest::newRow("type without an icon in the theme: its generic one")
+        << fileUrl(QStringLiteral("list.vynotes")) << "text-x-generic";
     QTest::newRow("unknown extension") << fileUrl(QStringLiteral("data.vyunknown")) << QString();
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QLocale>
 #include <QMenu>
@@ -104,6 +105,9 @@ private Q_SLOTS:
     void rightToLeftMirrorsOnlyTheDirectionalIcons();
     void donateIconFollowsTheCurrency_data();
     void donateIconFollowsTheCurrency();
+    void missingIconsFallBackToNamesOfTheSameMeaning_data();
+    void missingIconsFallBackToNamesOfTheSameMeaning();
+    void everyCatalogueIconShowsInTheCommonThemes();
     void specialCommandsAreActionsOfTheirKind_data();
     void specialCommandsAreActionsOfTheirKind();
     void aboutAppShowsTheApplicationIcon_data();
@@ -574,6 +578,87 @@ void tst_VyStandardAction::donateIconFollowsTheCurrency()
     QLocale::setDefault(locale);
     QObject parent;
     QCOMPARE(donate(nullptr, nullptr, &parent)->icon().name(), iconName);
+}
+
+void tst_VyStandardAction::missingIconsFallBackToNamesOfTheSameMeaning_data()
+{
+    QTest::addColumn<StandardAction>("id");
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<QStringList>("themeIcons");
+    QTest::addColumn<QString>("iconName");
+    const QLocale c = QLocale::c();
+    const QLocale euro(QLocale::German, QLocale::Germany);
+    const Qt::LayoutDirection ltr = Qt::LeftToRight;
+    const QStringList hamburgerIcons { QStringLiteral("application-menu"), QStringLiteral("open-menu-symbolic") };
+    QTest::newRow("the catalogue's name where the theme has it")
+        << HamburgerMenu << c << ltr << hamburgerIcons << "application-menu";
+    QTest::newRow("else a name of the same meaning")
+        << HamburgerMenu << c << ltr << QStringList { QStringLiteral("open-menu-symbolic") } << "open-menu-symbolic";
+    QTest::newRow("the first of the chain that the theme has")
+        << ConfigureToolbars << c << ltr
+        << QStringList { QStringLiteral("configure"), QStringLiteral("preferences-system") } << "configure";
+    QTest::newRow("the last of the chain")
+        << ConfigureToolbars << c << ltr << QStringList { QStringLiteral("preferences-system") }
+        << "preferences-system";
+    QTest::newRow("none of the chain: no icon") << ConfigureToolbars << c << ltr << QStringList() << QString();
+    QTest::newRow("the currency's donate icon, else the general one")
+        << Donate << euro << ltr << QStringList { QStringLiteral("help-donate"), QStringLiteral("emblem-favorite") }
+        << "help-donate";
+    QTest::newRow("the general donate icon's fallback")
+        << Donate << euro << ltr << QStringList { QStringLiteral("emblem-favorite") } << "emblem-favorite";
+    QTest::newRow("right to left: the fallback of the mirrored name")
+        << Prior << c << Qt::RightToLeft << QStringList { QStringLiteral("go-previous"), QStringLiteral("go-next") }
+        << "go-next";
+}
+
+void tst_VyStandardAction::missingIconsFallBackToNamesOfTheSameMeaning()
+{
+    QFETCH(StandardAction, id);
+    QFETCH(QLocale, locale);
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(QStringList, themeIcons);
+    QFETCH(QString, iconName);
+    ApplicationStateGuard guard;
+    QLocale::setDefault(locale);
+    QGuiApplication::setLayoutDirection(direction);
+    const VyTestIconTheme theme(themeIcons);
+    QVERIFY(theme.isValid());
+    QObject parent;
+    const QIcon icon = create(id, nullptr, nullptr, &parent)->icon();
+    QCOMPARE(icon.name(), iconName);
+    QCOMPARE(icon.isNull(), iconName.isEmpty());
+}
+
+void tst_VyStandardAction::everyCatalogueIconShowsInTheCommonThemes()
+{
+    // The theme installed with the project's packages, as adopters have it; it inherits hicolor.
+    const QString themes = QStringLiteral("/usr/share/icons");
+    if (!QFile::exists(themes + QStringLiteral("/Adwaita/index.theme"))
+        || !QFile::exists(themes + QStringLiteral("/hicolor/index.theme"))) {
+        QSKIP("needs the Adwaita and hicolor icon themes");
+    }
+    const QString previousTheme = QIcon::themeName();
+    const QStringList previousPaths = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({ themes });
+    QIcon::setThemeName(QStringLiteral("Adwaita"));
+    QStringList withoutIcon;
+    QObject parent;
+    const QList<StandardAction> ids = actionIds();
+    for (StandardAction id : ids) {
+        if (id != AboutApp && create(id, nullptr, nullptr, &parent)->icon().isNull()) {
+            withoutIcon.append(QLatin1String(name(id)));
+        }
+    }
+    QIcon::setThemeSearchPaths(previousPaths);
+    QIcon::setThemeName(previousTheme);
+    // Five rows have no icon name; the themes have nothing that means reporting a bug, nor
+    // the family's logo.
+    QCOMPARE(
+        withoutIcon,
+        QStringList({ QStringLiteral("go_goto"), QStringLiteral("go_goto_line"), QStringLiteral("options_show_toolbar"),
+                      QStringLiteral("options_show_statusbar"), QStringLiteral("options_save_options"),
+                      QStringLiteral("help_report_bug"), QStringLiteral("help_about_vyra") }));
 }
 
 void tst_VyStandardAction::specialCommandsAreActionsOfTheirKind_data()
