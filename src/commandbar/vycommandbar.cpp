@@ -13,6 +13,8 @@
 #include <vylocalizedstring.h>
 #include <vysharedconfig.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -50,6 +52,25 @@ void moveHistoryToStateConfig()
     VyConfigGroup state = stateGroup();
     state.writeEntry(historyKey, mainGroup.readEntry(historyKey, QStringList()), VyConfigBase::Normal);
     mainGroup.deleteEntry(historyKey, VyConfigBase::Normal);
+}
+
+// To assistive technology a menu is the list of its actions, and the bar has none: it is
+// spoken as the dialog it looks like, holding its search field and its list.
+QAccessibleInterface *commandBarAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("VyCommandBar") && object && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(commandBarAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed)
 }
 } // namespace
 
@@ -191,6 +212,7 @@ VyCommandBar::VyCommandBar(QWidget *parent)
     , d_ptr(new VyCommandBarPrivate(this))
 {
     Q_D(VyCommandBar);
+    installAccessibleFactory();
     setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
@@ -241,6 +263,10 @@ VyCommandBar::VyCommandBar(QWidget *parent)
     d->view->setRootIsDecorated(false);
     d->view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     d->view->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    setAccessibleName(vyi18ndc("vyprefpanes5", "@title:window", "Command Bar").toString());
+    d->lineEdit->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Search commands").toString());
+    d->view->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Commands").toString());
 
     d->setUpEmptyResultLabel();
     connect(d->proxy, &QAbstractItemModel::modelReset, this,

@@ -220,6 +220,8 @@ QVariant VyCommandBarModel::data(const QModelIndex &index, int role) const
             return action->icon();
         }
         return QVariant();
+    case Qt::AccessibleTextRole:
+        return accessibleText(row, index.column());
     case Qt::ToolTipRole: {
         const QString shortcut = action ? action->shortcut().toString(QKeySequence::PortableText) : QString();
         return shortcut.isEmpty() ? row.displayText : row.displayText + QLatin1Char('\n') + shortcut;
@@ -231,6 +233,28 @@ QVariant VyCommandBarModel::data(const QModelIndex &index, int role) const
     default:
         return QVariant();
     }
+}
+
+// A screen reader says the command first, then where it is and how to reach it directly.
+QString VyCommandBarModel::accessibleText(const Item &row, int column)
+{
+    const QString shortcut = row.action ? row.action->shortcut().toString(QKeySequence::NativeText) : QString();
+    if (column != 0) {
+        return shortcut;
+    }
+    const QString command = row.action ? VyLocalizedString::removeAcceleratorMarker(row.action->text()) : QString();
+    const QString group = VyLocalizedString::removeAcceleratorMarker(row.groupName);
+    if (shortcut.isEmpty()) {
+        return vyi18ndc("vyprefpanes5", "@info:accessible command, its menu", "%1, %2")
+            .subs(command)
+            .subs(group)
+            .toString();
+    }
+    return vyi18ndc("vyprefpanes5", "@info:accessible command, its menu, its shortcut", "%1, %2, %3")
+        .subs(command)
+        .subs(group)
+        .subs(shortcut)
+        .toString();
 }
 
 bool VyCommandBarModel::setData(const QModelIndex &index, const QVariant &value, int role)

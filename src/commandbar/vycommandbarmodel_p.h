@@ -89,6 +89,8 @@ private:
               std::vector<Item> &rows);
     static void prepareForFiltering(std::vector<Item> &rows);
     void applyHistory(std::vector<Item> &rows) const;
+    /** What a screen reader says for a cell: "Save As, File, Ctrl+Shift+S", the shortcut. */
+    static QString accessibleText(const Item &row, int column);
 
     static quint64 rankKey(int score, int collationRank)
     {

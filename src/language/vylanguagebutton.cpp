@@ -4,6 +4,8 @@
 #include "vylanguagebutton.h"
 #include "languageentry_p.h"
 
+#include <vylocalizedstring.h>
+
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -17,6 +19,7 @@ public:
     ~VyLanguageButtonPrivate();
 
     void setCurrent(QAction *action);
+    void showText(const QString &text);
     int sortedPosition(const QString &text) const;
     void place(QAction *action, int index);
     QString entryText(const QString &languageCode, bool &withCode) const;
@@ -43,6 +46,13 @@ VyLanguageButtonPrivate::VyLanguageButtonPrivate(VyLanguageButton *parent)
     parent->setFocusProxy(button);
     parent->setFocusPolicy(button->focusPolicy());
     button->setMenu(popup);
+    // The button shows the current language: the description says what it chooses, and a
+    // button without a language yet still has a name.
+    const QString language = vyi18ndc("vyprefpanes5", "@info:accessible", "Language").toString();
+    popup->setAccessibleName(language);
+    button->setAccessibleName(language);
+    button->setAccessibleDescription(
+        vyi18ndc("vyprefpanes5", "@info:accessible", "The language of the user interface").toString());
     QObject::connect(popup, &QMenu::triggered, parent, &VyLanguageButton::slotTriggered);
     QObject::connect(popup, &QMenu::hovered, parent, &VyLanguageButton::slotHovered);
 }
@@ -61,8 +71,14 @@ void VyLanguageButtonPrivate::setCurrent(QAction *action)
     }
     current = data.toString();
     if (!staticText) {
-        button->setText(action->text());
+        showText(action->text());
     }
+}
+
+void VyLanguageButtonPrivate::showText(const QString &text)
+{
+    button->setText(text);
+    button->setAccessibleName(text.isEmpty() ? popup->accessibleName() : QString());
 }
 
 // The first entry whose text does not sort before \a text (binary search: the menu is
@@ -133,7 +149,7 @@ void VyLanguageButton::setText(const QString &text)
 {
     Q_D(VyLanguageButton);
     d->staticText = true;
-    d->button->setText(text);
+    d->showText(text);
 }
 
 void VyLanguageButton::setLocale(const QString &locale)
@@ -235,7 +251,7 @@ void VyLanguageButton::clear()
     d->popup->clear();
     qDeleteAll(actions);
     if (!d->staticText) {
-        d->button->setText(QString());
+        d->showText(QString());
     }
 }
 

@@ -89,6 +89,8 @@ void VyHamburgerMenuPrivate::rebuildIfNeeded()
 QMenu *VyHamburgerMenuPrivate::buildMenu()
 {
     auto *menu = new DisposableMenu;
+    // A popup of its own (no menu bar entry names it): spoken with the action's name.
+    menu->setAccessibleName(VyLocalizedString::removeAcceleratorMarker(q->text()));
     QMenu *appMenu = q->menu();
     if (appMenu != trackedAppMenu) {
         if (appMenu) {

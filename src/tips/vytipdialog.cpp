@@ -105,6 +105,7 @@ void VyTipDialogPrivate::buildView()
 {
     tipText = new TipTextBrowser(q);
     tipText->setOpenExternalLinks(true);
+    tipText->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Tip").toString());
     tipText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     tipText->setFrameStyle(QFrame::NoFrame);
     tipText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

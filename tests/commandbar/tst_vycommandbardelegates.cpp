@@ -435,14 +435,18 @@ void tst_VyCommandBarDelegates::lettersAndKeysStandOutFromTheirRowInEveryScheme(
     QVERIFY2(lettersRatio >= 3.0, qPrintable(QStringLiteral("matched letters: ") + ratioText(lettersRatio)));
 
     // Just above the boxes' bottom edge, below the letters, and just below that edge, where a
-    // frame or the shadow runs: the two boxes of Ctrl+S are the only things apart from the
-    // background there.
+    // frame or the shadow runs, the two boxes of Ctrl+S are the only wide things apart from
+    // the background (in a small font the stroke of the "+" between them reaches down there).
     const QRect keyCell = f.view.visualRect(f.proxy.index(0, 1));
     const int lineSpacing = f.view.fontMetrics().lineSpacing();
     const int height = lineSpacing == keyCell.height() ? lineSpacing - 4 : lineSpacing;
     const int top = keyCell.top() + (keyCell.height() - height) / 2;
     const int line = top + height - 2;
-    const QVector<QPair<int, int>> boxes = runsApartFrom(image, keyCell, { line, top + height }, background);
+    QVector<QPair<int, int>> boxes = runsApartFrom(image, keyCell, { line, top + height }, background);
+    boxes.erase(
+        std::remove_if(boxes.begin(), boxes.end(),
+                       [](const QPair<int, int> &run) { return run.second - run.first < 2 * shortcutMargin(); }),
+        boxes.end());
     QCOMPARE(boxes.size(), 2);
     for (const auto &box : boxes) {
         const qreal edge = strongestContrast(image, QRect(box.first, line, 2, 3), background);

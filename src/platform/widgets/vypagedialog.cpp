@@ -4,6 +4,7 @@
 #include "vypagedialog.h"
 #include "vypagedialog_p.h"
 
+#include <vylocalizedstring.h>
 #include <vylogging.h>
 #include <vypagewidgetitem.h>
 #include <vystandardguiitem.h>
@@ -25,6 +26,7 @@ void VyPageDialogPrivate::init()
     qRegisterMetaType<VyPageWidgetItem *>();
     pageList = new QListWidget(q);
     pageList->setObjectName(QStringLiteral("vy_pagedialog_list"));
+    pageList->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Pages").toString());
     pageList->setIconSize(QSize(32, 32));
     pageList->setSelectionMode(QAbstractItemView::SingleSelection);
     pageList->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
