@@ -113,6 +113,8 @@ void tst_VyLanguageButton::entryTextsComeFromNamesEntriesAndQt_data()
                                       << "" << true << "Nederlands (nl)";
     QTest::newRow("unknown code, no suffix") << "xx"
                                              << "" << true << "xx";
+    QTest::newRow("code with a path reads no entry") << "de/../tlh"
+                                                     << "" << true << "de/../tlh";
 }
 
 void tst_VyLanguageButton::entryTextsComeFromNamesEntriesAndQt()
@@ -122,6 +124,7 @@ void tst_VyLanguageButton::entryTextsComeFromNamesEntriesAndQt()
     QFETCH(bool, showCodes);
     QFETCH(QString, text);
     writeEntry(systemDataFolder(), QStringLiteral("tlh"), "Name=Klingon entry\n");
+    writeEntry(systemDataFolder(), QStringLiteral("de"), "Name=German\n");
     VyLanguageButton button;
     button.showLanguageCodes(showCodes);
     button.insertLanguage(code, name);
