@@ -238,6 +238,7 @@ void tst_VyLanguageButton::loadAllLanguagesListsEachCodeOnceAndSelectsTheLocale(
     button.setLocale(QStringLiteral("de"));
     button.loadAllLanguages();
     QCOMPARE(button.count(), 2);
+    QCOMPARE(menuTexts(button), (QStringList { "French", "German" }));
     QVERIFY(button.contains(QStringLiteral("de")) && button.contains(QStringLiteral("fr")));
     QCOMPARE(button.current(), QStringLiteral("de"));
 
