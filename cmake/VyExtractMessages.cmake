@@ -1,0 +1,50 @@
+# SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
+# SPDX-License-Identifier: MIT
+
+# cmake -DXGETTEXT=... -DMSGCAT=... -DEXTRACTOR=... -DOPTIONS=<xgettext options>
+#       -DPACKAGE=<name> -DBASE_DIR=<project source dir> -DBINARY_DIR=<project build dir>
+#       -DSOURCE_DIR=<target source dir> -DSOURCES_FILE=<list of the target's sources>
+#       [-DTIPS=<tips files>] -DOUTPUT=<template> -DWORK_DIR=<scratch folder>
+#       -P VyExtractMessages.cmake
+#
+# The <target>_pot step of vy_add_translations(): xgettext reads the C++ sources,
+# vyextractmessages the Designer forms and tips files, and msgcat joins both templates.
+# References are relative to BASE_DIR; files generated in BINARY_DIR are left out.
+file(STRINGS "${SOURCES_FILE}" sources)
+set(cxx_sources)
+set(forms)
+foreach(source ${sources})
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${SOURCE_DIR}")
+    string(FIND "${path}" "${BINARY_DIR}/" in_build)
+    if(in_build EQUAL 0 OR NOT EXISTS "${path}")
+        continue()
+    endif()
+    if(path MATCHES "\\.(c|cc|cpp|cxx|c\\+\\+|h|hh|hpp|hxx)$")
+        file(RELATIVE_PATH relative "${BASE_DIR}" "${path}")
+        list(APPEND cxx_sources "${relative}")
+    elseif(path MATCHES "\\.ui$")
+        list(APPEND forms "${path}")
+    endif()
+endforeach()
+
+set(work "${WORK_DIR}")
+get_filename_component(output_dir "${OUTPUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${work}" "${output_dir}")
+list(JOIN cxx_sources "\n" list_text)
+file(WRITE "${work}/sources.txt" "${list_text}\n")
+
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "Failed (${result}): ${ARGN}")
+    endif()
+endfunction()
+
+run("${XGETTEXT}" ${OPTIONS} --force-po "--package-name=${PACKAGE}" "--directory=${BASE_DIR}"
+    "--files-from=${work}/sources.txt" -o "${work}/sources.pot")
+set(tip_options)
+foreach(tip ${TIPS})
+    list(APPEND tip_options --tips "${tip}")
+endforeach()
+run("${EXTRACTOR}" --base "${BASE_DIR}" -o "${work}/files.pot" ${tip_options} ${forms})
+run("${MSGCAT}" --use-first --to-code=UTF-8 -o "${OUTPUT}" "${work}/sources.pot" "${work}/files.pot")
