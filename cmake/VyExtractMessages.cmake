@@ -1,14 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
 # SPDX-License-Identifier: MIT
 
-# cmake -DXGETTEXT=... -DMSGCAT=... -DEXTRACTOR=... -DOPTIONS=<xgettext options>
+# cmake -DXGETTEXT=... -DEXTRACTOR=... -DOPTIONS=<xgettext options>
 #       -DPACKAGE=<name> -DBASE_DIR=<project source dir> -DBINARY_DIR=<project build dir>
 #       -DSOURCE_DIR=<target source dir> -DSOURCES_FILE=<list of the target's sources>
 #       [-DTIPS=<tips files>] -DOUTPUT=<template> -DWORK_DIR=<scratch folder>
 #       -P VyExtractMessages.cmake
 #
 # The <target>_pot step of vy_add_translations(): xgettext reads the C++ sources,
-# vyextractmessages the Designer forms and tips files, and msgcat joins both templates.
+# vyextractmessages the Designer forms and tips files into a template that xgettext then
+# joins in (a text found in both gets the references of both).
 # References are relative to BASE_DIR; files generated in BINARY_DIR are left out.
 file(STRINGS "${SOURCES_FILE}" sources)
 set(cxx_sources)
@@ -41,10 +42,11 @@ function(run)
 endfunction()
 
 run("${XGETTEXT}" ${OPTIONS} --force-po "--package-name=${PACKAGE}" "--directory=${BASE_DIR}"
-    "--files-from=${work}/sources.txt" -o "${work}/sources.pot")
+    "--files-from=${work}/sources.txt" -o "${work}/template.pot")
 set(tip_options)
 foreach(tip ${TIPS})
     list(APPEND tip_options --tips "${tip}")
 endforeach()
 run("${EXTRACTOR}" --base "${BASE_DIR}" -o "${work}/files.pot" ${tip_options} ${forms})
-run("${MSGCAT}" --use-first --to-code=UTF-8 -o "${OUTPUT}" "${work}/sources.pot" "${work}/files.pot")
+run("${XGETTEXT}" --join-existing --from-code=UTF-8 "--package-name=${PACKAGE}" -o "${work}/template.pot" "${work}/files.pot")
+run("${CMAKE_COMMAND}" -E copy "${work}/template.pot" "${OUTPUT}")

@@ -27,7 +27,7 @@
 # VY_INSTALL_TRANSLATIONS OFF (ON unless set) leaves out the installation of the catalogs,
 # for programs that are never installed.
 #
-# Needs GNU gettext (msgfmt, and xgettext and msgcat for <target>_pot), looked up on the
+# Needs GNU gettext (msgfmt, and xgettext for <target>_pot), looked up on the
 # first call only, so applications that do not translate never need it.
 
 include_guard(GLOBAL)
@@ -46,12 +46,11 @@ set(VY_XGETTEXT_OPTIONS --from-code=UTF-8 -C --qt -k
     -kVY_I18N_NOOP -kVY_I18NC_NOOP:1c,2 --add-comments=i18n)
 
 # vy_find_gettext(<who>)
-# Looks up msgfmt (required: GETTEXT_MSGFMT_EXECUTABLE), xgettext and msgcat; <who> names
-# the caller in the error.
+# Looks up msgfmt (required: GETTEXT_MSGFMT_EXECUTABLE) and xgettext; <who> names the
+# caller in the error.
 function(vy_find_gettext who)
     find_package(Gettext QUIET)
     find_program(VY_XGETTEXT_EXECUTABLE xgettext)
-    find_program(VY_MSGCAT_EXECUTABLE msgcat)
     if(NOT GETTEXT_MSGFMT_EXECUTABLE)
         message(FATAL_ERROR "${who} needs GNU gettext's msgfmt, which was not found: install gettext "
             "(Debian: apt install gettext) or point GETTEXT_MSGFMT_EXECUTABLE at it.")
@@ -82,8 +81,8 @@ endfunction()
 
 # The rule writing <target>_pot's template; see VyExtractMessages.cmake.
 function(_vy_add_pot_target target domain po_dir tips)
-    if(NOT VY_XGETTEXT_EXECUTABLE OR NOT VY_MSGCAT_EXECUTABLE)
-        message(WARNING "vy_add_translations(${target}): xgettext or msgcat not found, no ${target}_pot target")
+    if(NOT VY_XGETTEXT_EXECUTABLE)
+        message(WARNING "vy_add_translations(${target}): xgettext not found, no ${target}_pot target")
         return()
     endif()
     # Every source of the target, also those added after this call.
@@ -98,7 +97,7 @@ function(_vy_add_pot_target target domain po_dir tips)
     get_target_property(source_dir ${target} SOURCE_DIR)
     add_custom_target(${target}_pot
         COMMAND ${CMAKE_COMMAND}
-            "-DXGETTEXT=${VY_XGETTEXT_EXECUTABLE}" "-DMSGCAT=${VY_MSGCAT_EXECUTABLE}"
+            "-DXGETTEXT=${VY_XGETTEXT_EXECUTABLE}"
             "-DEXTRACTOR=$<TARGET_FILE:VyPrefPanes::vyextractmessages>"
             "-DOPTIONS=${VY_XGETTEXT_OPTIONS}" "-DPACKAGE=${PROJECT_NAME}"
             "-DBASE_DIR=${PROJECT_SOURCE_DIR}" "-DBINARY_DIR=${PROJECT_BINARY_DIR}" "-DSOURCE_DIR=${source_dir}" "-DSOURCES_FILE=${sources_file}"
