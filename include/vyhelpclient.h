@@ -35,12 +35,12 @@ VYPREFPANES_EXPORT void invokeHelp(const QString &anchor = QString(), const QStr
  * \brief The address invokeHelp() opens for \a anchor and \a appname.
  *
  * - The application's help address (setApplicationHelpUrl()), when set: the address itself
- *   without anchor, resolved against "<anchor>.html" for a plain anchor and against
- *   "<anchor>" for one with a "#" fragment.
+ *   without anchor, resolved against `<anchor>.html` for a plain anchor and against
+ *   `<anchor>` for one with a "#" fragment.
  * - Else the documentation path of the application's desktop entry, when it has one
  *   ("help:/" resolved against it; the anchor is not used).
- * - Else "help:/<app>/index.html" without anchor, "help:/<app>/<anchor>.html" for a plain
- *   anchor and "help:/<app>/<anchor>" for one with a fragment.
+ * - Else `help:/<app>/index.html` without anchor, `help:/<app>/<anchor>.html` for a plain
+ *   anchor and `help:/<app>/<anchor>` for one with a fragment.
  */
 VYPREFPANES_EXPORT QUrl helpUrl(const QString &anchor = QString(), const QString &appname = QString());
 
@@ -49,8 +49,8 @@ VYPREFPANES_EXPORT QUrl helpUrl(const QString &anchor = QString(), const QString
  *
  * True while help is enabled and the application has a help address, or its desktop
  * entry names a documentation path, or its handbook is installed: a file
- * "<app>/handbook/index.html" in one of the generic data folders
- * (QStandardPaths::GenericDataLocation), such as /usr/share/<app>/handbook/index.html.
+ * `<app>/handbook/index.html` in one of the generic data folders
+ * (QStandardPaths::GenericDataLocation), such as `/usr/share/<app>/handbook/index.html`.
  */
 VYPREFPANES_EXPORT bool hasHelp(const QString &appname = QString());
 

@@ -28,6 +28,7 @@
  * \endcode
  */
 
+/// \cond internal
 namespace VyI18nDetail
 {
 template<typename T>
@@ -52,6 +53,7 @@ QString finish(VyLocalizedString text, const Args &...arguments)
     return text.toString();
 }
 } // namespace VyI18nDetail
+/// \endcond
 
 /** \a text translated, with \a arguments filling "%1", "%2"... */
 template<typename... Args>
