@@ -75,7 +75,7 @@ void tst_VyI18n::argumentsOfEveryKindFillThePlaceholders()
     QCOMPARE(vyi18n(pattern, QStringLiteral("s"), QLatin1String("l"), QChar(u'c'), -2, std::size_t(4000000000u), 0.5),
              QStringLiteral("[s|l|c|-2|4000000000|0.5]"));
     QCOMPARE(vyi18n(pattern, short(-1), 'x', uint(7), qint64(-9000000000), 1.0f, qulonglong(1)),
-             QStringLiteral("[-1|120|7|-9000000000|1|1]"));
+             QStringLiteral("[-1|x|7|-9000000000|1|1]"));
     // An argument's own placeholders are left alone.
     QCOMPARE(vyi18n("%1 of %2", QStringLiteral("%2"), 5), QStringLiteral("5: %2"));
 }

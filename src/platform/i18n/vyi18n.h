@@ -17,8 +17,8 @@
  * Each translates in the application's gettext domain (VyLocalizedString::applicationDomain(),
  * set by vy_add_translations() before main() runs) and returns the QString at once; the
  * arguments fill "%1", "%2"... of the translation in order. Arguments may be strings
- * (anything a QString is made from), integers or floating-point numbers (written in the C
- * locale, as VyLocalizedString::subs() writes them). vy_add_translations() extracts all four
+ * (anything a QString is made from), characters, integers or floating-point numbers
+ * (written in the C locale, as VyLocalizedString::subs() writes them). vy_add_translations() extracts all four
  * forms into the template. Never translate before the QCoreApplication exists.
  *
  * \code
@@ -35,7 +35,9 @@ template<typename T>
 VyLocalizedString withArgument(const VyLocalizedString &text, const T &argument)
 {
     static_assert(!std::is_same_v<T, bool>, "a bool is no translation argument: pass a translated text");
-    if constexpr (std::is_floating_point_v<T>) {
+    if constexpr (std::is_same_v<T, char>) {
+        return text.subs(QString(QLatin1Char(argument))); // a character, as QString::arg() takes it
+    } else if constexpr (std::is_floating_point_v<T>) {
         return text.subs(double(argument));
     } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
         return text.subs(qlonglong(argument));
