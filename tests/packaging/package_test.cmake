@@ -3,7 +3,8 @@
 
 # The script of vy_add_package_test() (tests/packaging/CMakeLists.txt):
 # cmake -DSOURCE_DIR=... -DWORK_DIR=... -DPREFIX=... -DGENERATOR=... -DCXX=... -DCXX_FLAGS=...
-#       -DOPTIONS=... -DRUN=... -DEXPECT=... -DINSTALL_AND_RUN=ON|OFF -P package_test.cmake
+#       -DOPTIONS=... -DRUN=... -DEXPECT=... -DINSTALL_AND_RUN=ON|OFF [-DPOT_TARGET=<target>
+#       -DPOT=<template> -DPOT_EXPECT=<regex...>] -P package_test.cmake
 function(run_step)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
     if(NOT result EQUAL 0)
@@ -29,6 +30,15 @@ file(COPY "${SOURCE_DIR}/" DESTINATION "${source}")
 run_step(${CMAKE_COMMAND} -S "${source}" -B "${build}" -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${PREFIX}"
     "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" ${OPTIONS})
 run_step(${CMAKE_COMMAND} --build "${build}")
+# The translatable texts, extracted with the installed package's tools.
+if(POT_TARGET)
+    run_step(${CMAKE_COMMAND} --build "${build}" --target ${POT_TARGET})
+    file(READ "${source}/${POT}" step_output)
+    set(EXPECT_BUILT ${EXPECT})
+    set(EXPECT ${POT_EXPECT})
+    check_output("${POT}")
+    set(EXPECT ${EXPECT_BUILT})
+endif()
 if(NOT RUN)
     return()
 endif()
