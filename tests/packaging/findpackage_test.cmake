@@ -31,6 +31,10 @@ configure(vy_qt_major "" -DVY_QT_MAJOR=${QT_MAJOR})
 configure(qt_default_major_version "" -DQT_DEFAULT_MAJOR_VERSION=${QT_MAJOR})
 configure(qt_found_first "" -DFIND_QT_FIRST=${QT_MAJOR})
 configure(vy_qt_major_beats_the_default "" -DVY_QT_MAJOR=${QT_MAJOR} -DQT_DEFAULT_MAJOR_VERSION=${other})
+configure(without_gettext "" -DCMAKE_DISABLE_FIND_PACKAGE_Gettext=ON)
+configure(translations_without_gettext "vy_add_translations\\(translated\\) needs GNU gettext's msgfmt"
+    -DCMAKE_DISABLE_FIND_PACKAGE_Gettext=ON -DADD_TRANSLATIONS=ON)
+configure(translations_with_gettext "" -DADD_TRANSLATIONS=ON)
 configure(unknown_qt "built for Qt 5 and Qt 6 only,[ \n]+not for Qt 4" -DVY_QT_MAJOR=4)
 # Only the package for Qt QT_MAJOR is in the prefix; one installed in the system would be found.
 file(GLOB system_packages /usr/lib/cmake/VyPrefPanes${other} /usr/lib/*/cmake/VyPrefPanes${other}
