@@ -10,14 +10,16 @@
 # The <target>_pot step of vy_add_translations(): xgettext reads the C++ sources,
 # vyextractmessages the Designer forms and tips files into a template that xgettext then
 # joins in (a text found in both gets the references of both).
-# References are relative to BASE_DIR; files generated in BINARY_DIR are left out.
+# References are relative to BASE_DIR; files generated in BINARY_DIR are left out, unless
+# the project is built in its source folder.
 file(STRINGS "${SOURCES_FILE}" sources)
+string(FIND "${BASE_DIR}/" "${BINARY_DIR}/" in_source_build)
 set(cxx_sources)
 set(forms)
 foreach(source ${sources})
     get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${SOURCE_DIR}")
     string(FIND "${path}" "${BINARY_DIR}/" in_build)
-    if(in_build EQUAL 0 OR NOT EXISTS "${path}")
+    if((in_build EQUAL 0 AND NOT in_source_build EQUAL 0) OR NOT EXISTS "${path}")
         continue()
     endif()
     if(path MATCHES "\\.(c|cc|cpp|cxx|c\\+\\+|h|hh|hpp|hxx)$")

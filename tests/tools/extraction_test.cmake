@@ -8,24 +8,35 @@
 # with FIXTURE/expected.pot.
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}")
-# A relative and an absolute source, and a generated one that is left out.
+# A relative and an absolute source, and one generated in the build folder, left out.
 file(WRITE "${WORK_DIR}/build/generated.cpp" "void f() { vyi18n(\"Generated\"); }\n")
 file(WRITE "${WORK_DIR}/sources.txt" "main.cpp\n${FIXTURE}/form.ui\n${WORK_DIR}/build/generated.cpp\n")
-execute_process(COMMAND ${CMAKE_COMMAND} "-DXGETTEXT=${XGETTEXT}" "-DEXTRACTOR=${EXTRACTOR}"
-        "-DOPTIONS=${OPTIONS}" -DPACKAGE=fixture "-DBASE_DIR=${FIXTURE}" "-DBINARY_DIR=${WORK_DIR}/build"
-        "-DSOURCE_DIR=${FIXTURE}" "-DSOURCES_FILE=${WORK_DIR}/sources.txt" "-DTIPS=${FIXTURE}/tips"
-        "-DOUTPUT=${WORK_DIR}/po/fixture.pot" "-DWORK_DIR=${WORK_DIR}/parts" -P "${SCRIPT}"
-    RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "The extraction failed (${result})")
-endif()
-file(READ "${WORK_DIR}/po/fixture.pot" template)
-string(FIND "${template}" "\n\n" header_end)
-math(EXPR body_start "${header_end} + 2")
-string(SUBSTRING "${template}" ${body_start} -1 body)
-file(WRITE "${WORK_DIR}/body.pot" "${body}")
-execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/body.pot" "${FIXTURE}/expected.pot"
-    RESULT_VARIABLE different)
-if(different)
-    message(FATAL_ERROR "${WORK_DIR}/body.pot differs from ${FIXTURE}/expected.pot:\n${body}")
-endif()
+file(WRITE "${WORK_DIR}/in-source.txt" "main.cpp\n${FIXTURE}/form.ui\n")
+
+# extract(<build folder> <list of sources>): the template's body (without its dated header)
+# is the expected one.
+function(extract binary_dir sources)
+    file(REMOVE_RECURSE "${WORK_DIR}/po" "${WORK_DIR}/parts")
+    execute_process(COMMAND ${CMAKE_COMMAND} "-DXGETTEXT=${XGETTEXT}" "-DEXTRACTOR=${EXTRACTOR}"
+            "-DOPTIONS=${OPTIONS}" -DPACKAGE=fixture "-DBASE_DIR=${FIXTURE}" "-DBINARY_DIR=${binary_dir}"
+            "-DSOURCE_DIR=${FIXTURE}" "-DSOURCES_FILE=${sources}" "-DTIPS=${FIXTURE}/tips"
+            "-DOUTPUT=${WORK_DIR}/po/fixture.pot" "-DWORK_DIR=${WORK_DIR}/parts" -P "${SCRIPT}"
+        RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "The extraction failed (${result})")
+    endif()
+    file(READ "${WORK_DIR}/po/fixture.pot" template)
+    string(FIND "${template}" "\n\n" header_end)
+    math(EXPR body_start "${header_end} + 2")
+    string(SUBSTRING "${template}" ${body_start} -1 body)
+    file(WRITE "${WORK_DIR}/body.pot" "${body}")
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${WORK_DIR}/body.pot" "${FIXTURE}/expected.pot"
+        RESULT_VARIABLE different)
+    if(different)
+        message(FATAL_ERROR "${WORK_DIR}/body.pot differs from ${FIXTURE}/expected.pot:\n${body}")
+    endif()
+endfunction()
+
+extract("${WORK_DIR}/build" "${WORK_DIR}/sources.txt")
+# Built in its source folder, the project's sources are all still read.
+extract("${FIXTURE}" "${WORK_DIR}/in-source.txt")
