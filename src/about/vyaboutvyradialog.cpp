@@ -37,14 +37,17 @@ VyAboutVyraDialog::VyAboutVyraDialog(QWidget *parent)
         + vyi18ndc("vyprefpanes5", "@info", "Version %1").subs(VyPrefPanes::versionString()).toString()
         + QLatin1String("</p><p>") + AboutText::webLink(QStringLiteral(VY_HOMEPAGE_URL)) + QLatin1String("</p>");
 
-    auto *icon = new QLabel(this);
-    const int size = style()->pixelMetric(QStyle::PM_LargeIconSize) * 2;
-    icon->setPixmap(QIcon::fromTheme(QStringLiteral("vyra")).pixmap(size, size));
-    icon->setAlignment(Qt::AlignTop);
     auto *text = AboutText::label(html, this);
     text->setObjectName(QStringLiteral("vy_aboutvyra_text"));
     auto *body = new QHBoxLayout;
-    body->addWidget(icon);
+    const QIcon icon = QIcon::fromTheme(QStringLiteral("vyra")); // the icon of the About Vyra command
+    if (!icon.isNull()) {
+        auto *iconLabel = new QLabel(this);
+        const int size = style()->pixelMetric(QStyle::PM_LargeIconSize) * 2;
+        iconLabel->setPixmap(icon.pixmap(size, size));
+        iconLabel->setAlignment(Qt::AlignTop);
+        body->addWidget(iconLabel);
+    }
     body->addWidget(text, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -58,6 +58,14 @@ QString systemLanguage()
 class VyLanguageDialogPrivate
 {
 public:
+    /** One fallback language: its label and the row of its button and Remove button. */
+    struct Fallback
+    {
+        QWidget *row;
+        QLabel *label;
+        VyLanguageButton *button;
+    };
+
     explicit VyLanguageDialogPrivate(VyLanguageDialog *dialog);
 
     VyLanguageButton *newButton(QWidget *parent, const QString &code) const;
@@ -66,18 +74,13 @@ public:
     void addFallback(const QString &code);
     void addFallback();
     void removeFallback(QWidget *row);
+    void dropRow(const Fallback &fallback);
     void updateTabOrder();
-
-    struct Fallback
-    {
-        QWidget *row;
-        VyLanguageButton *button;
-    };
 
     VyLanguageDialog *q;
     QFormLayout *form;
     VyLanguageButton *primary;
-    QVBoxLayout *fallbackRows;
+    QFormLayout *fallbacksForm;
     QPushButton *addButton;
     QDialogButtonBox *buttons;
     QList<Fallback> fallbacks;
@@ -87,7 +90,7 @@ VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
     : q(dialog)
     , form(new QFormLayout)
     , primary(newButton(dialog, systemLanguage()))
-    , fallbackRows(new QVBoxLayout)
+    , fallbacksForm(new QFormLayout)
     , addButton(new QPushButton(dialog))
     , buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults,
                                    dialog))
@@ -117,7 +120,7 @@ VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
     layout->addWidget(intro);
     layout->addLayout(form);
     layout->addWidget(fallbackIntro);
-    layout->addLayout(fallbackRows);
+    layout->addLayout(fallbacksForm);
     layout->addLayout(addRow);
     layout->addStretch(1);
     layout->addWidget(buttons);
@@ -160,8 +163,7 @@ void VyLanguageDialogPrivate::showLanguages(const QStringList &languages)
 {
     // The old rows may hold what the user just clicked: they go once the click is over.
     for (const Fallback &fallback : qAsConst(fallbacks)) {
-        fallback.row->hide();
-        fallback.row->deleteLater();
+        dropRow(fallback);
     }
     fallbacks.clear();
     select(primary, languages.value(0, systemLanguage()));
@@ -182,9 +184,13 @@ void VyLanguageDialogPrivate::addFallback(const QString &code)
     remove->setToolTip(vyi18ndc("vyprefpanes5", "@info:tooltip", "Remove this fallback language").toString());
     layout->addWidget(button, 1);
     layout->addWidget(remove);
-    fallbackRows->addWidget(row);
-    row->show(); // now, not once the event loop runs: Add gives it the focus at once
-    fallbacks.append({ row, button });
+    auto *label = new QLabel(vyi18ndc("vyprefpanes5", "@label", "Fallback language:").toString(), q);
+    label->setBuddy(button);
+    fallbacksForm->addRow(label, row);
+    // Shown now, not once the event loop runs: Add gives it the focus at once.
+    label->show();
+    row->show();
+    fallbacks.append({ row, label, button });
     QObject::connect(remove, &QPushButton::clicked, q, [this, row] { removeFallback(row); });
 }
 
@@ -210,15 +216,25 @@ void VyLanguageDialogPrivate::removeFallback(QWidget *row)
 {
     for (int i = 0; i < fallbacks.size(); ++i) {
         if (fallbacks.at(i).row == row) {
-            fallbacks.removeAt(i);
+            dropRow(fallbacks.takeAt(i));
             break;
         }
     }
-    // Its Remove button is still handling the click.
-    row->hide();
-    row->deleteLater();
     updateTabOrder();
     addButton->setFocus(Qt::TabFocusReason);
+}
+
+// The row goes from the form at once and is deleted once the event loop runs: its Remove
+// button may be handling the click that removes it.
+void VyLanguageDialogPrivate::dropRow(const Fallback &fallback)
+{
+    const QFormLayout::TakeRowResult items = fallbacksForm->takeRow(fallback.row);
+    delete items.labelItem;
+    delete items.fieldItem;
+    for (QWidget *widget : { static_cast<QWidget *>(fallback.label), fallback.row }) {
+        widget->hide();
+        widget->deleteLater();
+    }
 }
 
 void VyLanguageDialogPrivate::updateTabOrder()

@@ -15,18 +15,20 @@ ShortcutsFilterModel::ShortcutsFilterModel(ShortcutsModel *source, QObject *pare
     setSourceModel(source);
 }
 
+// A new pattern changes most rows at once: a relayout of the whole tree (invalidate())
+// costs a fraction of removing and inserting them range by range (invalidateFilter()).
 void ShortcutsFilterModel::setTextPattern(const QString &pattern)
 {
     m_pattern = VyFuzzyMatcher::Pattern(pattern);
     m_key = QKeySequence();
-    invalidateFilter();
+    invalidate();
 }
 
 void ShortcutsFilterModel::setKeyPattern(const QKeySequence &sequence)
 {
     m_key = sequence;
     m_pattern = VyFuzzyMatcher::Pattern();
-    invalidateFilter();
+    invalidate();
 }
 
 bool ShortcutsFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const

@@ -15,6 +15,7 @@
 #include <vylogging.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +25,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -91,7 +91,7 @@ public:
     QStackedWidget *searchFields;
     QLineEdit *textSearch;
     KeySequenceCapture *keySearch;
-    QToolButton *keyModeButton;
+    QCheckBox *keyModeButton;
     QTreeView *tree;
     QLabel *message;
     VyShortcutsEditor::SearchMode mode = VyShortcutsEditor::SearchByText;
@@ -106,7 +106,7 @@ VyShortcutsEditorPrivate::VyShortcutsEditorPrivate(VyShortcutsEditor *editor)
     , searchFields(new QStackedWidget(editor))
     , textSearch(new QLineEdit(searchFields))
     , keySearch(new KeySequenceCapture(searchFields))
-    , keyModeButton(new QToolButton(editor))
+    , keyModeButton(new QCheckBox(editor))
     , tree(new QTreeView(editor))
     , message(new QLabel(editor))
 {
@@ -146,8 +146,6 @@ void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
     keyModeButton->setText(vyi18ndc("vyprefpanes5", "@action:button", "By &Key").toString());
     keyModeButton->setToolTip(
         vyi18ndc("vyprefpanes5", "@info:tooltip", "Find actions by the keys of their shortcut").toString());
-    keyModeButton->setCheckable(true);
-    keyModeButton->setFocusPolicy(Qt::StrongFocus);
 
     layout->addWidget(searchLabel);
     layout->addWidget(searchFields, 1);
@@ -159,7 +157,7 @@ void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
         keySearch->setKeySequence(QKeySequence());
         search();
     });
-    QObject::connect(keyModeButton, &QToolButton::toggled, q, [this](bool byKey) {
+    QObject::connect(keyModeButton, &QCheckBox::toggled, q, [this](bool byKey) {
         q->setSearchMode(byKey ? VyShortcutsEditor::SearchByKey : VyShortcutsEditor::SearchByText);
     });
     addKeyAction(textSearch, { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Down) },
@@ -183,7 +181,7 @@ void VyShortcutsEditorPrivate::setUpTree()
     QHeaderView *header = tree->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(ShortcutsModel::ActionColumn, QHeaderView::Stretch);
-    const int keysWidth = tree->fontMetrics().horizontalAdvance(QStringLiteral("Ctrl+Shift+Alt+Backspace"));
+    const int keysWidth = tree->fontMetrics().horizontalAdvance(QStringLiteral("Ctrl+Shift+PgDown")) + 16;
     for (int column : { int(ShortcutsModel::ShortcutColumn), int(ShortcutsModel::AlternateColumn) }) {
         header->setSectionResizeMode(column, QHeaderView::Interactive);
         header->resizeSection(column, keysWidth);

@@ -13,12 +13,12 @@
 #include <vystandardguiitem.h>
 #include <vytestenvironment.h>
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QToolButton>
 
 class tst_VyShortcutsDialog : public QObject
 {
@@ -215,7 +215,7 @@ void tst_VyShortcutsDialog::keyboardReachesEveryPartWithoutClashingMnemonics()
     auto *search = dialog.findChild<QLineEdit *>(QStringLiteral("vy_shortcuts_search"));
     QTRY_COMPARE(QApplication::focusWidget(), search);
     for (QWidget *next :
-         { static_cast<QWidget *>(dialog.findChild<QToolButton *>(QStringLiteral("vy_shortcuts_key_mode"))),
+         { static_cast<QWidget *>(dialog.findChild<QCheckBox *>(QStringLiteral("vy_shortcuts_key_mode"))),
            static_cast<QWidget *>(treeOf(&dialog)) }) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

@@ -10,13 +10,13 @@
 #include <vystandardshortcut.h>
 #include <vytestenvironment.h>
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QToolButton>
 
 Q_DECLARE_METATYPE(Qt::ShortcutContext)
 
@@ -462,7 +462,7 @@ void tst_VyShortcutsEditor::searchFindsActionsByTextAndByKey()
 
     editor.setSearchMode(VyShortcutsEditor::SearchByText);
     QCOMPARE(shownActions(&editor), QStringList { QStringLiteral("Save") }); // the text is still typed
-    QVERIFY(!editor.findChild<QToolButton *>(QStringLiteral("vy_shortcuts_key_mode"))->isChecked());
+    QVERIFY(!editor.findChild<QCheckBox *>(QStringLiteral("vy_shortcuts_key_mode"))->isChecked());
 }
 
 void tst_VyShortcutsEditor::standardActionsFollowTheStandardShortcutsUnlessTheUserChose()
