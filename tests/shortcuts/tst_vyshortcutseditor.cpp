@@ -341,7 +341,8 @@ void tst_VyShortcutsEditor::restoreDefaultsForOneActionOrAll()
         QVERIFY(menu);
         QTest::keyClick(menu, Qt::Key_D);
     });
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, tree->visualRect(openCell).center());
+    const QPoint cell = tree->visualRect(openCell).center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, cell, tree->viewport()->mapToGlobal(cell));
     QCoreApplication::sendEvent(tree->viewport(), &menuKey);
     QTRY_COMPARE(shown(&editor, window.open, ShortcutColumn), QStringLiteral("Ctrl+Shift+O"));
     QCOMPARE(shown(&editor, window.copy, ShortcutColumn), QStringLiteral("Ctrl+C"));
