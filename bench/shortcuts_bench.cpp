@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
 // SPDX-License-Identifier: MIT
 
-// The shortcut dialog over 2,000 actions: opening it (construction to first paint) and one
-// keystroke in its search (the key to the repainted tree). Each budget is printed beside
-// its figure.
+// The shortcut dialog over 2,000 actions: opening it (construction to first paint), one
+// keystroke in its search (the key to the repainted tree), and its actions destroyed under
+// it. Each budget is printed beside its figure.
 #include <vyshortcutsdialog.h>
 
 #include <QAction>
@@ -133,8 +133,35 @@ void BM_KeystrokeInShortcutSearch(benchmark::State &state)
     }
     report(state, keystrokes, "budget: <= 4 ms");
 }
+// The actions' window closes while the dialog is open: every action goes, one by one.
+void BM_DestroyActionsUnderOpenDialog(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto actions = std::make_unique<ManyActions>(int(state.range(0)));
+        VyShortcutsDialog dialog;
+        for (const auto &group : actions->groups) {
+            dialog.addActions(group.first, group.second);
+        }
+        dialog.show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        actions.reset();
+        QApplication::processEvents();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+    state.SetLabel("compare the rows: the cost per action stays about the same");
+}
 } // namespace
 
+BENCHMARK(BM_DestroyActionsUnderOpenDialog)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_OpenShortcutsDialog)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_KeystrokeInShortcutSearch)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

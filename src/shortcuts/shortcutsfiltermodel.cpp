@@ -13,6 +13,7 @@ ShortcutsFilterModel::ShortcutsFilterModel(ShortcutsModel *source, QObject *pare
 {
     setRecursiveFilteringEnabled(true);
     setSourceModel(source);
+    connect(source, &ShortcutsModel::rowsDestroyed, this, &ShortcutsFilterModel::invalidate);
 }
 
 // A new pattern changes most rows at once: a relayout of the whole tree (invalidate())

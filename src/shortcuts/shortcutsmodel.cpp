@@ -207,14 +207,18 @@ void ShortcutsModel::actionChanged(QAction *action)
 
 void ShortcutsModel::actionDestroyed(QObject *object)
 {
-    // The address may come back as another action: forget it now.
-    const auto found = m_locations.constFind(object);
-    if (found == m_locations.cend()) {
-        return;
+    // The address may come back as another action: forget it now. The rows go once the
+    // event loop runs: a window that closes destroys its actions one after the other.
+    if (m_locations.remove(object) && !m_dropQueued) {
+        m_dropQueued = true;
+        QMetaObject::invokeMethod(this, &ShortcutsModel::dropDestroyedRows, Qt::QueuedConnection);
     }
-    const Location location = *found;
-    m_locations.erase(found);
-    emitRowChanged(location);
+}
+
+void ShortcutsModel::dropDestroyedRows()
+{
+    m_dropQueued = false;
+    Q_EMIT rowsDestroyed();
     Q_EMIT pendingChanged();
 }
 

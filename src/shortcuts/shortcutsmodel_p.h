@@ -32,7 +32,8 @@ class QAction;
  * the pending list only, takeChanges() hands them over to be applied, revert() drops
  * them. An action changed from outside meanwhile shows its new shortcuts unless the row
  * was edited. The model never owns the actions; a destroyed one leaves an empty row that
- * the filter hides.
+ * the filter hides once rowsDestroyed() is emitted (from the event loop, once for all the
+ * actions destroyed meanwhile).
  */
 class ShortcutsModel : public QAbstractItemModel
 {
@@ -103,6 +104,8 @@ public:
 Q_SIGNALS:
     /** The pending shortcuts of some rows changed. */
     void pendingChanged();
+    /** The actions of some rows were destroyed: those rows show nothing any more. */
+    void rowsDestroyed();
 
 private:
     struct Group
@@ -121,9 +124,11 @@ private:
     void follow(QAction *action);
     void actionChanged(QAction *action);
     void actionDestroyed(QObject *object);
+    void dropDestroyedRows();
     void emitRowChanged(const Location &location);
     void emitAllRowsChanged();
 
     std::vector<Group> m_groups;
     QHash<const QObject *, Location> m_locations;
+    bool m_dropQueued = false;
 };

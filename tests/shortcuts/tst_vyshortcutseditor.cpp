@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void standardActionsFollowTheStandardShortcutsUnlessTheUserChose();
     void destroyedActionLeavesTheTree();
     void slotsDeletingTheEditorMidwayAreSafe();
+    void misuseIsRefusedWithAWarning();
 
 private:
     VyTestEnvironment *m_environment = nullptr;
@@ -507,7 +509,7 @@ void tst_VyShortcutsEditor::destroyedActionLeavesTheTree()
     QVERIFY(editor.isModified());
 
     delete window.zoom;
-    QVERIFY(!shownActions(&editor).contains(QStringLiteral("Zoom")));
+    QTRY_VERIFY(!shownActions(&editor).contains(QStringLiteral("Zoom")));
     QVERIFY(!editor.isModified());
     QCOMPARE(editor.actions().size(), 6);
     // The address of the destroyed action may come back as a new one, which the editor does not know.
@@ -540,6 +542,24 @@ void tst_VyShortcutsEditor::slotsDeletingTheEditorMidwayAreSafe()
     connect(window.open, &QAction::changed, this, [&editor] { delete editor.data(); });
     editor->commit();
     QVERIFY(!editor);
+}
+
+void tst_VyShortcutsEditor::misuseIsRefusedWithAWarning()
+{
+    VyShortcutsEditor editor;
+    QTest::ignoreMessage(QtWarningMsg, "VyShortcutsEditor::addCollection: no window");
+    editor.addCollection(nullptr);
+    QTest::ignoreMessage(QtWarningMsg, "VyShortcutsEditor::setSearchMode: no search mode 7");
+    editor.setSearchMode(VyShortcutsEditor::SearchMode(7));
+    QCOMPARE(editor.searchMode(), VyShortcutsEditor::SearchByText);
+
+    QAction textless;
+    textless.setObjectName(QStringLiteral("tools_textless"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Action QAction.* in group \"Tools\" has no text$")));
+    editor.addActions(QStringLiteral("Tools"), { &textless, nullptr });
+    QVERIFY(editor.actions().isEmpty());
+    QCOMPARE(treeOf(&editor)->model()->rowCount(), 0); // no group without rows
 }
 
 QTEST_MAIN(tst_VyShortcutsEditor)
