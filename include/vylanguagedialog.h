@@ -46,7 +46,10 @@ public:
     static bool applyStoredLanguages();
 
 public Q_SLOTS:
-    /** Stores the languages shown; when they changed, says so before the dialog closes. */
+    /**
+     * Stores the languages shown; when they changed, says so before the dialog closes. When
+     * they cannot be stored, says that instead and stays open.
+     */
     void accept() override;
 
 private:

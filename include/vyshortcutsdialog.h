@@ -21,8 +21,9 @@ class VyShortcutsDialogPrivate;
  * Cancel, Apply, Restore Defaults and Help.
  *
  * OK and Apply give the actions their edited shortcuts and store them in configGroup()
- * ("Shortcuts" of the application's configuration unless set); Cancel, Escape and closing
- * the window leave every action as it was. Restore Defaults shows every action's default
+ * ("Shortcuts" of the application's configuration unless set); when they cannot be stored
+ * the dialog says so and stays open. Cancel, Escape and closing the window leave every
+ * action as it was. Restore Defaults shows every action's default
  * shortcuts, which OK or Apply then apply. At the next start the application gives its
  * actions the stored shortcuts with VyShortcutsEditor::loadShortcuts().
  *

@@ -38,6 +38,17 @@ bool isLanguageCode(const QString &code)
     return pattern.match(code).hasMatch();
 }
 
+// A message over \a dialog that the user reads without blocking it; it deletes itself when closed.
+QMessageBox *openMessage(QDialog *dialog, QMessageBox::Icon icon, const QString &title, const QString &text,
+                         const QString &objectName)
+{
+    auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok, dialog);
+    box->setObjectName(objectName);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
 // The language the application shows without a stored choice: the system's, where it is
 // installed, and English, the language of the source texts, where it is not.
 QString systemLanguage()
@@ -305,20 +316,26 @@ void VyLanguageDialog::accept()
     } else {
         group.writeEntry(QStringLiteral("Language"), chosen.join(QLatin1Char(':')));
     }
-    group.sync();
+    if (!group.sync()) {
+        openMessage(this, QMessageBox::Warning,
+                    vyi18ndc("vyprefpanes5", "@title:window", "Language Not Stored").toString(),
+                    vyi18ndc("vyprefpanes5", "@info",
+                             "The language could not be stored: the application will start in its present language.")
+                        .toString(),
+                    QStringLiteral("vy_language_not_stored"));
+        return;
+    }
     if (storedLanguages() == before) {
         QDialog::accept();
         return;
     }
-    auto *box = new QMessageBox(
-        QMessageBox::Information, vyi18ndc("vyprefpanes5", "@title:window", "Application Language Changed").toString(),
+    QMessageBox *box = openMessage(
+        this, QMessageBox::Information,
+        vyi18ndc("vyprefpanes5", "@title:window", "Application Language Changed").toString(),
         vyi18ndc("vyprefpanes5", "@info",
                  "The language for this application has been changed. The change will take effect the next time "
                  "the application is started.")
             .toString(),
-        QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("vy_language_changed"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
+        QStringLiteral("vy_language_changed"));
     connect(box, &QDialog::finished, this, [this] { QDialog::accept(); });
-    box->open();
 }

@@ -10,6 +10,7 @@
 #include <vyshortcutseditor.h>
 
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@ class VyShortcutsDialogPrivate
 public:
     explicit VyShortcutsDialogPrivate(VyShortcutsDialog *dialog);
 
-    /** Applies and stores the edits; false when the dialog went meanwhile. */
+    /** Applies and stores the edits; false when they could not be stored (the user is told) or the dialog went. */
     bool apply();
     void updateButtons();
 
@@ -61,11 +62,24 @@ bool VyShortcutsDialogPrivate::apply()
 {
     // Applying runs the application's slots of the actions' changed(), and saved() its own.
     const QPointer<VyShortcutsDialog> self(q);
-    editor->save(group);
+    const bool stored = editor->save(group);
     if (!self) {
         return false;
     }
     updateButtons();
+    if (!stored) {
+        auto *box = new QMessageBox(
+            QMessageBox::Warning, vyi18ndc("vyprefpanes5", "@title:window", "Shortcuts Not Stored").toString(),
+            vyi18ndc("vyprefpanes5", "@info",
+                     "The shortcuts could not be stored. They work until the application quits, but its next "
+                     "start will not know them.")
+                .toString(),
+            QMessageBox::Ok, q);
+        box->setObjectName(QStringLiteral("vy_shortcuts_not_stored"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return false;
+    }
     Q_EMIT q->saved();
     return !self.isNull();
 }

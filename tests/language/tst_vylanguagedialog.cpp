@@ -13,10 +13,12 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -33,6 +35,7 @@ private Q_SLOTS:
     void opensWithTheStoredLanguagesOrTheSystemsLanguage();
     void okStoresTheChoiceForTheNextStartAndSaysSo();
     void unchangedChoiceClosesWithoutMessage();
+    void choiceThatCannotBeStoredKeepsTheDialogOpen();
     void restoreDefaultsRemovesTheStoredChoice();
     void removingAFallbackKeepsTheOthersInOrder();
     void storedLanguagesAreLanguageCodesOnly_data();
@@ -180,6 +183,22 @@ void tst_VyLanguageDialog::unchangedChoiceClosesWithoutMessage()
     QVERIFY(!dialog.isVisible());
     QVERIFY(!changedMessage(dialog));
     QCOMPARE(VyLanguageDialog::storedLanguages(), QStringList { QStringLiteral("de") });
+}
+
+void tst_VyLanguageDialog::choiceThatCannotBeStoredKeepsTheDialogOpen()
+{
+    // The settings file cannot be written: a folder has its name.
+    const QString file = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/')
+        + QCoreApplication::applicationName() + QStringLiteral("rc");
+    QVERIFY(QDir().mkpath(file));
+    const auto removeFolder = qScopeGuard([file] { QDir(file).removeRecursively(); });
+    VyLanguageDialog dialog;
+    show(dialog);
+    pick(languageButtons(dialog).constFirst(), QStringLiteral("de"));
+    QTest::mouseClick(standardButton(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(dialog.findChild<QMessageBox *>(QStringLiteral("vy_language_not_stored")));
+    QVERIFY(!changedMessage(dialog));
+    QVERIFY(dialog.isVisible());
 }
 
 void tst_VyLanguageDialog::restoreDefaultsRemovesTheStoredChoice()

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void buttonsAreThoseOfTheSettingsDialog();
     void applyAndRestoreDefaultsWorkWhenTheyCanDoSomething();
     void okAppliesAndStoresInTheConfigGroup();
+    void shortcutsThatCannotBeStoredKeepTheDialogOpen();
     void cancelLeavesEveryActionAsItWas_data();
     void cancelLeavesEveryActionAsItWas();
     void showDialogOpensADialogThatDeletesItselfWhenClosed();
@@ -134,6 +135,24 @@ void tst_VyShortcutsDialog::okAppliesAndStoresInTheConfigGroup()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(window.copy->shortcuts(), (QList<QKeySequence> { keys("Ctrl+C"), keys("Ctrl+Insert") }));
     QCOMPARE(group.readEntry(QStringLiteral("edit_copy"), QString()), QStringLiteral("Ctrl+C; Ctrl+Ins"));
+}
+
+void tst_VyShortcutsDialog::shortcutsThatCannotBeStoredKeepTheDialogOpen()
+{
+    EditorWindow window;
+    VyShortcutsDialog dialog;
+    dialog.setConfigGroup(VyConfigGroup());
+    dialog.addCollection(&window);
+    show(dialog);
+    QSignalSpy saved(&dialog, &VyShortcutsDialog::saved);
+
+    record(dialog.editor(), window.copy, AlternateColumn, keys("Ctrl+Insert"));
+    QTest::ignoreMessage(QtWarningMsg, "Not saving shortcuts to an invalid configuration group");
+    QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QTRY_VERIFY(dialog.findChild<QMessageBox *>(QStringLiteral("vy_shortcuts_not_stored")));
+    QCOMPARE(saved.count(), 0);
+    QCOMPARE(window.copy->shortcuts(), (QList<QKeySequence> { keys("Ctrl+C"), keys("Ctrl+Insert") })); // in effect
 }
 
 void tst_VyShortcutsDialog::cancelLeavesEveryActionAsItWas_data()
