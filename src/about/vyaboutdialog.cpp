@@ -9,6 +9,7 @@
 #include <vylocalizedstring.h>
 #include <vyprefpanesversion.h>
 #include <vyreportbugdialog.h>
+#include <vystandardguiitem.h>
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -79,6 +80,7 @@ VyAboutDialogPrivate::VyAboutDialogPrivate(VyAboutDialog *dialog, const VyAboutD
                      vyi18ndc("vyprefpanes5", "@title:tab", "&License").toString());
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, q);
+    VyStandardGuiItem::translateButtonBox(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, q, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(q);

@@ -8,6 +8,7 @@
 #include <vyaboutdata.h>
 #include <vylocalizedstring.h>
 #include <vyprefpanesversion.h>
+#include <vystandardguiitem.h>
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -51,6 +52,7 @@ VyAboutVyraDialog::VyAboutVyraDialog(QWidget *parent)
     body->addWidget(text, 1);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    VyStandardGuiItem::translateButtonBox(buttons);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);

@@ -8,6 +8,7 @@
 #include <vyaboutdata.h>
 #include <vylocalizedstring.h>
 #include <vylogging.h>
+#include <vystandardguiitem.h>
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -105,6 +106,7 @@ VyReportBugDialogPrivate::VyReportBugDialogPrivate(VyReportBugDialog *dialog, co
     status->hide();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, q);
+    VyStandardGuiItem::translateButtonBox(buttons);
     QPushButton *report = buttons->addButton(vyi18ndc("vyprefpanes5", "@action:button", "&Report Bug").toString(),
                                              QDialogButtonBox::ActionRole);
     report->setObjectName(QStringLiteral("vy_reportbug_open"));

@@ -8,6 +8,7 @@
 #include <vylanguagename.h>
 #include <vylocalizedstring.h>
 #include <vysharedconfig.h>
+#include <vystandardguiitem.h>
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -43,6 +44,7 @@ QMessageBox *openMessage(QDialog *dialog, QMessageBox::Icon icon, const QString 
                          const QString &objectName)
 {
     auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok, dialog);
+    VyStandardGuiItem::translateButtonBox(box->findChild<QDialogButtonBox *>());
     box->setObjectName(objectName);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
@@ -107,6 +109,7 @@ VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
                                    dialog))
 {
     q->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Configure Language").toString());
+    VyStandardGuiItem::translateButtonBox(buttons);
     auto *intro = new QLabel(
         vyi18ndc("vyprefpanes5", "@info", "Please choose the language which should be used for this application:")
             .toString(),

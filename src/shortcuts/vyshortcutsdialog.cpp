@@ -8,6 +8,7 @@
 #include <vyhelpclient.h>
 #include <vylocalizedstring.h>
 #include <vyshortcutseditor.h>
+#include <vystandardguiitem.h>
 
 #include <QDialogButtonBox>
 #include <QMessageBox>
@@ -23,6 +24,8 @@ public:
     /** Applies and stores the edits; false when they could not be stored (the user is told) or the dialog went. */
     bool apply();
     void updateButtons();
+    // Help shows only when there is help to open, as in the settings dialog.
+    void refreshHelpButton();
 
     VyShortcutsDialog *q;
     VyShortcutsEditor *editor;
@@ -42,6 +45,8 @@ VyShortcutsDialogPrivate::VyShortcutsDialogPrivate(VyShortcutsDialog *dialog)
     // The buttons of the settings dialog, in its order and with its texts.
     buttons->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help
                                 | QDialogButtonBox::Apply | QDialogButtonBox::RestoreDefaults);
+    VyStandardGuiItem::translateButtonBox(buttons);
+    refreshHelpButton();
     auto *layout = new QVBoxLayout(dialog);
     layout->addWidget(editor, 1);
     layout->addWidget(buttons);
@@ -75,6 +80,7 @@ bool VyShortcutsDialogPrivate::apply()
                      "start will not know them.")
                 .toString(),
             QMessageBox::Ok, q);
+        VyStandardGuiItem::translateButtonBox(box->findChild<QDialogButtonBox *>());
         box->setObjectName(QStringLiteral("vy_shortcuts_not_stored"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
@@ -82,6 +88,11 @@ bool VyShortcutsDialogPrivate::apply()
     }
     Q_EMIT q->saved();
     return !self.isNull();
+}
+
+void VyShortcutsDialogPrivate::refreshHelpButton()
+{
+    buttons->button(QDialogButtonBox::Help)->setVisible(VyHelpClient::hasHelp(helpApp));
 }
 
 void VyShortcutsDialogPrivate::updateButtons()
@@ -134,6 +145,7 @@ void VyShortcutsDialog::setHelp(const QString &anchor, const QString &appname)
     Q_D(VyShortcutsDialog);
     d->helpAnchor = anchor;
     d->helpApp = appname;
+    d->refreshHelpButton();
 }
 
 VyShortcutsDialog *VyShortcutsDialog::showDialog(const QList<QPair<QString, QList<QAction *>>> &groups, QWidget *parent)

@@ -13,9 +13,11 @@
 
 #include <vylocalizedstring.h>
 #include <vylogging.h>
+#include <vystandardguiitem.h>
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -347,6 +349,7 @@ void VyShortcutsEditorPrivate::askToReassign(Assignment assignment)
     QPushButton *reassign =
         box->addButton(vyi18ndc("vyprefpanes5", "@action:button", "&Reassign").toString(), QMessageBox::AcceptRole);
     box->addButton(QMessageBox::Cancel);
+    VyStandardGuiItem::translateButtonBox(box->findChild<QDialogButtonBox *>());
     box->setDefaultButton(reassign);
     QObject::connect(box, &QDialog::finished, q, [this, box, reassign, assignment]() mutable {
         if (box->clickedButton() != reassign) {

@@ -6,7 +6,6 @@
 #include <vyaboutvyradialog.h>
 #include <vymnemonics.h>
 #include <vyprefpanesversion.h>
-#include <vystandardguiitem.h>
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -256,7 +255,7 @@ void tst_VyAboutDialog::mnemonicsDoNotClash()
     about.addAuthor(QStringLiteral("Ada")).addCredit(QStringLiteral("Alan")).setLicense(QStringLiteral("MIT"));
     VyAboutDialog dialog(about);
     QCOMPARE(tabsOf(dialog)->count(), 4);
-    VyMnemonics::verifyNoClashes(&dialog, { VyStandardGuiItem::close().text() });
+    VyMnemonics::verifyNoClashes(&dialog);
 }
 
 QTEST_MAIN(tst_VyAboutDialog)

@@ -4,7 +4,6 @@
 #include <vyaboutdata.h>
 #include <vymnemonics.h>
 #include <vyreportbugdialog.h>
-#include <vystandardguiitem.h>
 
 #include <QDesktopServices>
 #include <QDialogButtonBox>
@@ -178,7 +177,7 @@ void tst_VyReportBugDialog::mnemonicsDoNotClash()
     QFETCH(QStringList, languages);
     const VyMnemonics::Languages scope(languages);
     VyReportBugDialog dialog(editorData(QStringLiteral("bugs@editor.example.org")));
-    VyMnemonics::verifyNoClashes(&dialog, { VyStandardGuiItem::close().text() });
+    VyMnemonics::verifyNoClashes(&dialog);
 }
 
 QTEST_MAIN(tst_VyReportBugDialog)

@@ -9,7 +9,6 @@
 #include <vylocalizedstring.h>
 #include <vymnemonics.h>
 #include <vysharedconfig.h>
-#include <vystandardguiitem.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -276,9 +275,7 @@ void tst_VyLanguageDialog::mnemonicsDoNotClash()
     store(QStringLiteral("de:en_US"));
     VyLanguageDialog dialog;
     show(dialog);
-    const QStringList standardTexts { VyStandardGuiItem::ok().text(), VyStandardGuiItem::cancel().text(),
-                                      VyStandardGuiItem::defaults().text() };
-    VyMnemonics::verifyNoClashes(&dialog, standardTexts);
+    VyMnemonics::verifyNoClashes(&dialog);
 }
 
 QTEST_MAIN(tst_VyLanguageDialog)
