@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             __builtin_trap();
         }
     }
-    if (held > 2 * qint64(text.size()) + 4096) {
+    if (held > VyTipDatabasePrivate::maximumTipText) {
         __builtin_trap();
     }
     return 0;

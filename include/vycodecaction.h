@@ -43,10 +43,14 @@ public:
      * "Default". An unknown name gives 2, sets \a ok to false and logs a warning.
      */
     int mibForName(const QString &codecName, bool *ok = nullptr) const;
-    /** The locale's codec for 2, else QTextCodec::codecForMib(\a mib). */
+    /**
+     * The locale's codec for 2; null for 0, the MIB that the codecs without a number of
+     * their own share (ICU's "windows-949", "x-mac-cyrillic"...); else
+     * QTextCodec::codecForMib(\a mib).
+     */
     QTextCodec *codecForMib(int mib) const;
 
-    /** The codec of the item chosen last ("Default" before any choice). */
+    /** The codec named by the item chosen last (the locale's for "Default", before any choice). */
     QTextCodec *currentCodec() const;
     /** The text of the item chosen last. */
     QString currentCodecName() const;
@@ -64,7 +68,8 @@ public:
     bool setCurrentCodec(const QString &codecName);
     /**
      * For 2 checks "Default" without changing currentCodecName() and without signals;
-     * otherwise setCurrentCodec(QTextCodec::codecForMib(\a mib)).
+     * otherwise setCurrentCodec(codecForMib(\a mib)), so 0 matches nothing: select the
+     * codecs without a MIB of their own by name or by codec.
      */
     bool setCurrentCodec(int mib);
     /**
@@ -76,7 +81,7 @@ public:
     using VySelectAction::triggered;
 
 Q_SIGNALS:
-    /** An encoding was chosen. */
+    /** An encoding was chosen: the codec of that name. */
     void triggered(QTextCodec *codec);
     /** Follows every triggered(QTextCodec *) with the same codec. */
     void codecTriggered(QTextCodec *codec);

@@ -20,6 +20,9 @@ class VyConfigDialogPrivate;
  * Every page's descendants named "vycfg_" plus a setting name are bound through a
  * VyConfigDialogManager. The dialog has OK, Cancel, Apply, Restore Defaults and Help
  * buttons; Apply and Restore Defaults are enabled exactly when they can do something.
+ * The Help button is shown only when VyHelpClient::hasHelp() finds help for the dialog's
+ * application, decided at construction and by setHelp(); a subclass whose showHelp()
+ * shows help of its own shows it with buttonBox()->button(QDialogButtonBox::Help)->show().
  * The widgets are loaded from the skeletons when the dialog is first shown.
  *
  * Open dialogs are registered by name (exists(), showDialog()) for as long as they live;
@@ -83,7 +86,7 @@ protected Q_SLOTS:
     void updateButtons();
     /** Updates the buttons and emits settingsChanged(objectName()). */
     void settingsChangedSlot();
-    /** Stores the help place that the Help button opens. */
+    /** Stores the help place that the Help button opens, and shows the button when there is help for \a appname. */
     void setHelp(const QString &anchor, const QString &appname = QString());
     /** Opens the help at the stored anchor. */
     virtual void showHelp();

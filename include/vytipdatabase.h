@@ -13,9 +13,14 @@ class VyTipDatabasePrivate;
 /**
  * \brief The tips of the day of an application, walked through in a ring.
  *
- * Tips files are found in the generic data folders ("editor/tips"); each tip is an HTML
- * fragment between "<html>" and "</html>" (in any letter case). The ring starts at a
- * random tip. Missing files and empty tips only leave fewer tips (debug messages).
+ * A tips file is named by an absolute path or by a path relative to the data folders
+ * ("editor/tips"), looked up like the library's other data (VyDataPaths: the session's
+ * folders, then the application's own `<prefix>/share`, then the library's); the first
+ * existing file wins. Each tip is an HTML fragment between "<html>" and "</html>" (in any
+ * letter case). The ring starts at a random tip. A file that is not found leaves no tips
+ * and a warning naming the folders searched; an unreadable file (or one that is no regular
+ * file) and empty tips leave debug messages, and a file of more than 16 MiB is skipped
+ * with a warning.
  */
 class VYPREFPANES_EXPORT VyTipDatabase
 {

@@ -40,7 +40,11 @@ public:
      * raises the same dialog and ignores \a parent and \a tipFiles.
      */
     static void showMultiTip(QWidget *parent, const QStringList &tipFiles, bool force = false);
-    /** Stores whether tips are shown on start-up ("TipOfDay"/"RunOnStart"), at once. */
+    /**
+     * Stores whether tips are shown on start-up ("TipOfDay"/"RunOnStart") at once: only
+     * this entry is written to the file; the application's other unsaved changes stay
+     * unsaved.
+     */
     static void setShowOnStart(bool show);
 
     /** Return or Space in the tip view accepts the dialog (where installed on the view); never consumes the event. */

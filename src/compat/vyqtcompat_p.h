@@ -15,9 +15,12 @@
 // Public headers never include it.
 //
 
+#include <QAction>
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace VyQtCompat
@@ -49,6 +52,23 @@ inline int keyAt(const QKeySequence &sequence, int index)
     return sequence[uint(index)].toCombined();
 #else
     return sequence[uint(index)];
+#endif
+}
+
+/** The widgets \a action was added to: menus, menu bars, tool bars, windows. */
+inline QList<QWidget *> associatedWidgets(const QAction *action)
+{
+#if QT_VERSION_MAJOR >= 6
+    QList<QWidget *> widgets;
+    const QList<QObject *> objects = action->associatedObjects();
+    for (QObject *object : objects) {
+        if (auto *widget = qobject_cast<QWidget *>(object)) {
+            widgets.append(widget);
+        }
+    }
+    return widgets;
+#else
+    return action->associatedWidgets();
 #endif
 }
 

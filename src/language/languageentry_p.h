@@ -19,12 +19,20 @@
  */
 namespace LanguageEntry
 {
-/** The entry file of \a code in the data folders (the first one found), or empty. */
+/**
+ * Whether \a code may name a language folder: ASCII letters, digits, "_", "@", "-" and
+ * ".", not starting with "." and without "..", so a code never leads out of "locale".
+ */
+bool isValidCode(const QString &code);
+/** The entry file of \a code in the data folders (the first one found), or empty (also for an invalid code). */
 QString locate(const QString &code);
-/** Whether the folder \a localeFolder/\a code holds an entry file. */
+/** Whether the folder \a localeFolder/\a code holds an entry file (never for an invalid code). */
 bool existsIn(const QString &localeFolder, const QString &code);
 /** Every existing "locale" folder of the data folders, in their order. */
 QStringList localeFolders();
-/** "Name" of the group "VyCM Locale" in the entry file \a path; for \a locale if it is given. */
+/**
+ * "Name" of the group "VyCM Locale" in the entry file \a path, for \a locale if it is
+ * given, without control characters (the name is shown as it is).
+ */
 QString readName(const QString &path, const QString &locale = QString());
 } // namespace LanguageEntry

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 
 class VyLanguageButtonPrivate
 {
@@ -195,11 +196,15 @@ void VyLanguageButton::insertSeparator(int index)
 void VyLanguageButton::loadAllLanguages()
 {
     Q_D(VyLanguageButton);
+    // One entry per code: a language installed in several data folders, or inserted
+    // before, is not added again.
+    QSet<QString> listed(d->ids.cbegin(), d->ids.cend());
     const QStringList folders = LanguageEntry::localeFolders();
     for (const QString &folder : folders) {
         const QStringList codes = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         for (const QString &code : codes) {
-            if (LanguageEntry::existsIn(folder, code)) {
+            if (!listed.contains(code) && LanguageEntry::existsIn(folder, code)) {
+                listed.insert(code);
                 insertLanguage(code, QString(), -1);
             }
         }

@@ -15,6 +15,8 @@ namespace
 {
 // The MIB that stands for the locale's codec in this class.
 constexpr int defaultMib = 2;
+// The MIB of the codecs without one of their own: it names none of them.
+constexpr int sharedMib = 0;
 
 // The first item of a script's submenu is its "Autodetect" item when it carries data.
 bool isAutodetectItem(const QAction *item)
@@ -32,6 +34,11 @@ public:
 
     void build(bool withAutodetect);
     void itemTriggered(QAction *item);
+    // The codec \a codecName names (a codec name or a descriptive one); null, with a warning, for others.
+    QTextCodec *namedCodec(const QString &codecName) const;
+    // The codec of an item's text: the locale's for "Default". Found by name, not by MIB:
+    // several codecs share the MIB 0.
+    QTextCodec *codecOfText(const QString &text) const;
     // The script submenus, in menu order.
     QList<QMenu *> scriptMenus() const;
     // Makes \a item current and triggers it: its submenu's check mark moves, nothing is emitted.
@@ -85,18 +92,37 @@ void VyCodecActionPrivate::itemTriggered(QAction *item)
     currentItem = item;
     const QString text = item->text();
     const QVariant data = item->data();
-    bool ok = false;
-    const int mib = q->mibForName(text, &ok);
+    QTextCodec *codec = codecOfText(text);
     // A receiver may delete the action: stop emitting then.
     const QPointer<VyCodecAction> guard(q);
-    if (ok) {
+    if (codec) {
         Q_EMIT q->triggered(text);
         if (guard) {
-            Q_EMIT q->triggered(q->codecForMib(mib));
+            Q_EMIT q->triggered(codec);
         }
     } else if (data.isValid()) {
         Q_EMIT q->triggered(VyEncodingProber::ProberType(data.toUInt()));
     }
+}
+
+QTextCodec *VyCodecActionPrivate::namedCodec(const QString &codecName) const
+{
+    const VyCharsets *charsets = VyCharsets::charsets();
+    bool found = false;
+    QTextCodec *codec = charsets->codecForName(codecName, found);
+    if (!found) {
+        codec = charsets->codecForName(charsets->encodingForName(codecName), found);
+    }
+    if (!found) {
+        qCWarning(VYPREFPANES_LOG) << "Invalid codec name: " << codecName;
+        return nullptr;
+    }
+    return codec;
+}
+
+QTextCodec *VyCodecActionPrivate::codecOfText(const QString &text) const
+{
+    return text == defaultAction->text() ? QTextCodec::codecForLocale() : namedCodec(text);
 }
 
 QList<QMenu *> VyCodecActionPrivate::scriptMenus() const
@@ -166,35 +192,27 @@ VyCodecAction::~VyCodecAction() = default;
 int VyCodecAction::mibForName(const QString &codecName, bool *ok) const
 {
     Q_D(const VyCodecAction);
-    if (codecName == d->defaultAction->text()) {
-        if (ok) {
-            *ok = true;
-        }
-        return defaultMib;
-    }
-    const VyCharsets *charsets = VyCharsets::charsets();
-    bool success = false;
-    QTextCodec *codec = charsets->codecForName(codecName, success);
-    if (!success) {
-        codec = charsets->codecForName(charsets->encodingForName(codecName), success);
-    }
+    const bool isDefault = codecName == d->defaultAction->text();
+    QTextCodec *codec = isDefault ? nullptr : d->namedCodec(codecName);
     if (ok) {
-        *ok = success;
+        *ok = isDefault || codec;
     }
-    if (!success) {
-        qCWarning(VYPREFPANES_LOG) << "Invalid codec name: " << codecName;
-    }
-    return success && codec ? codec->mibEnum() : defaultMib;
+    return codec ? codec->mibEnum() : defaultMib;
 }
 
 QTextCodec *VyCodecAction::codecForMib(int mib) const
 {
+    if (mib == sharedMib) {
+        return nullptr;
+    }
     return mib == defaultMib ? QTextCodec::codecForLocale() : QTextCodec::codecForMib(mib);
 }
 
 QTextCodec *VyCodecAction::currentCodec() const
 {
-    return codecForMib(currentCodecMib());
+    Q_D(const VyCodecAction);
+    QTextCodec *codec = d->codecOfText(d->currentItem->text());
+    return codec ? codec : QTextCodec::codecForLocale();
 }
 
 QString VyCodecAction::currentCodecName() const
@@ -221,8 +239,13 @@ bool VyCodecAction::setCurrentCodec(QTextCodec *codec)
     if (!codec) {
         return false;
     }
+    // The object every lookup of that codec gives, so items compare by pointer.
     const VyCharsets *charsets = VyCharsets::charsets();
-    return d->selectEncodingItem([&](QAction *item) { return charsets->codecForName(item->text()) == codec; });
+    QTextCodec *wanted = charsets->codecForName(QString::fromLatin1(codec->name()));
+    if (!wanted) {
+        wanted = codec;
+    }
+    return d->selectEncodingItem([&](QAction *item) { return charsets->codecForName(item->text()) == wanted; });
 }
 
 bool VyCodecAction::setCurrentCodec(const QString &codecName)
@@ -240,7 +263,7 @@ bool VyCodecAction::setCurrentCodec(int mib)
     if (mib == defaultMib) {
         return setCurrentAction(d->defaultAction);
     }
-    return setCurrentCodec(QTextCodec::codecForMib(mib));
+    return setCurrentCodec(codecForMib(mib));
 }
 
 bool VyCodecAction::setCurrentProberType(VyEncodingProber::ProberType type)

@@ -65,6 +65,15 @@ void VyConfigDialogPrivate::setUp(const QString &name, VyCoreConfigSkeleton *con
     mainManager = new VyConfigDialogManager(q, config);
     connectManager(mainManager);
     apply->setEnabled(false);
+    refreshHelpButton();
+}
+
+void VyConfigDialogPrivate::refreshHelpButton()
+{
+    Q_Q(VyConfigDialog);
+    if (QPushButton *help = q->buttonBox()->button(QDialogButtonBox::Help)) {
+        help->setVisible(VyHelpClient::hasHelp(helpApp));
+    }
 }
 
 void VyConfigDialogPrivate::connectManager(VyConfigDialogManager *manager)
@@ -339,6 +348,7 @@ void VyConfigDialog::setHelp(const QString &anchor, const QString &appname)
     Q_D(VyConfigDialog);
     d->helpAnchor = anchor;
     d->helpApp = appname;
+    d->refreshHelpButton();
 }
 
 void VyConfigDialog::showHelp()

@@ -40,6 +40,8 @@ public:
     VyPageWidgetItem *wrapPage(QWidget *page, const QString &title, const QString &iconName, const QString &header);
     void refreshApplyButton();
     void refreshDefaultsButton();
+    /** Shows the Help button exactly when the help client has something to open. */
+    void refreshHelpButton();
     /** After the first show: a page bound by \a manager may enable Restore Defaults. */
     void updateDefaultsButtonForNewPage(const VyConfigDialogManager *manager);
     QList<VyConfigDialogManager *> pageManagerList() const;

@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 #include "vytipdatabase.h"
+#include "regularfile_p.h"
 #include "vytipdatabase_p.h"
 
 #include <vydatapaths.h>
 #include <vylogging.h>
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 namespace
 {
@@ -42,7 +42,6 @@ QString cleaned(QString tip)
 QStringList VyTipDatabasePrivate::splitTips(const QString &text)
 {
     QStringList result;
-    const qint64 budget = 2 * qint64(text.size()) + 4096;
     qint64 held = 0;
     // Closing tags are searched from increasing positions: the last one found serves
     // every opening tag before it, so the whole split reads the text once.
@@ -60,8 +59,9 @@ QStringList VyTipDatabasePrivate::splitTips(const QString &text)
             continue;
         }
         held += tip.size();
-        if (held > budget) {
-            qCWarning(VYPREFPANES_LOG) << "Nested tips hold more text than their file; skipping the tips from" << open;
+        if (held > maximumTipText) {
+            qCWarning(VYPREFPANES_LOG) << "Nested tips hold more than" << maximumTipText
+                                       << "characters; skipping the tips from" << open;
             break;
         }
         result.append(tip);
@@ -71,20 +71,32 @@ QStringList VyTipDatabasePrivate::splitTips(const QString &text)
 
 void VyTipDatabasePrivate::addTips(const QString &name)
 {
-    const QString path = VyDataPaths::locate(name);
+    const bool absolute = QDir::isAbsolutePath(name);
+    const QString path = absolute ? (QFileInfo::exists(name) ? name : QString()) : VyDataPaths::locate(name);
     if (path.isEmpty()) {
-        qCDebug(VYPREFPANES_LOG).noquote().nospace()
-            << "VyTipDatabase::addTips: can't find '" << name << "' in standard dirs";
+        // Without tips the dialog shows an empty page: say where they were looked for.
+        const QString where = absolute
+            ? QString()
+            : QStringLiteral(" in standard dirs: ") + VyDataPaths::dataFolders().join(QStringLiteral(", "));
+        qCWarning(VYPREFPANES_LOG).noquote().nospace()
+            << "VyTipDatabase::addTips: can't find '" << name << "'" << where;
         return;
     }
-    // Only a regular file is read: a pipe or a device could block or never end.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    switch (RegularFile::read(path, maximumFileSize, &bytes)) {
+    case RegularFile::Read:
+        break;
+    case RegularFile::TooLarge:
+        qCWarning(VYPREFPANES_LOG).noquote().nospace()
+            << "VyTipDatabase::addTips: '" << path << "' is larger than " << maximumFileSize << " bytes; skipped";
+        return;
+    default:
         qCDebug(VYPREFPANES_LOG).noquote().nospace()
             << "VyTipDatabase::addTips: can't open '" << path << "' for reading";
         return;
     }
-    tips += splitTips(QString::fromUtf8(file.readAll()));
+    // By pointer and size: the text goes on after a NUL byte.
+    tips += splitTips(QString::fromUtf8(bytes.constData(), bytes.size()));
 }
 
 void VyTipDatabasePrivate::load(const QStringList &files)

@@ -4,6 +4,7 @@
 #include "vytipdialog.h"
 #include "tiptextbrowser_p.h"
 
+#include <vyconfig.h>
 #include <vyconfiggroup.h>
 #include <vydatapaths.h>
 #include <vyguiitem.h>
@@ -164,8 +165,12 @@ QHBoxLayout *VyTipDialogPrivate::buttonRow()
 
 void VyTipDialogPrivate::showCurrentTip()
 {
-    const QByteArray source = database->tip().toUtf8();
-    const QString tip = vyi18nd(VyLocalizedString::applicationDomain().constData(), source.constData()).toString();
+    const QString text = database->tip();
+    const QByteArray source = text.toUtf8();
+    // A text with a NUL byte can be no catalog's source text: it would end at the NUL.
+    const QString tip = source.contains('\0')
+        ? text
+        : vyi18nd(VyLocalizedString::applicationDomain().constData(), source.constData()).toString();
     tipText->setHtml(QStringLiteral("<html><body>%1</body></html>").arg(tip));
 }
 
@@ -223,10 +228,18 @@ void VyTipDialog::showMultiTip(QWidget *parent, const QStringList &tipFiles, boo
 
 void VyTipDialog::setShowOnStart(bool show)
 {
-    VyConfigGroup group(VySharedConfig::openConfig(), tipGroup);
-    group.writeEntry(runOnStartKey, show);
-    // Written through, so the choice survives even if the application never syncs.
-    group.sync();
+    // Only this entry reaches the file, through a handle of its own: syncing the
+    // application's configuration would also write whatever else it has not saved yet.
+    VyConfig own;
+    VyConfigGroup(&own, tipGroup).writeEntry(runOnStartKey, show);
+    if (!own.sync()) {
+        // Reported once (a warning): the handle would try again as it goes.
+        own.markAsClean();
+    }
+    // The application's configuration sees the choice at once, without holding it as a
+    // change of its own.
+    VyConfigGroup(VySharedConfig::openConfig(), tipGroup)
+        .writeEntry(runOnStartKey, show, VyConfigBase::WriteConfigFlags());
 }
 
 bool VyTipDialog::eventFilter(QObject *watched, QEvent *event)

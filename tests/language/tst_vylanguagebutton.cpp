@@ -113,6 +113,8 @@ void tst_VyLanguageButton::entryTextsComeFromNamesEntriesAndQt_data()
                                       << "" << true << "Nederlands (nl)";
     QTest::newRow("unknown code, no suffix") << "xx"
                                              << "" << true << "xx";
+    QTest::newRow("code with a path reads no entry") << "de/../tlh"
+                                                     << "" << true << "de/../tlh";
 }
 
 void tst_VyLanguageButton::entryTextsComeFromNamesEntriesAndQt()
@@ -122,6 +124,7 @@ void tst_VyLanguageButton::entryTextsComeFromNamesEntriesAndQt()
     QFETCH(bool, showCodes);
     QFETCH(QString, text);
     writeEntry(systemDataFolder(), QStringLiteral("tlh"), "Name=Klingon entry\n");
+    writeEntry(systemDataFolder(), QStringLiteral("de"), "Name=German\n");
     VyLanguageButton button;
     button.showLanguageCodes(showCodes);
     button.insertLanguage(code, name);
@@ -235,6 +238,7 @@ void tst_VyLanguageButton::loadAllLanguagesListsEachCodeOnceAndSelectsTheLocale(
     button.setLocale(QStringLiteral("de"));
     button.loadAllLanguages();
     QCOMPARE(button.count(), 2);
+    QCOMPARE(menuTexts(button), (QStringList { "French", "German" }));
     QVERIFY(button.contains(QStringLiteral("de")) && button.contains(QStringLiteral("fr")));
     QCOMPARE(button.current(), QStringLiteral("de"));
 

@@ -22,6 +22,9 @@ private Q_SLOTS:
     void unknownCodeWithoutEntryHasNoName();
     void nameForCodeWritesInTheDefaultLocale();
     void allLanguageCodesListsEachInstalledCodeOnce();
+    void codesLeadingOutOfTheirFolderReadNothing_data();
+    void codesLeadingOutOfTheirFolderReadNothing();
+    void controlCharactersAreStrippedFromNames();
     void shippedEntriesNameTheLanguageInManyLanguages_data();
     void shippedEntriesNameTheLanguageInManyLanguages();
 
@@ -101,11 +104,41 @@ void tst_VyLanguageName::allLanguageCodesListsEachInstalledCodeOnce()
     writeEntry(systemDataFolder(), QStringLiteral("de"), "Name=German\n");
     writeEntry(systemDataFolder(), QStringLiteral("fr"), "Name=French\n");
     QDir(systemDataFolder()).mkpath(QStringLiteral("locale/it/LC_MESSAGES"));
+    writeEntry(systemDataFolder(), QStringLiteral("x\x1b[2J"), "Name=Escape\n");
 
     QStringList codes = VyLanguageName::allLanguageCodes();
     QCOMPARE(codes.count(QStringLiteral("de")), 1);
     codes.sort();
     QCOMPARE(codes, (QStringList { "de", "fr", "pt_BR" }));
+}
+
+void tst_VyLanguageName::codesLeadingOutOfTheirFolderReadNothing_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("parent folder") << "../evil";
+    QTest::newRow("through a language folder") << "de/../../evil";
+    QTest::newRow("the locale folder itself") << ".";
+}
+
+void tst_VyLanguageName::codesLeadingOutOfTheirFolderReadNothing()
+{
+    QFETCH(QString, code);
+    writeEntry(userDataFolder(), QStringLiteral("de"), "Name=German\n");
+    // Entry files where the codes would lead.
+    const QByteArray evil = "[VyCM Locale]\nName=Evil\n";
+    QVERIFY(VyTestEnvironment::writeFile(userDataFolder() + QStringLiteral("/evil/vykit5_entry.desktop"), evil));
+    QVERIFY(VyTestEnvironment::writeFile(userDataFolder() + QStringLiteral("/locale/vykit5_entry.desktop"), evil));
+    QCOMPARE(VyLanguageName::nameForCodeInLocale(code, QStringLiteral("de")), QString());
+    QCOMPARE(VyLanguageName::nameForCode(code), QString());
+}
+
+void tst_VyLanguageName::controlCharactersAreStrippedFromNames()
+{
+    writeEntry(userDataFolder(), QStringLiteral("de"), "Name=Ger\x1b[2Jman\\nX\nName[fr]=alle\tmand\n");
+    QCOMPARE(VyLanguageName::nameForCodeInLocale(QStringLiteral("de"), QStringLiteral("en")),
+             QStringLiteral("Ger[2JmanX"));
+    QCOMPARE(VyLanguageName::nameForCodeInLocale(QStringLiteral("de"), QStringLiteral("fr")),
+             QStringLiteral("allemand"));
 }
 
 void tst_VyLanguageName::shippedEntriesNameTheLanguageInManyLanguages_data()

@@ -3,6 +3,7 @@
 
 #include <vycharsets.h>
 #include <vycodecaction.h>
+#include <vyencodingprober.h>
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -35,6 +36,10 @@ private Q_SLOTS:
     void setCurrentCodecTwoChecksDefaultButKeepsTheName();
     void setCurrentProberType();
     void propertiesFollowTheCurrentItem();
+    void codecsWithoutAMibOfTheirOwnAreToldApartByName_data();
+    void codecsWithoutAMibOfTheirOwnAreToldApartByName();
+    void proberAnswersAreCheckedInTheirScriptsSubmenu_data();
+    void proberAnswersAreCheckedInTheirScriptsSubmenu();
 };
 
 namespace
@@ -333,6 +338,9 @@ void tst_VyCodecAction::setCurrentCodecRefusesWhatNoItemHas()
     QVERIFY(!action.setCurrentCodec(QStringLiteral("koi8-r"))); // names match exactly
     QVERIFY(!action.setCurrentCodec(autodetect));
     QVERIFY(!action.setCurrentCodec(-12345));
+    // Several codecs share the MIB 0: it names none of them.
+    QVERIFY(!action.setCurrentCodec(0));
+    QVERIFY(!action.codecForMib(0));
     QCOMPARE(action.currentCodecName(), QStringLiteral("KOI8-R"));
 }
 
@@ -374,6 +382,82 @@ void tst_VyCodecAction::propertiesFollowTheCurrentItem()
     QCOMPARE(action.property("codecMib").toInt(), 8);
     QVERIFY(!action.setProperty("codecMib", 4));
     QCOMPARE(action.metaObject()->className(), "VyCodecAction");
+}
+
+void tst_VyCodecAction::codecsWithoutAMibOfTheirOwnAreToldApartByName_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("windows-949 (EUC-KR)") << "Korean"
+                                          << "windows-949";
+    QTest::newRow("x-mac-cyrillic") << "Cyrillic"
+                                    << "x-mac-cyrillic";
+    QTest::newRow("x-mac-greek") << "Greek"
+                                 << "x-mac-greek";
+    QTest::newRow("x-mac-turkish") << "Turkish"
+                                   << "x-mac-turkish";
+    QTest::newRow("x-mac-centraleurroman") << "Central European"
+                                           << "x-mac-centraleurroman";
+}
+
+void tst_VyCodecAction::codecsWithoutAMibOfTheirOwnAreToldApartByName()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QTextCodec *codec = QTextCodec::codecForName(name.toLatin1());
+    QVERIFY(codec);
+    QCOMPARE(codec->mibEnum(), 0);
+
+    VyCodecAction action(nullptr, true);
+    SignalLog log(action);
+    choose(scriptMenu(action, title), item(action, title, name));
+    QCOMPARE(log.entries, (QStringList { "text " + name, "name " + name, "codecTriggered " + name, "codec " + name }));
+    QCOMPARE(action.currentCodec(), codec);
+    QCOMPARE(action.currentCodecMib(), 0);
+
+    QVERIFY(action.setCurrentCodec(QStringLiteral("KOI8-R")));
+    QVERIFY(action.setCurrentCodec(codec));
+    QCOMPARE(action.currentCodecName(), name);
+    QVERIFY(item(action, title, name)->isChecked());
+}
+
+void tst_VyCodecAction::proberAnswersAreCheckedInTheirScriptsSubmenu_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<VyEncodingProber::ProberType>("type");
+    QTest::addColumn<QString>("title");
+
+    // Sentences of our own.
+    const QString korean = QString::fromUtf8("오늘 아침에 시장에 가서 신선한 과일과 채소를 샀습니다. "
+                                             "저녁에는 가족과 함께 맛있는 음식을 만들 예정입니다.");
+    const QString russian = QString::fromUtf8("Весной в нашем саду цветут яблони, а по вечерам дети долго "
+                                              "играют во дворе, пока бабушка не позовёт их ужинать.");
+    const QString czech = QString::fromUtf8("Včera jsme šli s dětmi do zoologické zahrady. Viděli jsme žirafy, "
+                                            "slony a tygry; nejvíc se jim líbili tučňáci v ledové vodě.");
+    using P = VyEncodingProber;
+    QTest::newRow("Korean EUC-KR, universal") << korean << QByteArray("EUC-KR") << P::Universal << "Korean";
+    QTest::newRow("Korean EUC-KR, Korean") << korean << QByteArray("EUC-KR") << P::Korean << "Korean";
+    QTest::newRow("Russian x-mac-cyrillic") << russian << QByteArray("x-mac-cyrillic") << P::Universal << "Cyrillic";
+    QTest::newRow("Czech x-mac-centraleurroman")
+        << czech << QByteArray("x-mac-centraleurroman") << P::Universal << "Central European";
+}
+
+// An application opening a file: the prober's answer becomes the menu's choice.
+void tst_VyCodecAction::proberAnswersAreCheckedInTheirScriptsSubmenu()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, encoding);
+    QFETCH(VyEncodingProber::ProberType, type);
+    QFETCH(QString, title);
+    const QByteArray bytes = QTextCodec::codecForName(encoding)->fromUnicode(text);
+
+    VyEncodingProber prober(type);
+    QCOMPARE(prober.feed(bytes), VyEncodingProber::FoundIt);
+    VyCodecAction action(nullptr, true);
+    QVERIFY2(action.setCurrentCodec(QString::fromLatin1(prober.encoding())), prober.encoding().constData());
+    QVERIFY(item(action, title, action.currentCodecName())->isChecked());
+    QCOMPARE(action.currentCodec()->toUnicode(bytes), text);
 }
 
 QTEST_MAIN(tst_VyCodecAction)

@@ -80,18 +80,18 @@ void tst_VyCharsets::everyListedNameIsAKnownCodecListedOnce()
             QVERIFY2(codec && QTextCodec::codecForName(name.toLatin1()), qPrintable(name));
             QCOMPARE(QString::fromLatin1(codec->name()), name);
             QVERIFY2(!seen.contains(codec), qPrintable(name));
-            // The MIB leads back to the very codec a name lookup gives.
-            QCOMPARE(QTextCodec::codecForMib(codec->mibEnum()), codec);
+            // The MIB leads back to the very codec a name lookup gives, unless it is the
+            // MIB 0 that the codecs without a number of their own share.
+            QVERIFY(codec->mibEnum() == 0 || QTextCodec::codecForMib(codec->mibEnum()) == codec);
             seen.insert(codec);
         }
     }
-    // Nothing Qt offers is missing (but codecs whose MIB names another one).
-    const QList<int> mibs = QTextCodec::availableMibs();
-    for (int mib : mibs) {
-        QTextCodec *codec = QTextCodec::codecForMib(mib);
-        const bool ownMib = codec->mibEnum() > 0 && QTextCodec::codecForMib(codec->mibEnum())->name() == codec->name();
-        QVERIFY2(!ownMib || seen.contains(VyCharsets::charsets()->codecForName(QString::fromLatin1(codec->name()))),
-                 qPrintable(QString::number(mib)));
+    // Nothing Qt offers is missing, under any of its names.
+    const QList<QByteArray> names = QTextCodec::availableCodecs();
+    for (const QByteArray &name : names) {
+        if (QTextCodec::codecForName(name)) {
+            QVERIFY2(seen.contains(VyCharsets::charsets()->codecForName(QString::fromLatin1(name))), name.constData());
+        }
     }
 }
 
@@ -115,6 +115,17 @@ void tst_VyCharsets::scriptsHoldTheirEncodings_data()
                                                  << "ISO-8859-1";
     QTest::newRow("Thai TIS-620") << "Thai"
                                   << "TIS-620";
+    // Codecs without a MIB number of their own, told apart by name.
+    QTest::newRow("Korean windows-949 (EUC-KR)") << "Korean"
+                                                 << "windows-949";
+    QTest::newRow("Cyrillic x-mac-cyrillic") << "Cyrillic"
+                                             << "x-mac-cyrillic";
+    QTest::newRow("Greek x-mac-greek") << "Greek"
+                                       << "x-mac-greek";
+    QTest::newRow("Turkish x-mac-turkish") << "Turkish"
+                                           << "x-mac-turkish";
+    QTest::newRow("Central European x-mac-centraleurroman") << "Central European"
+                                                            << "x-mac-centraleurroman";
     QTest::newRow("Other US-ASCII") << "Other"
                                     << "US-ASCII";
 }

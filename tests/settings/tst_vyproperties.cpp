@@ -13,6 +13,7 @@
 #include <vypagewidgetitem.h>
 #include <vyrecentfilesaction.h>
 #include <vyselectaction.h>
+#include <vyshortcutseditor.h>
 #include <vytipdialog.h>
 #include <vytogglefullscreenaction.h>
 
@@ -119,6 +120,9 @@ void tst_VyProperties::propertyReadsWritesAndNotifies_data()
         select->setItems({ QStringLiteral("Small"), QStringLiteral("Large") });
         return Subject { select, 1 };
     }) << QByteArray("currentItem") << QByteArray();
+    QTest::newRow("VyShortcutsEditor searchMode") << MakeSubject([](QWidget *owner) {
+        return Subject { new VyShortcutsEditor(owner), QVariant::fromValue(VyShortcutsEditor::SearchByKey) };
+    }) << QByteArray("searchMode") << QByteArray("searchModeChanged(VyShortcutsEditor::SearchMode)");
     QTest::newRow("VyToggleFullScreenAction window") << MakeSubject([](QWidget *owner) {
         return Subject { new VyToggleFullScreenAction(owner), QVariant::fromValue(new QWidget(owner)) };
     }) << QByteArray("window") << QByteArray();
@@ -179,6 +183,8 @@ void tst_VyProperties::ownPropertiesAreExactlyThese_data()
     QTest::newRow("VyColorSchemeManager") << &VyColorSchemeManager::staticMetaObject << none;
     QTest::newRow("VyCommandBar") << &VyCommandBar::staticMetaObject << none;
     QTest::newRow("VyTipDialog") << &VyTipDialog::staticMetaObject << none;
+    QTest::newRow("VyShortcutsEditor") << &VyShortcutsEditor::staticMetaObject
+                                       << QStringList { QStringLiteral("searchMode"), QStringLiteral("modified") };
     QTest::newRow("VyConfigViewStateSaver") << &VyConfigViewStateSaver::staticMetaObject << none;
 }
 

@@ -3,16 +3,22 @@
 
 #include <vytipdatabase_p.h>
 
+#include <vydatapaths.h>
 #include <vytestenvironment.h>
 #include <vytipdatabase.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class tst_VyTipDatabase : public QObject
 {
@@ -24,11 +30,17 @@ private Q_SLOTS:
 
     void splitsAndCleansTips_data();
     void splitsAndCleansTips();
-    void nestedTipsAreBoundedByTheFileSize();
+    void nestedTipsAreBoundedByAnAbsoluteLimit();
+    void unclosedTipsOfAMalformedFileAreAllKept();
     void exampleFileGivesTwoCleanedTips();
+    void nulBytesKeepTheTextAfterThem();
     void emptyTipIsSkippedWithItsPosition();
-    void missingFileLeavesNoTips_data();
-    void missingFileLeavesNoTips();
+    void missingFileLeavesNoTipsAndSaysWhereItLooked_data();
+    void missingFileLeavesNoTipsAndSaysWhereItLooked();
+    void absolutePathIsReadAsItIs();
+    void onlySmallRegularFilesAreRead_data();
+    void onlySmallRegularFilesAreRead();
+    void applicationsOwnPrefixComesAfterTheDataFolders();
     void filesOfAListFollowEachOther();
     void ringWrapsBothWays();
     void everyTipCanStartTheRing();
@@ -109,20 +121,31 @@ void tst_VyTipDatabase::splitsAndCleansTips()
     QCOMPARE(VyTipDatabasePrivate::splitTips(text), tips);
 }
 
-void tst_VyTipDatabase::nestedTipsAreBoundedByTheFileSize()
+void tst_VyTipDatabase::nestedTipsAreBoundedByAnAbsoluteLimit()
 {
     // Every opening tag starts a tip that runs to the end: kept whole, the tips would
     // hold the square of the text.
-    const QString text = QStringLiteral("<html>").repeated(20000);
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("^Nested tips hold more text than their file")));
+    const QString text = QStringLiteral("<html>").repeated(200000);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Nested tips hold more than")));
     const QStringList tips = VyTipDatabasePrivate::splitTips(text);
     qint64 held = 0;
     for (const QString &tip : tips) {
         held += tip.size();
     }
     QVERIFY(!tips.isEmpty());
-    QVERIFY(held <= 2 * text.size() + 4096);
+    QVERIFY(held <= VyTipDatabasePrivate::maximumTipText);
+}
+
+void tst_VyTipDatabase::unclosedTipsOfAMalformedFileAreAllKept()
+{
+    // Each tip holds all that follow it: far more text than the file, yet far below the limit.
+    QString text;
+    for (int i = 0; i < 100; ++i) {
+        text += QStringLiteral("<html>Tip %1: press the button on the left to see the next tip.\n").arg(i);
+    }
+    const QStringList tips = VyTipDatabasePrivate::splitTips(text);
+    QCOMPARE(tips.size(), 100);
+    QVERIFY(tips.at(99).startsWith(QLatin1String("Tip 99:")));
 }
 
 void tst_VyTipDatabase::exampleFileGivesTwoCleanedTips()
@@ -131,6 +154,13 @@ void tst_VyTipDatabase::exampleFileGivesTwoCleanedTips()
                 VyTestEnvironment::readFile(VyTestEnvironment::dataFile(QStringLiteral("tips/example.tips"))));
     VyTipDatabase database;
     QCOMPARE(ringFrom(database, 2, QStringLiteral("A\n")), (QStringList { "A\n", "B\nC\n" }));
+}
+
+void tst_VyTipDatabase::nulBytesKeepTheTextAfterThem()
+{
+    installTips(QStringLiteral("nul/tips"), QByteArray("<html>A</html>\0<html>B\0C</html>", 31));
+    VyTipDatabase database(QStringLiteral("nul/tips"));
+    QCOMPARE(ringFrom(database, 2, QStringLiteral("A\n")), (QStringList { "A\n", QString::fromUtf8("B\0C\n", 4) }));
 }
 
 void tst_VyTipDatabase::emptyTipIsSkippedWithItsPosition()
@@ -143,30 +173,104 @@ void tst_VyTipDatabase::emptyTipIsSkippedWithItsPosition()
     QCOMPARE(ring(database, 2), (QStringList { "Kept\n", "Kept\n" }));
 }
 
-void tst_VyTipDatabase::missingFileLeavesNoTips_data()
+void tst_VyTipDatabase::missingFileLeavesNoTipsAndSaysWhereItLooked_data()
 {
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QString>("message");
+    const QString folders = VyDataPaths::dataFolders().join(QStringLiteral(", "));
     QTest::newRow("empty name is the application's file")
-        << QStringList(QString()) << "VyTipDatabase::addTips: can't find 'vytipstest/tips' in standard dirs";
+        << QStringList(QString())
+        << "VyTipDatabase::addTips: can't find 'vytipstest/tips' in standard dirs: " + folders;
     QTest::newRow("empty list is the application's file")
-        << QStringList() << "VyTipDatabase::addTips: can't find 'vytipstest/tips' in standard dirs";
+        << QStringList() << "VyTipDatabase::addTips: can't find 'vytipstest/tips' in standard dirs: " + folders;
     QTest::newRow("named file") << QStringList("editor/tips")
-                                << "VyTipDatabase::addTips: can't find 'editor/tips' in standard dirs";
+                                << "VyTipDatabase::addTips: can't find 'editor/tips' in standard dirs: " + folders;
+    QTest::newRow("absolute path") << QStringList("/nonexistent/editor/tips")
+                                   << "VyTipDatabase::addTips: can't find '/nonexistent/editor/tips'";
 }
 
-void tst_VyTipDatabase::missingFileLeavesNoTips()
+void tst_VyTipDatabase::missingFileLeavesNoTipsAndSaysWhereItLooked()
 {
     QFETCH(QStringList, files);
     QFETCH(QString, message);
-    QLoggingCategory::setFilterRules(QStringLiteral("vykit.prefpanes.debug=true"));
-    const auto resetRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-    QTest::ignoreMessage(QtDebugMsg, qPrintable(message));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
     VyTipDatabase database(files);
     QCOMPARE(database.tip(), QString());
     database.nextTip();
     database.prevTip();
     QCOMPARE(database.tip(), QString());
+}
+
+void tst_VyTipDatabase::absolutePathIsReadAsItIs()
+{
+    const QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/tips");
+    QVERIFY(VyTestEnvironment::writeFile(path, "<html>Absolute</html>"));
+    QCOMPARE(VyTipDatabase(path).tip(), QStringLiteral("Absolute\n"));
+}
+
+void tst_VyTipDatabase::onlySmallRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("warning"); // else a debug message
+    QTest::addColumn<QString>("message");
+    QTest::newRow("device") << "/dev/zero" << false << "can't open '/dev/zero' for reading";
+    QTest::newRow("FIFO") << "fifo" << false << "can't open '%1/fifo' for reading";
+    QTest::newRow("larger than the limit") << "sparse" << true << "'%1/sparse' is larger than 16777216 bytes; skipped";
+}
+
+void tst_VyTipDatabase::onlySmallRegularFilesAreRead()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, warning);
+    QFETCH(QString, message);
+    const QTemporaryDir folder;
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo"))).constData(), 0600), 0);
+    QFile sparse(folder.filePath(QStringLiteral("sparse")));
+    QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(VyTipDatabasePrivate::maximumFileSize + 1));
+    sparse.close();
+
+    QLoggingCategory::setFilterRules(QStringLiteral("vykit.prefpanes.debug=true"));
+    const auto resetRules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    message.replace(QLatin1String("%1"), folder.path());
+    QTest::ignoreMessage(warning ? QtWarningMsg : QtDebugMsg,
+                         qPrintable(QStringLiteral("VyTipDatabase::addTips: ") + message));
+    const QString path = QDir::isAbsolutePath(file) ? file : folder.filePath(file);
+    QCOMPARE(VyTipDatabase(path).tip(), QString());
+}
+
+void tst_VyTipDatabase::applicationsOwnPrefixComesAfterTheDataFolders()
+{
+    // An application installed in a prefix of its own: <prefix>/bin/vytipsprobe, its tips
+    // in <prefix>/share/vytipsprobe/tips.
+    const QTemporaryDir prefix;
+    const QString program = prefix.path() + QStringLiteral("/bin/vytipsprobe");
+    QVERIFY(QDir().mkpath(prefix.path() + QStringLiteral("/bin")));
+    QVERIFY(QFile::copy(QStringLiteral(VY_TIPS_PROBE), program));
+    QVERIFY(VyTestEnvironment::writeFile(prefix.path() + QStringLiteral("/share/vytipsprobe/tips"),
+                                         "<html>From the prefix</html>"));
+    const auto run = [&](const QStringList &arguments, QString *errors) {
+        QProcess probe;
+        probe.start(program, arguments);
+        probe.waitForFinished();
+        *errors = QString::fromUtf8(probe.readAllStandardError());
+        return QString::fromUtf8(probe.readAllStandardOutput());
+    };
+    QString errors;
+    QCOMPARE(run({}, &errors), QStringLiteral("From the prefix\n"));
+
+    // The session's data folders come first, the library's own last.
+    const QString home = QDir::cleanPath(qEnvironmentVariable("HOME") + QStringLiteral("/.local/share"));
+    const QString system = QDir::cleanPath(qEnvironmentVariable("XDG_DATA_DIRS"));
+    QVERIFY(VyTestEnvironment::writeFile(system + QStringLiteral("/vytipsprobe/tips"), "<html>From the system</html>"));
+    const auto cleanUp = qScopeGuard([&] { QDir(system + QStringLiteral("/vytipsprobe")).removeRecursively(); });
+    QCOMPARE(run({}, &errors), QStringLiteral("From the system\n"));
+    run({ QStringLiteral("missing/tips") }, &errors);
+    const QString folders = QStringList { home, system, QDir::cleanPath(prefix.path() + QStringLiteral("/share")),
+                                          QStringLiteral(VY_BUILD_DATADIR) }
+                                .join(QStringLiteral(", "));
+    QVERIFY2(errors.contains("VyTipDatabase::addTips: can't find 'missing/tips' in standard dirs: " + folders + '\n'),
+             qPrintable(errors));
 }
 
 void tst_VyTipDatabase::filesOfAListFollowEachOther()

@@ -5,6 +5,7 @@
 
 #include <vyconfig.h>
 #include <vyconfiggroup.h>
+#include <vysharedconfig.h>
 #include <vytestenvironment.h>
 #include <vytipdatabase.h>
 #include <vytipdialog.h>
@@ -12,10 +13,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class tst_VyTipDialog : public QObject
 {
@@ -33,6 +39,10 @@ private Q_SLOTS:
     void buttonsAreDressedInOrderAndCloseIsDefault();
     void nextAndPreviousWalkTheRing();
     void remotePicturesAreNeverLoaded();
+    void picturesComeOnlyFromSmallRegularFiles_data();
+    void picturesComeOnlyFromSmallRegularFiles();
+    void tipWithANulByteShowsAllItsText();
+    void setShowOnStartWritesOnlyItsOwnEntry();
     void bulbIsASquarePictureWithAlpha();
     void returnInTheViewAcceptsWhereTheFilterIsInstalled();
 
@@ -71,11 +81,29 @@ VyTipDialog *theDialog()
     return dialogs.size() == 1 ? dialogs.constFirst() : nullptr;
 }
 
-// The setting as it is in the file (a handle of its own).
-QString storedRunOnStart()
+// An entry as it is in the application's file (a handle of its own).
+QString stored(const QString &group, const QString &key)
 {
     const VyConfig config(QString(), VyConfig::SimpleConfig);
-    return VyConfigGroup(&config, QStringLiteral("TipOfDay")).readEntry(QStringLiteral("RunOnStart"), "<none>");
+    return VyConfigGroup(&config, group).readEntry(key, "<none>");
+}
+
+QString storedRunOnStart()
+{
+    return stored(QStringLiteral("TipOfDay"), QStringLiteral("RunOnStart"));
+}
+
+// The picture a document resource holds (null for none), in one format for comparisons.
+QImage pictureOf(const QVariant &resource)
+{
+    switch (resource.userType()) {
+    case QMetaType::QImage:
+        return resource.value<QImage>().convertToFormat(QImage::Format_ARGB32);
+    case QMetaType::QPixmap:
+        return resource.value<QPixmap>().toImage().convertToFormat(QImage::Format_ARGB32);
+    default:
+        return QImage::fromData(resource.toByteArray()).convertToFormat(QImage::Format_ARGB32);
+    }
 }
 
 QPushButton *button(QWidget *dialog, const QString &text)
@@ -239,10 +267,87 @@ void tst_VyTipDialog::remotePicturesAreNeverLoaded()
     QVERIFY(view);
     QCOMPARE(shownTip(&dialog).right(6), QStringLiteral("Remote"));
     const QUrl remote(QStringLiteral("http://example.invalid/tip.png"));
-    QVERIFY(!view->loadResource(QTextDocument::ImageResource, remote).isValid());
-    QVERIFY(!view->document()->resource(QTextDocument::ImageResource, remote).isValid());
+    const QVariant refused(TipTextBrowser::refusedPicture());
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tip resource not loaded")));
+    QCOMPARE(view->loadResource(QTextDocument::ImageResource, remote), refused);
+    QCOMPARE(view->document()->resource(QTextDocument::ImageResource, remote), refused);
     const QUrl bulb(QStringLiteral("qrc:/vyprefpanes/pics/vytip-bulb.png"));
     QVERIFY(view->loadResource(QTextDocument::ImageResource, bulb).isValid());
+}
+
+void tst_VyTipDialog::picturesComeOnlyFromSmallRegularFiles_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("loads");
+    // "%1" is the folder of the test's files.
+    QTest::newRow("regular file") << "%1/small.png" << true;
+    QTest::newRow("file URL") << "file://%1/small.png" << true;
+    QTest::newRow("relative, in the search paths") << "vytipdialogtest.png" << true;
+    QTest::newRow("device") << "/dev/zero" << false;
+    QTest::newRow("device as a file URL") << "file:///dev/urandom" << false;
+    QTest::newRow("link to a device") << "%1/zero.png" << false;
+    QTest::newRow("FIFO") << "%1/fifo.png" << false;
+    QTest::newRow("sparse file above the size limit") << "%1/sparse.png" << false;
+    QTest::newRow("more pixels than the limit") << "%1/huge.png" << false;
+    QTest::newRow("remote address") << "https://example.invalid/tip.png" << false;
+}
+
+void tst_VyTipDialog::picturesComeOnlyFromSmallRegularFiles()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, loads);
+    const QTemporaryDir folder;
+    QImage small(4, 4, QImage::Format_ARGB32);
+    small.fill(Qt::red);
+    QVERIFY(small.save(folder.filePath(QStringLiteral("small.png"))));
+    const QString icons = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/icons";
+    QVERIFY(QDir().mkpath(icons));
+    QVERIFY(small.save(icons + QStringLiteral("/vytipdialogtest.png")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("zero.png"))));
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.png"))).constData(), 0600), 0);
+    QFile sparse(folder.filePath(QStringLiteral("sparse.png")));
+    QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(1) << 30));
+    sparse.close();
+    QVERIFY(QFile::copy(VyTestEnvironment::dataFile(QStringLiteral("tips/huge-picture.png")),
+                        folder.filePath(QStringLiteral("huge.png"))));
+    source.replace(QLatin1String("%1"), folder.path());
+
+    installTips("<html><img src=\"" + source.toUtf8() + "\"> Picture</html>");
+    if (!loads) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Tip (resource|picture) not loaded")));
+    }
+    VyTipDialog dialog(new VyTipDatabase(tipsName), nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.grab(); // lays the tip out with its picture
+    const QVariant resource =
+        dialog.findChild<QTextBrowser *>()->document()->resource(QTextDocument::ImageResource, QUrl(source));
+    QCOMPARE(pictureOf(resource), pictureOf(loads ? small : TipTextBrowser::refusedPicture()));
+    QVERIFY(shownTip(&dialog).endsWith(QLatin1String(" Picture")));
+}
+
+void tst_VyTipDialog::tipWithANulByteShowsAllItsText()
+{
+    installTips(QByteArray("<html>Before\0 after</html>", 26));
+    VyTipDialog dialog(new VyTipDatabase(tipsName), nullptr);
+    QVERIFY(shownTip(&dialog).endsWith(QLatin1String("after")));
+}
+
+void tst_VyTipDialog::setShowOnStartWritesOnlyItsOwnEntry()
+{
+    const VySharedConfig::Ptr config = VySharedConfig::openConfig();
+    VyConfigGroup(config, QStringLiteral("Editor")).writeEntry(QStringLiteral("Unsaved"), QStringLiteral("yes"));
+
+    VyTipDialog::setShowOnStart(false);
+    QCOMPARE(storedRunOnStart(), QStringLiteral("false"));
+    QCOMPARE(stored(QStringLiteral("Editor"), QStringLiteral("Unsaved")), QStringLiteral("<none>"));
+    // The application's own change is still its own to save or drop.
+    QVERIFY(config->isDirty());
+    QVERIFY(!VyConfigGroup(config, QStringLiteral("TipOfDay")).readEntry(QStringLiteral("RunOnStart"), true));
+    config->markAsClean();
+    QCOMPARE(VyConfigGroup(config, QStringLiteral("Editor")).readEntry(QStringLiteral("Unsaved"), "dropped"),
+             QStringLiteral("dropped"));
+    QVERIFY(!VyConfigGroup(config, QStringLiteral("TipOfDay")).readEntry(QStringLiteral("RunOnStart"), true));
 }
 
 void tst_VyTipDialog::bulbIsASquarePictureWithAlpha()

@@ -34,7 +34,7 @@ const ScriptInfo scriptTable[] = {
     {VY_I18NC_NOOP("@item Text character set", "Baltic"), "windows-1257",
         {"ISO-8859-4", "ISO-8859-13", "windows-1257", "IBM775"}},
     {VY_I18NC_NOOP("@item Text character set", "Central European"), "windows-1250",
-        {"ISO-8859-2", "ISO-8859-3", "ISO-8859-10", "ISO-8859-16", "windows-1250", "IBM852"}},
+        {"ISO-8859-2", "ISO-8859-3", "ISO-8859-10", "ISO-8859-16", "windows-1250", "IBM852", "x-mac-centraleurroman"}},
     {VY_I18NC_NOOP("@item Text character set", "Chinese Simplified"), "GB18030",
         {"GB18030", "GBK", "GB2312", "HZ-GB-2312", "ISO-2022-CN"}},
     {VY_I18NC_NOOP("@item Text character set", "Chinese Traditional"), "Big5",
@@ -42,7 +42,7 @@ const ScriptInfo scriptTable[] = {
     {VY_I18NC_NOOP("@item Text character set", "Cyrillic"), "windows-1251",
         {"ISO-8859-5", "KOI8-R", "KOI8-U", "windows-1251", "IBM855", "IBM866", "x-mac-cyrillic"}},
     {VY_I18NC_NOOP("@item Text character set", "Greek"), "ISO-8859-7",
-        {"ISO-8859-7", "windows-1253", "IBM869"}},
+        {"ISO-8859-7", "windows-1253", "IBM869", "x-mac-greek"}},
     {VY_I18NC_NOOP("@item Text character set", "Hebrew"), "windows-1255",
         {"ISO-8859-8", "windows-1255", "IBM862"}},
     {VY_I18NC_NOOP("@item Text character set", "Japanese"), "Shift_JIS",
@@ -52,7 +52,7 @@ const ScriptInfo scriptTable[] = {
     {VY_I18NC_NOOP("@item Text character set", "Thai"), "TIS-620",
         {"TIS-620", "IBM-Thai"}},
     {VY_I18NC_NOOP("@item Text character set", "Turkish"), "windows-1254",
-        {"ISO-8859-9", "windows-1254", "IBM857"}},
+        {"ISO-8859-9", "windows-1254", "IBM857", "x-mac-turkish"}},
     {VY_I18NC_NOOP("@item Text character set", "Unicode"), "UTF-8",
         {"UTF-8", "UTF-16", "UTF-16BE", "UTF-16LE", "UTF-32", "UTF-32BE", "UTF-32LE", "UTF-7"}},
     {VY_I18NC_NOOP("@item Text character set", "Western European"), "windows-1252",
@@ -80,9 +80,9 @@ bool isPlainAscii(const QString &name)
     return std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() > 0x20 && c.unicode() < 0x7f; });
 }
 
-// Whether the MIB of \a codec leads back to a codec of the same name: menus and settings
-// may keep the MIB instead of the name. Some codec builds give codecs without a MIB of
-// their own the MIB 0, which then names whichever of them was made first.
+// Whether the MIB of \a codec leads back to a codec of the same name. Some codec builds
+// give codecs without a MIB of their own the MIB 0, which then names whichever of them was
+// made first: those are told apart by their names.
 bool hasOwnMib(const QTextCodec *codec)
 {
     if (codec->mibEnum() <= 0) {
@@ -92,11 +92,17 @@ bool hasOwnMib(const QTextCodec *codec)
     return byMib && byMib->name() == codec->name();
 }
 
-// Some codec builds hold several objects for one codec (one per MIB alias): every lookup
-// returns the one its MIB gives, so codecs compare equal by pointer.
+// Some codec builds hold several objects for one codec (one per alias): every lookup
+// returns the one its MIB gives, or its name where it has no MIB of its own, so codecs
+// compare equal by pointer.
 QTextCodec *canonical(QTextCodec *codec)
 {
-    return codec && hasOwnMib(codec) ? QTextCodec::codecForMib(codec->mibEnum()) : codec;
+    if (!codec) {
+        return nullptr;
+    }
+    QTextCodec *byKey =
+        hasOwnMib(codec) ? QTextCodec::codecForMib(codec->mibEnum()) : QTextCodec::codecForName(codec->name());
+    return byKey ? byKey : codec;
 }
 
 QTextCodec *lookUp(const QString &name)
@@ -128,9 +134,8 @@ VyCharsetsPrivate::VyCharsetsPrivate()
     , common(ScriptCount, nullptr)
 {
     QSet<QTextCodec *> listed;
-    // A codec is listed once, and only when its MIB leads back to it.
     const auto add = [&](int script, QTextCodec *codec) {
-        if (codec && !listed.contains(codec) && hasOwnMib(codec)) {
+        if (codec && !listed.contains(codec)) {
             listed.insert(codec);
             names[script].append(QString::fromLatin1(codec->name()));
             codecs[script].append(codec);
@@ -145,7 +150,8 @@ VyCharsetsPrivate::VyCharsetsPrivate()
         common[script] = lookUp(QLatin1String(scriptTable[script].common));
     }
     // What is left of Qt's codecs goes to Other, sorted by name. Several MIBs may share
-    // one codec.
+    // one codec. The codecs without a MIB of their own that ICU offers are in the table
+    // above: finding others would mean making every codec under each of its many names.
     QVector<QTextCodec *> others;
     const QList<int> mibs = QTextCodec::availableMibs();
     for (int mib : mibs) {
@@ -185,9 +191,7 @@ int VyCharsetsPrivate::scriptOf(const QTextCodec *codec) const
             return script;
         }
     }
-    // A common encoding left out of the lists (it has no MIB of its own) still belongs to its script.
-    const int script = common.indexOf(key);
-    return codec && script >= 0 ? script : Other;
+    return Other;
 }
 
 QTextCodec *VyCharsetsPrivate::commonCodec(int script) const

@@ -36,6 +36,8 @@ public:
      * One list per writing system, in menu order (Arabic, Baltic, ..., Western European,
      * then Other): entry 0 is the translated script title, the others are that script's
      * encoding names. Every name is known to QTextCodec::codecForName(); each appears once.
+     * Codecs without a MIB number of their own (ICU gives "windows-949", the common Korean
+     * encoding, and the "x-mac-" ones the MIB 0) are listed too: tell codecs apart by name.
      */
     QList<QStringList> encodingsByScript() const;
     /** Every encoding as "Script ( name )", in the order of encodingsByScript(). */

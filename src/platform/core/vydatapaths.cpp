@@ -3,6 +3,7 @@
 
 #include "vydatapaths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,19 @@ QString prefixDataFolder()
 {
     return VyDataPaths::installFolder(QStringLiteral(VY_BUILD_DATADIR), QStringLiteral(VY_DATADIR_FROM_LIBDIR),
                                       QStringLiteral(VY_INSTALL_DATADIR));
+}
+
+// The share folder of the prefix the application runs from (<prefix>/bin/app), where an
+// application installed in a prefix of its own, or run from its build tree, keeps its data.
+QString applicationDataFolder()
+{
+    if (!QCoreApplication::instance()) {
+        return QString();
+    }
+    // Once, with a thread-safe start: the executable does not move, and the lookup may run
+    // on any thread.
+    static const QString folder = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share"));
+    return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 bool exists(const QString &path, QStandardPaths::LocateOptions options)
@@ -63,9 +77,10 @@ QStringList dataFolders()
         }
     }
     if (!QStandardPaths::isTestModeEnabled()) {
-        const QString prefix = QDir::cleanPath(prefixDataFolder());
-        if (!folders.contains(prefix)) {
-            folders.append(prefix);
+        for (const QString &prefix : { applicationDataFolder(), QDir::cleanPath(prefixDataFolder()) }) {
+            if (!prefix.isEmpty() && !folders.contains(prefix)) {
+                folders.append(prefix);
+            }
         }
     }
     return folders;

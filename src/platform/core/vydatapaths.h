@@ -14,10 +14,13 @@
  * files, tips) are looked up.
  *
  * First the generic data folders of the session, most important first
- * (`$XDG_DATA_HOME`, then each folder of `$XDG_DATA_DIRS`), then the `share/` folder of
- * the prefix this library was installed to (found relative to the library's own file,
- * so a moved prefix still works), or the build tree's `share/` folder when the library
- * runs from its build tree. The prefix folder is left out under
+ * (`$XDG_DATA_HOME`, then each folder of `$XDG_DATA_DIRS`); then the application's own
+ * prefix, the `share/` folder beside the folder of its executable (`<prefix>/bin/app`
+ * reads `<prefix>/share`), where it exists, so an application installed in a prefix of
+ * its own or run from its build tree finds its data; then the `share/` folder of the
+ * prefix this library was installed to (found relative to the library's own file, so a
+ * moved prefix still works), or the build tree's `share/` folder when the library runs
+ * from its build tree. Both prefix folders are left out under
  * QStandardPaths::setTestModeEnabled(), so tests see only their own folders.
  */
 namespace VyDataPaths
