@@ -134,6 +134,9 @@ void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
 {
     searchLabel->setText(vyi18ndc("vyprefpanes5", "@label:textbox", "&Search:").toString());
     searchLabel->setBuddy(textSearch);
+    // The label lies outside the fields' stack, where Qt does not look for a field's name.
+    textSearch->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Search by name").toString());
+    keySearch->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Search by shortcut").toString());
     textSearch->setObjectName(QStringLiteral("vy_shortcuts_search"));
     textSearch->setClearButtonEnabled(true);
     textSearch->setPlaceholderText(vyi18ndc("vyprefpanes5", "@info:placeholder", "Name of an action").toString());
@@ -169,6 +172,7 @@ void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
 void VyShortcutsEditorPrivate::setUpTree()
 {
     tree->setObjectName(QStringLiteral("vy_shortcuts_tree"));
+    tree->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Shortcuts").toString());
     tree->setModel(filter);
     tree->setUniformRowHeights(true);
     tree->setSelectionBehavior(QAbstractItemView::SelectItems);

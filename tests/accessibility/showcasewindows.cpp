@@ -3,6 +3,9 @@
 
 #include "showcasewindows.h"
 
+#include <vyaboutdata.h>
+#include <vyaboutdialog.h>
+#include <vyaboutvyradialog.h>
 #include <vyactionmenu.h>
 #include <vycodecaction.h>
 #include <vycolorschememanager.h>
@@ -11,8 +14,11 @@
 #include <vyconfigskeleton.h>
 #include <vyhamburgermenu.h>
 #include <vylanguagebutton.h>
+#include <vylanguagedialog.h>
 #include <vyrecentfilesaction.h>
+#include <vyreportbugdialog.h>
 #include <vyselectaction.h>
+#include <vyshortcutsdialog.h>
 #include <vystandardaction.h>
 #include <vytestenvironment.h>
 #include <vytipdatabase.h>
@@ -239,6 +245,38 @@ VyConfigDialog *ShowcaseWindows::settingsDialog()
     dialog->resize(600, 400);
     shown(dialog);
     return dialog;
+}
+
+QDialog *ShowcaseWindows::shortcutsDialog(QWidget *window)
+{
+    auto *dialog = new VyShortcutsDialog(window);
+    dialog->addCollection(window);
+    dialog->resize(640, 520);
+    shown(dialog);
+    return dialog;
+}
+
+QDialog *ShowcaseWindows::languageDialog()
+{
+    auto *dialog = new VyLanguageDialog;
+    shown(dialog);
+    return dialog;
+}
+
+QList<QDialog *> ShowcaseWindows::aboutDialogs()
+{
+    VyAboutData about(QStringLiteral("vyshowcases"), QStringLiteral("Notes"), QStringLiteral("2.4.1"));
+    about.setShortDescription(QStringLiteral("Notes for the showcases"))
+        .setHomepage(QStringLiteral("https://notes.example.org"))
+        .setBugAddress(QStringLiteral("bugs@notes.example.org"))
+        .setLicense(QStringLiteral("GPL-3.0-or-later"))
+        .addAuthor(QStringLiteral("Ada Quill"), QStringLiteral("Maintainer"), QStringLiteral("ada@notes.example.org"))
+        .addCredit(QStringLiteral("Cleo Margin"), QStringLiteral("Icons"));
+    const QList<QDialog *> dialogs { new VyAboutDialog(about), new VyReportBugDialog(about), new VyAboutVyraDialog };
+    for (QDialog *dialog : dialogs) {
+        shown(dialog);
+    }
+    return dialogs;
 }
 
 QList<QMenu *> ShowcaseWindows::menuTree(QMenu *menu)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+class QDialog;
 class QMainWindow;
 class QMenu;
 class QWidget;
@@ -47,6 +48,15 @@ VyTipDialog *tipDialog(QWidget *parent);
 
 /** A settings dialog with two pages of bound widgets, the first shown. */
 VyConfigDialog *settingsDialog();
+
+/** The shortcut dialog over a window made by commandBar(), holding that window's actions. */
+QDialog *shortcutsDialog(QWidget *window);
+
+/** The dialog that chooses the application's languages. */
+QDialog *languageDialog();
+
+/** The about dialog, the report bug dialog and the box about the platform, of one application. */
+QList<QDialog *> aboutDialogs();
 
 /** The menus of \a window's menu bar, and every submenu below them, depth first. */
 QList<QMenu *> menusOf(const QMainWindow *window);

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
@@ -205,6 +206,7 @@ private Q_SLOTS:
     void languageButtonSaysWhatItChooses();
     void tipDialogNamesTheTipAndItsControls();
     void settingsDialogNamesItsPageList();
+    void shortcutEditorNamesBothSearchFieldsAndItsList();
 
 private:
     std::unique_ptr<VyTestEnvironment> m_environment;
@@ -233,6 +235,14 @@ void tst_VyAccessibility::everyVisibleElementHasAName()
     nameless += namelessIn(tips.get());
     const std::unique_ptr<VyConfigDialog> settings(ShowcaseWindows::settingsDialog());
     nameless += namelessIn(settings.get());
+    const std::unique_ptr<QDialog> shortcuts(ShowcaseWindows::shortcutsDialog(bar.get()));
+    nameless += namelessIn(shortcuts.get());
+    const std::unique_ptr<QDialog> languages(ShowcaseWindows::languageDialog());
+    nameless += namelessIn(languages.get());
+    for (QDialog *dialog : ShowcaseWindows::aboutDialogs()) {
+        const std::unique_ptr<QDialog> owner(dialog);
+        nameless += namelessIn(dialog);
+    }
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1Char('\n'))));
 }
 
@@ -363,6 +373,18 @@ void tst_VyAccessibility::settingsDialogNamesItsPageList()
     QCOMPARE(roleName(first->role()), roleName(QAccessible::ListItem));
     QCOMPARE(first->text(QAccessible::Name), QStringLiteral("General"));
     QVERIFY(first->state().selected);
+}
+
+// The search label stands beside a stack of two fields, where Qt finds no label for either.
+void tst_VyAccessibility::shortcutEditorNamesBothSearchFieldsAndItsList()
+{
+    const std::unique_ptr<QMainWindow> window(ShowcaseWindows::commandBar());
+    const std::unique_ptr<QDialog> dialog(ShowcaseWindows::shortcutsDialog(window.get()));
+    COMPARE_SPOKEN(dialog->findChild<QWidget *>(QStringLiteral("vy_shortcuts_search")), QAccessible::EditableText,
+                   "Search by name");
+    COMPARE_SPOKEN(dialog->findChild<QWidget *>(QStringLiteral("vy_shortcuts_key_search")), QAccessible::EditableText,
+                   "Search by shortcut");
+    COMPARE_SPOKEN(dialog->findChild<QWidget *>(QStringLiteral("vy_shortcuts_tree")), QAccessible::Tree, "Shortcuts");
 }
 
 QTEST_MAIN(tst_VyAccessibility)
