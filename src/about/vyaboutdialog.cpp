@@ -64,6 +64,9 @@ VyAboutDialogPrivate::VyAboutDialogPrivate(VyAboutDialog *dialog, const VyAboutD
     : q(dialog)
 {
     q->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "About %1").subs(aboutData.displayName()).toString());
+    // Made first, so that Tab reaches the header's links before the tabs below it.
+    auto *layout = new QVBoxLayout(q);
+    layout->addLayout(header(aboutData));
     auto *tabs = new QTabWidget(q);
     tabs->setObjectName(QStringLiteral("vy_about_tabs"));
     tabs->addTab(scrolled(aboutPage(aboutData), tabs), vyi18ndc("vyprefpanes5", "@title:tab", "&About").toString());
@@ -83,8 +86,6 @@ VyAboutDialogPrivate::VyAboutDialogPrivate(VyAboutDialog *dialog, const VyAboutD
     VyStandardGuiItem::translateButtonBox(buttons);
     QObject::connect(buttons, &QDialogButtonBox::rejected, q, &QDialog::reject);
 
-    auto *layout = new QVBoxLayout(q);
-    layout->addLayout(header(aboutData));
     layout->addWidget(tabs, 1);
     layout->addWidget(buttons);
     q->resize(q->sizeHint().expandedTo(QSize(520, 400)));

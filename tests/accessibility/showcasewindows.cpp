@@ -3,6 +3,8 @@
 
 #include "showcasewindows.h"
 
+#include <standardmenus.h>
+
 #include <vyaboutdata.h>
 #include <vyaboutdialog.h>
 #include <vyaboutvyradialog.h>
@@ -277,6 +279,14 @@ QList<QDialog *> ShowcaseWindows::aboutDialogs()
         shown(dialog);
     }
     return dialogs;
+}
+
+QMainWindow *ShowcaseWindows::standardMenus()
+{
+    QMainWindow *window = mainWindow(QStringLiteral("Standard menus"));
+    addStandardMenus(window->menuBar(), window);
+    shown(window);
+    return window;
 }
 
 QList<QMenu *> ShowcaseWindows::menuTree(QMenu *menu)

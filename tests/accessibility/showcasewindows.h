@@ -58,6 +58,9 @@ QDialog *languageDialog();
 /** The about dialog, the report bug dialog and the box about the platform, of one application. */
 QList<QDialog *> aboutDialogs();
 
+/** A main window whose menus hold the standard actions as the gallery lays them out. */
+QMainWindow *standardMenus();
+
 /** The menus of \a window's menu bar, and every submenu below them, depth first. */
 QList<QMenu *> menusOf(const QMainWindow *window);
 /** \a menu and every submenu below it, depth first. */

@@ -10,6 +10,7 @@
 #include <vystandardguiitem.h>
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -162,6 +163,39 @@ void VyPageDialogPrivate::forgetPages()
     }
 }
 
+// A widget joins the focus chain when it is made or given a parent, so pages added after the
+// buttons follow them, and Tab reaches OK before the page. The button box itself stands in
+// the chain before its buttons and passes a focus it is given on to one of them: the pages'
+// widgets move up behind the page list, before the button box, and the buttons line up
+// behind it in the order it shows them.
+void VyPageDialogPrivate::placeButtonsLast()
+{
+    Q_Q(VyPageDialog);
+    QWidgetList content;
+    for (QWidget *widget = pageList->nextInFocusChain(); widget && widget != pageList;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && q->isAncestorOf(widget) && !buttonBox->isAncestorOf(widget)) {
+            content.append(widget);
+        }
+    }
+    QWidget *last = pageList;
+    for (QWidget *widget : qAsConst(content)) {
+        QWidget::setTabOrder(last, widget);
+        last = widget;
+    }
+    QWidget *previousButton = nullptr;
+    const QLayout *buttons = buttonBox->layout();
+    for (int i = 0; buttons && i < buttons->count(); ++i) {
+        QWidget *button = buttons->itemAt(i)->widget();
+        if (button && (button->focusPolicy() & Qt::TabFocus)) {
+            if (previousButton) {
+                QWidget::setTabOrder(previousButton, button);
+            }
+            previousButton = button;
+        }
+    }
+}
+
 VyPageDialog::VyPageDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , d_ptr(new VyPageDialogPrivate(this))
@@ -176,6 +210,15 @@ VyPageDialog::~VyPageDialog()
     // The pages are children of the dialog and go after the private object: end the
     // connections that would reach it.
     d->forgetPages();
+}
+
+bool VyPageDialog::event(QEvent *event)
+{
+    Q_D(VyPageDialog);
+    if (event->type() == QEvent::Show) {
+        d->placeButtonsLast();
+    }
+    return QDialog::event(event);
 }
 
 void VyPageDialog::setFaceType(FaceType face)
@@ -222,6 +265,9 @@ VyPageWidgetItem *VyPageDialog::addPage(VyPageWidgetItem *item)
     connect(widget, &QObject::destroyed, this, [d](QObject *object) { d->widgetDestroyed(object); });
     if (!d->current) {
         d->pageList->setCurrentRow(d->pages.size() - 1);
+    }
+    if (isVisible()) {
+        d->placeButtonsLast();
     }
     return item;
 }
