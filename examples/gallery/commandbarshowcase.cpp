@@ -51,7 +51,7 @@ void snapshotOverWindow(ShowcaseRecorder &recorder, QMainWindow *window, VyComma
     auto *label = new QLabel;
     recorder.keep(label);
     label->setPixmap(picture);
-    label->resize(picture.size());
+    label->resize(window->size());
     recorder.snapshot(label, name);
 }
 } // namespace

@@ -32,9 +32,11 @@ bool isReadableFile(const QString &path)
     return info.isFile() && info.isReadable();
 }
 
-QPixmap paintPreview(int side, const QBrush (&backgrounds)[4])
+// A preview of \a side by \a side device-independent pixels for screens of \a ratio.
+QPixmap paintPreview(int side, qreal ratio, const QBrush (&backgrounds)[4])
 {
-    QPixmap pixmap(side, side);
+    QPixmap pixmap(qRound(side * ratio), qRound(side * ratio));
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::black);
     const int half = side / 2;
     // Window, Button, View, Selection: top left, top right, bottom left, bottom right.
@@ -68,9 +70,12 @@ QIcon createPreview(const QString &path)
             backgrounds[i] = builtInBackground(previewSets[i]);
         }
     }
+    // Painted for screens of twice the density as well, so that those are not shown a blurry enlargement.
     QIcon icon;
-    for (int side : { 16, 24 }) {
-        icon.addPixmap(paintPreview(side, backgrounds), QIcon::Normal, QIcon::Off);
+    for (qreal ratio : { 1.0, 2.0 }) {
+        for (int side : { 16, 24 }) {
+            icon.addPixmap(paintPreview(side, ratio, backgrounds), QIcon::Normal, QIcon::Off);
+        }
     }
     return icon;
 }

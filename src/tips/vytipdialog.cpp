@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "vytipdialog.h"
+#include "tipbulb_p.h"
 #include "tiptextbrowser_p.h"
 
 #include <vyconfig.h>
@@ -79,10 +80,7 @@ void VyTipDialogPrivate::build(QWidget *parent)
     auto *tipLayout = new QHBoxLayout;
     buildView();
     tipLayout->addWidget(tipText);
-    auto *bulb = new QLabel(q);
-    bulb->setPixmap(QPixmap(QStringLiteral(":/vyprefpanes/pics/vytip-bulb.png")));
-    bulb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tipLayout->addWidget(bulb);
+    tipLayout->addWidget(new TipBulb(q));
     layout->addLayout(tipLayout);
 
     if (!parent) {
