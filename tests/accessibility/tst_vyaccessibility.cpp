@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -143,6 +144,30 @@ Spoken spokenAs(QObject *object)
         QCOMPARE(spoken.name, QString(expectedName));                                                                  \
     } while (false)
 
+/** Restores the application's menu effects when it goes out of scope. */
+class MenuEffectsGuard
+{
+public:
+    MenuEffectsGuard()
+        : m_general(QApplication::isEffectEnabled(Qt::UI_General))
+        , m_animate(QApplication::isEffectEnabled(Qt::UI_AnimateMenu))
+        , m_fade(QApplication::isEffectEnabled(Qt::UI_FadeMenu))
+    { }
+    ~MenuEffectsGuard()
+    {
+        QApplication::setEffectEnabled(Qt::UI_General, m_general);
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, m_animate);
+        QApplication::setEffectEnabled(Qt::UI_FadeMenu, m_fade);
+    }
+    MenuEffectsGuard(const MenuEffectsGuard &) = delete;
+    MenuEffectsGuard &operator=(const MenuEffectsGuard &) = delete;
+
+private:
+    bool m_general;
+    bool m_animate;
+    bool m_fade;
+};
+
 #ifdef VY_HAVE_PLATFORM_ACCESSIBILITY
 /**
  * As if a screen reader listened, while it lives: Qt keeps its accessible interfaces up to
@@ -207,6 +232,8 @@ private Q_SLOTS:
     void tipDialogNamesTheTipAndItsControls();
     void settingsDialogNamesItsPageList();
     void shortcutEditorNamesBothSearchFieldsAndItsList();
+    void commandBarMovesOnlyWhereMenuEffectsAreOn_data();
+    void commandBarMovesOnlyWhereMenuEffectsAreOn();
 
 private:
     std::unique_ptr<VyTestEnvironment> m_environment;
@@ -385,6 +412,29 @@ void tst_VyAccessibility::shortcutEditorNamesBothSearchFieldsAndItsList()
     COMPARE_SPOKEN(dialog->findChild<QWidget *>(QStringLiteral("vy_shortcuts_key_search")), QAccessible::EditableText,
                    "Search by shortcut");
     COMPARE_SPOKEN(dialog->findChild<QWidget *>(QStringLiteral("vy_shortcuts_tree")), QAccessible::Tree, "Shortcuts");
+}
+
+void tst_VyAccessibility::commandBarMovesOnlyWhereMenuEffectsAreOn_data()
+{
+    QTest::addColumn<bool>("effects");
+    QTest::newRow("effects off") << false;
+    QTest::newRow("menus roll out") << true;
+}
+
+// The bar is a menu: it rolls out only where the application, or the desktop's choice it
+// follows, lets menus move, and otherwise appears at once at its place.
+void tst_VyAccessibility::commandBarMovesOnlyWhereMenuEffectsAreOn()
+{
+    QFETCH(bool, effects);
+    const MenuEffectsGuard guard;
+    QApplication::setEffectEnabled(Qt::UI_General, effects);
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, effects);
+    QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
+    const std::unique_ptr<QMainWindow> window(ShowcaseWindows::commandBar());
+    VyCommandBar *bar = ShowcaseWindows::commandBarOf(window.get());
+    // While it rolls out, an image of it moves in its place and the bar itself is not shown yet.
+    QCOMPARE(bar->isVisible(), !effects);
+    QTRY_VERIFY(bar->isVisible());
 }
 
 QTEST_MAIN(tst_VyAccessibility)
