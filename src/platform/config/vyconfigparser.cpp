@@ -13,27 +13,6 @@ using namespace VyConfigSyntax;
 
 namespace
 {
-/** Compares \a size bytes; keys are short, so eight at a time without a call. */
-bool sameBytes(const char *a, const char *b, int size)
-{
-    int i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 wordA;
-        quint64 wordB;
-        std::memcpy(&wordA, a + i, sizeof wordA);
-        std::memcpy(&wordB, b + i, sizeof wordB);
-        if (wordA != wordB) {
-            return false;
-        }
-    }
-    for (; i < size; ++i) {
-        if (a[i] != b[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 /**
  * Hands out one shared QString per distinct key of a parse, with its hash: groups of one
  * file mostly repeat the same keys, and each copy would cost an allocation. Keys are told
@@ -41,7 +20,7 @@ bool sameBytes(const char *a, const char *b, int size)
  * tend to list their keys in the same order, so the key at the same place in the section
  * before is tried first: one compare of bytes, no hash.
  */
-class KeyInterner
+class VyConfigKeyInterner
 {
 public:
     static constexpr size_t predictionLimit = 65536;
@@ -91,6 +70,27 @@ public:
     }
 
 private:
+    /** Compares \a size bytes; keys are short, so eight at a time without a call. */
+    static bool sameBytes(const char *a, const char *b, int size)
+    {
+        int i = 0;
+        for (; i + 8 <= size; i += 8) {
+            quint64 wordA;
+            quint64 wordB;
+            std::memcpy(&wordA, a + i, sizeof wordA);
+            std::memcpy(&wordB, b + i, sizeof wordB);
+            if (wordA != wordB) {
+                return false;
+            }
+        }
+        for (; i < size; ++i) {
+            if (a[i] != b[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     struct Slot
     {
         QString key;
@@ -376,7 +376,7 @@ private:
     const bool m_isDefault;
     const QString &m_origin;
     const char *m_end = nullptr;
-    KeyInterner m_interner;
+    VyConfigKeyInterner m_interner;
     QVector<int> m_immutableGroups;
     QVector<int> m_touched; ///< every group this file has a section of, once
     std::vector<bool> m_seen;
