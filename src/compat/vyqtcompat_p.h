@@ -16,7 +16,6 @@
 //
 
 #include <QKeySequence>
-#include <QString>
 #include <QVariant>
 #include <QtGlobal>
 
@@ -51,78 +50,4 @@ inline int keyAt(const QKeySequence &sequence, int index)
     return sequence[uint(index)];
 #endif
 }
-
-#if QT_VERSION_MAJOR >= 6
-/** The shared, reference-counted block holding a QString's characters. */
-using StringData = QTypedArrayData<char16_t>;
-
-/**
- * Takes over the block of \a string with its reference, leaving \a string null, so that a
- * single atomic pointer can hold the string. A string that does not own a block from its
- * first character (raw data, a literal, a slice) is copied into one first. Returns nullptr,
- * leaving \a string as it is, when it is empty: Qt 6 keeps no block for those.
- */
-inline StringData *adoptStringData(QString &string)
-{
-    if (string.isEmpty()) {
-        return nullptr;
-    }
-    if (!string.data_ptr().d_ptr() || string.data_ptr().freeSpaceAtBegin() != 0) {
-        string = QString(string.constData(), string.size());
-    }
-    // The caller's reference is a new one; clearing the string drops the string's own.
-    StringData *data = string.data_ptr().d_ptr();
-    data->ref();
-    string = QString();
-    return data;
-}
-
-/** Drops the reference that adoptStringData() handed over. */
-inline void releaseStringData(StringData *data)
-{
-    if (data && !data->deref()) {
-        StringData::deallocate(data);
-    }
-}
-
-/** A string sharing \a data, whose characters are \a length long: no allocation. */
-inline QString shareStringData(StringData *data, int length)
-{
-    data->ref();
-    char16_t *begin = StringData::dataStart(data, alignof(StringData::AlignmentDummy));
-    return QString(QString::DataPointer(data, begin, length));
-}
-#else
-/** The shared, reference-counted block holding a QString's characters. */
-using StringData = QStringData;
-
-/**
- * Takes over the block of \a string with its reference, leaving \a string null, so that a
- * single atomic pointer can hold the string. Never nullptr: Qt 5 has a block for every
- * string, null and empty ones included (shared static ones).
- */
-inline StringData *adoptStringData(QString &string)
-{
-    StringData *data = string.data_ptr();
-    string.data_ptr() = QStringData::sharedNull();
-    return data;
-}
-
-/** Drops the reference that adoptStringData() handed over. */
-inline void releaseStringData(StringData *data)
-{
-    if (data && !data->ref.deref()) {
-        QStringData::deallocate(data);
-    }
-}
-
-/** A string sharing \a data, whose characters are \a length long (the block says so too). */
-inline QString shareStringData(StringData *data, int length)
-{
-    Q_ASSERT(data->size == length);
-    Q_UNUSED(length)
-    data->ref.ref();
-    return QString(QStringDataPtr { data });
-}
-#endif
 } // namespace VyQtCompat
