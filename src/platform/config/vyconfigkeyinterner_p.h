@@ -12,6 +12,7 @@
 //
 
 #include "vyconfighash_p.h"
+#include "vyconfigkey_p.h"
 #include "vyconfigsyntax_p.h"
 
 #include <QString>
@@ -21,8 +22,8 @@
 #include <vector>
 
 /**
- * Hands out one shared QString per distinct key of a parse, with its hash: groups of one
- * file mostly repeat the same keys, and each copy would cost an allocation. Keys are told
+ * Hands out one shared key block per distinct key of a parse, with its hash: groups of one
+ * file mostly repeat the same keys, and each copy would cost memory and an allocation. Keys are told
  * apart by their bytes, which stay in the file buffer for the whole parse. Groups also
  * tend to list their keys in the same order, so the key at the same place in the section
  * before is tried first: one compare of bytes, no hash.
@@ -49,7 +50,7 @@ public:
      * key neither starts with '#' or '[' nor holds '=', and one that ends with ']' is left
      * to the parse.
      */
-    const QString *predictedEntry(const char *begin, const char *end, uint *hash, const char **equals)
+    const VyConfigKey *predictedEntry(const char *begin, const char *end, uint *hash, const char **equals)
     {
         if (m_ordinal >= m_previous.size()) {
             return nullptr;
@@ -64,7 +65,7 @@ public:
     }
 
     /** The key of the next entry line of the section, and its vyConfigHash() in \a hash. */
-    const QString &key(const char *begin, const char *end, uint *hash)
+    const VyConfigKey &key(const char *begin, const char *end, uint *hash)
     {
         const int size = int(end - begin);
         if (m_ordinal < m_previous.size()) {
@@ -100,7 +101,7 @@ private:
 
     struct Slot
     {
-        QString key;
+        VyConfigKey key;
         const char *bytes = nullptr;
         int size = 0;
         uint byteHash = 0; ///< of the bytes, for m_index
@@ -108,7 +109,7 @@ private:
     };
 
     /** The key of \a slot for the next entry line of the section. */
-    const QString &use(int slot, uint *hash)
+    const VyConfigKey &use(int slot, uint *hash)
     {
         // Only the start of a long section is remembered: a file of one key repeated
         // millions of times must not cost memory per line.
@@ -141,11 +142,11 @@ private:
         slot.byteHash = byteHash;
         if (std::all_of(bytes, bytes + size, [](char c) { return uchar(c) < 0x80; })) {
             // ASCII: the hash of the bytes as Latin-1 is the hash of the key.
-            slot.key = QString::fromLatin1(bytes, size);
+            slot.key = VyConfigKey(QString::fromLatin1(bytes, size));
             slot.hash = byteHash;
         } else {
-            slot.key = VyConfigSyntax::utf8(bytes, bytes + size);
-            slot.hash = vyConfigHash(slot.key);
+            slot.key = VyConfigKey(VyConfigSyntax::utf8(bytes, bytes + size));
+            slot.hash = vyConfigHash(slot.key.text());
         }
         m_index[i] = int(m_slots.size());
         m_slots.push_back(std::move(slot));

@@ -18,7 +18,7 @@ void reportMalformed(const QString &origin, int number)
     qCDebug(VYPREFPANES_LOG) << "Malformed line" << number << "kept in" << origin;
 }
 
-inline void storeEntry(VyConfigGroupData &group, const ParsedLine &line, const QString &key, uint hash, int layer,
+inline void storeEntry(VyConfigGroupData &group, const ParsedLine &line, const VyConfigKey &key, uint hash, int layer,
                        bool isDefault)
 {
     VyConfigEntryTable &table = group.entries;
@@ -122,7 +122,7 @@ private:
         }
         uint hash = 0;
         const char *equals = nullptr;
-        const QString *key = m_interner.predictedEntry(begin, end, &hash, &equals);
+        const VyConfigKey *key = m_interner.predictedEntry(begin, end, &hash, &equals);
         if (!key) {
             return false;
         }
@@ -146,7 +146,7 @@ private:
             reportMalformed(m_origin, number);
         } else if (!m_groupLocked) {
             uint hash = 0;
-            const QString &key = m_interner.key(line.keyBegin, line.keyEnd, &hash);
+            const VyConfigKey &key = m_interner.key(line.keyBegin, line.keyEnd, &hash);
             storeEntry(m_data.groups[size_t(m_group)], line, key, hash, m_layer, m_isDefault);
         }
     }
