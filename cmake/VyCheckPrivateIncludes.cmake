@@ -6,8 +6,9 @@
 # Fails when library code includes a private header (*_p.h) of another folder: private
 # headers belong to the folder that implements them, so every subsystem and every
 # library of the platform layer reaches the others through their public headers only.
-# The one exception is the Qt 5/6 compatibility header src/compat/vyqtcompat_p.h, which
-# library sources and private headers may include; public headers never do.
+# The one exception is the Qt 5/6 compatibility header src/platform/compat/vyqtcompat_p.h,
+# which the platform layer's sources and private headers may include; its public headers
+# never do, and neither does VyPrefPanes, which reaches Qt through its public API alone.
 file(GLOB_RECURSE sources LIST_DIRECTORIES false
     "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/include/*.h" "${ROOT}/examples/*.h" "${ROOT}/examples/*.cpp")
 set(violations)
@@ -16,7 +17,7 @@ foreach(source ${sources})
     get_filename_component(folder "${source}" DIRECTORY)
     file(RELATIVE_PATH where "${ROOT}" "${source}")
     set(compat_allowed FALSE)
-    if(where MATCHES "^src/.*(\\.cpp|_p\\.h)$")
+    if(where MATCHES "^src/platform/.*(\\.cpp|_p\\.h)$")
         set(compat_allowed TRUE)
     endif()
     foreach(line ${includes})

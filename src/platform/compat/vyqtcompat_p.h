@@ -7,12 +7,12 @@
 //  W A R N I N G
 //  -------------
 //
-// This file is not part of the VyPlatform or VyPrefPanes API. It exists purely as an
-// implementation detail and may change from version to version without notice.
+// This file is not part of the VyPlatform API. It exists purely as an implementation
+// detail and may change from version to version without notice.
 //
 // The one place where the sources meet the differences between Qt 5.15 and Qt 6: every
 // name below means the same on both, so the code using it has no version tests of its own.
-// Public headers never include it.
+// The platform layer's sources and private headers include it; public headers never do.
 //
 
 #include <QKeySequence>
