@@ -11,6 +11,21 @@
 #include "vyconfigskeletonstringlistitem.h"
 #include "vyconfigskeletonuintitem.h"
 
+// The one instantiation of each item template the library offers: the item headers declare
+// them extern, so applications run this code and share these type informations.
+template class VyConfigSkeletonGenericItem<bool>;
+template class VyConfigSkeletonGenericItem<int>;
+template class VyConfigSkeletonGenericItem<uint>;
+template class VyConfigSkeletonGenericItem<double>;
+template class VyConfigSkeletonGenericItem<QString>;
+template class VyConfigSkeletonGenericItem<QStringList>;
+template class VyConfigSkeletonGenericItem<QDateTime>;
+template class VyConfigSkeletonGenericItem<QColor>;
+template class VyConfigSkeletonGenericItem<QFont>;
+template class VyConfigSkeletonBoundedItem<int>;
+template class VyConfigSkeletonBoundedItem<uint>;
+template class VyConfigSkeletonBoundedItem<double>;
+
 VyConfigSkeletonBoolItem::VyConfigSkeletonBoolItem(const QString &group, const QString &key, bool &reference,
                                                    const bool &defaultValue)
     : VyConfigSkeletonGenericItem<bool>(group, key, reference, defaultValue)
