@@ -32,6 +32,11 @@ void DefaultsIndicator::setShown(QWidget *target, bool shown)
     indicator->showOver();
 }
 
+bool DefaultsIndicator::isShownOver(const QWidget *target)
+{
+    return of(target, indicatorName);
+}
+
 void DefaultsIndicator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

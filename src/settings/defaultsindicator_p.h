@@ -23,6 +23,8 @@ class DefaultsIndicator : public WidgetOverlay
 public:
     /** Shows (creating it) or removes the indicator of \a target. */
     static void setShown(QWidget *target, bool shown);
+    /** Whether \a target carries the indicator. */
+    static bool isShownOver(const QWidget *target);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
