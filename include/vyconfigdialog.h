@@ -82,12 +82,13 @@ public:
      * ignored) by their texts: the widget's own text (a check box, radio button or group
      * box title, the options of a radio group), the labels whose buddy it is, the skeleton
      * item's label, and the tool tips and What's This texts (matched word by word), along
-     * with the page's name and header. Pages with nothing found leave the page list, the
-     * current page moves to the first page found, and the settings found on the shown
-     * page carry a mark: a frame in the color scheme's focus color. Enter or Down moves
-     * the focus to the first setting found, Escape clears the field, the find shortcut
-     * (Ctrl+F) returns to it. The texts are read again after pages are added, removed or
-     * renamed and after a language change, when the search is next used.
+     * with the page's name and header. Pages with nothing found leave the page list, a
+     * current page with nothing found gives way to the first page found, and the settings
+     * found on the page shown carry a mark: a frame in the color scheme's focus color.
+     * Enter or Down moves the focus to the first setting found on that page, Escape clears
+     * the field, the find shortcut (Ctrl+F) returns to it. The texts are read again after
+     * pages are added, removed or renamed and after a language change, when the search is
+     * next used.
      */
     void setSearchEnabled(bool enabled);
 
