@@ -9,6 +9,7 @@
 
 #include <QScopedPointer>
 
+class QAction;
 class VyConfigDialogManager;
 class VyCoreConfigSkeleton;
 class VyPageWidgetItem;
@@ -29,10 +30,17 @@ class VyConfigDialogPrivate;
  * the dialog does not delete itself on close. Subclasses with widgets that are not bound
  * by name override the hooks updateSettings(), updateWidgets(), updateWidgetsDefault(),
  * hasChanged() and isDefault().
+ *
+ * Every bound setting can be found: by a search field over the page list
+ * (setSearchEnabled()), and from a command bar through settingActions(). Both look
+ * through the texts that describe each setting (see setSearchEnabled()) on every page,
+ * pages of settings modules included.
  */
 class VYPREFPANES_EXPORT VyConfigDialog : public VyPageDialog
 {
     Q_OBJECT
+    /** Whether the dialog offers its search field; off initially. */
+    Q_PROPERTY(bool searchEnabled READ isSearchEnabled WRITE setSearchEnabled)
 public:
     /**
      * A dialog registered as \a name (or "SettingsDialog-<address>" when empty), whose
@@ -68,6 +76,37 @@ public:
      * (VyConfigDialogManager::setDefaultsIndicatorsStyled()). Off initially.
      */
     void setDefaultsIndicatorsStyled(bool styled);
+
+    bool isSearchEnabled() const;
+    /**
+     * Shows a search field above the page list (\a enabled) or clears and hides it.
+     *
+     * Typing filters the settings fuzzily (initials, words in any order, case and accents
+     * ignored) by their texts: the widget's own text (a check box, radio button or group
+     * box title, the options of a radio group), the labels whose buddy it is, the skeleton
+     * item's label, and the tool tips and What's This texts (matched word by word), along
+     * with the page's name and header. Pages with nothing found leave the page list, a
+     * current page with nothing found gives way to the first page found, and the settings
+     * found on the page shown carry a mark: a frame in the color scheme's focus color.
+     * Enter or Down moves the focus to the first setting found on that page, Escape clears
+     * the field, the find shortcut (Ctrl+F) returns to it. The texts are read again after
+     * pages are added, removed or renamed and after a language change, when the search is
+     * next used.
+     */
+    void setSearchEnabled(bool enabled);
+
+    /**
+     * One action per bound setting, in page order, for a command bar (as a group named
+     * "Settings", say). Its text is the setting's label (its skeleton item's, else what
+     * the page shows for it) without accelerator marker, its tool tip the setting's; it
+     * shows the dialog at the setting's page, focuses and scrolls to the widget and
+     * flashes its mark once.
+     *
+     * The actions belong to the dialog. After pages change, the next call brings the list
+     * up to date: the actions of settings that stay are the same objects, the others are
+     * deleted once control returns to the event loop. Works with the search field off.
+     */
+    QList<QAction *> settingActions() const;
 
 Q_SIGNALS:
     /** The button states were recomputed after an edit or a button press. */

@@ -88,6 +88,7 @@ int main(int argc, char **argv)
         Ui::EditorPage form;
         form.setupUi(page);
         dialog->addPage(page, vyi18nc("@title:tab", "Editor"), QStringLiteral("accessories-text-editor"));
+        dialog->setSearchEnabled(true); // type "tab" or "auto" to find a setting
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(dialog, &VyConfigDialog::settingsChanged, summary, showSettings);
         dialog->show();

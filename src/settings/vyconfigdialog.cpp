@@ -300,6 +300,34 @@ void VyConfigDialog::setDefaultsIndicatorsStyled(bool styled)
     d->applyIndicatorsToAll();
 }
 
+ConfigDialogSearch *VyConfigDialogPrivate::search() const
+{
+    if (!settingsSearch) {
+        settingsSearch = std::make_unique<ConfigDialogSearch>(q_ptr);
+    }
+    return settingsSearch.get();
+}
+
+bool VyConfigDialog::isSearchEnabled() const
+{
+    Q_D(const VyConfigDialog);
+    return d->settingsSearch && d->settingsSearch->isFieldShown();
+}
+
+void VyConfigDialog::setSearchEnabled(bool enabled)
+{
+    Q_D(VyConfigDialog);
+    if (enabled || d->settingsSearch) {
+        d->search()->setFieldShown(enabled);
+    }
+}
+
+QList<QAction *> VyConfigDialog::settingActions() const
+{
+    Q_D(const VyConfigDialog);
+    return d->search()->settingActions();
+}
+
 VyConfigDialog *VyConfigDialog::exists(const QString &name)
 {
     const DialogList &dialogs = openDialogs();

@@ -8,6 +8,7 @@
 #include <vycodecaction.h>
 #include <vycolorschememanager.h>
 #include <vycommandbar.h>
+#include <vyconfigdialog.h>
 #include <vyconfigviewstatesaver.h>
 #include <vypagedialog.h>
 #include <vypagewidgetitem.h>
@@ -115,6 +116,9 @@ void tst_VyProperties::propertyReadsWritesAndNotifies_data()
     QTest::newRow("VyCModule defaultsIndicatorsVisible") << MakeSubject([](QWidget *owner) {
         return Subject { new VyCModule(owner), true };
     }) << QByteArray("defaultsIndicatorsVisible") << QByteArray("defaultsIndicatorsVisibleChanged(bool)");
+    QTest::newRow("VyConfigDialog searchEnabled") << MakeSubject([](QWidget *owner) {
+        return Subject { new VyConfigDialog(owner, QStringLiteral("properties"), nullptr), true };
+    }) << QByteArray("searchEnabled") << QByteArray();
     QTest::newRow("VySelectAction currentItem") << MakeSubject([](QWidget *owner) {
         auto *select = new VySelectAction(owner);
         select->setItems({ QStringLiteral("Small"), QStringLiteral("Large") });
@@ -171,6 +175,8 @@ void tst_VyProperties::ownPropertiesAreExactlyThese_data()
                                                 QStringLiteral("defaultsIndicatorsVisible") };
     QTest::newRow("VyPageDialog") << &VyPageDialog::staticMetaObject
                                   << QStringList { QStringLiteral("faceType"), QStringLiteral("currentPage") };
+    QTest::newRow("VyConfigDialog") << &VyConfigDialog::staticMetaObject
+                                    << QStringList { QStringLiteral("searchEnabled") };
     QTest::newRow("VyPageWidgetItem") << &VyPageWidgetItem::staticMetaObject
                                       << QStringList { QStringLiteral("name"), QStringLiteral("header"),
                                                        QStringLiteral("icon") };
