@@ -244,6 +244,7 @@ VyConfigDialog *ShowcaseWindows::settingsDialog()
                     QStringLiteral("Looks"));
     // As the dialog's last child the skeleton outlives its pages and managers.
     settings->setParent(dialog);
+    dialog->setSearchEnabled(true);
     dialog->resize(600, 400);
     shown(dialog);
     return dialog;

@@ -46,7 +46,7 @@ QWidget *languageButton();
 /** The tip dialog over a window, showing a tip with a link. */
 VyTipDialog *tipDialog(QWidget *parent);
 
-/** A settings dialog with two pages of bound widgets, the first shown. */
+/** A settings dialog with its search field and two pages of bound widgets, the first shown. */
 VyConfigDialog *settingsDialog();
 
 /** The shortcut dialog over a window made by commandBar(), holding that window's actions. */

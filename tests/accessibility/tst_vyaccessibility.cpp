@@ -25,6 +25,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
+#include <QVariantAnimation>
 
 #include <memory>
 
@@ -230,8 +231,10 @@ private Q_SLOTS:
     void menusAndButtonsOfOurActionsHaveTheirNames();
     void languageButtonSaysWhatItChooses();
     void tipDialogNamesTheTipAndItsControls();
-    void settingsDialogNamesItsPageList();
+    void settingsDialogNamesItsSearchFieldAndPageList();
     void shortcutEditorNamesBothSearchFieldsAndItsList();
+    void searchMarkFadesOnlyWhereEffectsAreOn_data();
+    void searchMarkFadesOnlyWhereEffectsAreOn();
     void commandBarMovesOnlyWhereMenuEffectsAreOn_data();
     void commandBarMovesOnlyWhereMenuEffectsAreOn();
 
@@ -389,9 +392,11 @@ void tst_VyAccessibility::tipDialogNamesTheTipAndItsControls()
     QCOMPARE(buttons, (QStringList { QStringLiteral("Previous"), QStringLiteral("Next"), QStringLiteral("Close") }));
 }
 
-void tst_VyAccessibility::settingsDialogNamesItsPageList()
+void tst_VyAccessibility::settingsDialogNamesItsSearchFieldAndPageList()
 {
     const std::unique_ptr<VyConfigDialog> dialog(ShowcaseWindows::settingsDialog());
+    COMPARE_SPOKEN(dialog->findChild<QLineEdit *>(QStringLiteral("vy_configdialog_search")), QAccessible::EditableText,
+                   "Search settings");
     auto *pages = dialog->findChild<QListWidget *>();
     COMPARE_SPOKEN(pages, QAccessible::List, "Pages");
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(pages);
@@ -412,6 +417,42 @@ void tst_VyAccessibility::shortcutEditorNamesBothSearchFieldsAndItsList()
     COMPARE_SPOKEN(dialog->findChild<QWidget *>(QStringLiteral("vy_shortcuts_key_search")), QAccessible::EditableText,
                    "Search by shortcut");
     COMPARE_SPOKEN(dialog->findChild<QWidget *>(QStringLiteral("vy_shortcuts_tree")), QAccessible::Tree, "Shortcuts");
+}
+
+void tst_VyAccessibility::searchMarkFadesOnlyWhereEffectsAreOn_data()
+{
+    QTest::addColumn<bool>("effects");
+    QTest::newRow("effects off") << false;
+    QTest::newRow("effects on") << true;
+}
+
+// A setting opened from the command bar flashes its search mark; where effects are off the
+// mark does not fade but stays as it is until it goes.
+void tst_VyAccessibility::searchMarkFadesOnlyWhereEffectsAreOn()
+{
+    QFETCH(bool, effects);
+    const MenuEffectsGuard guard;
+    QApplication::setEffectEnabled(Qt::UI_General, effects);
+    const std::unique_ptr<VyConfigDialog> dialog(ShowcaseWindows::settingsDialog());
+    QAction *fontSize = nullptr;
+    for (QAction *action : dialog->settingActions()) {
+        if (action->text().contains(QLatin1String("Font size"))) {
+            fontSize = action;
+        }
+    }
+    QVERIFY(fontSize);
+    fontSize->trigger();
+    auto *setting = dialog->findChild<QWidget *>(QStringLiteral("vycfg_FontSize"));
+    QWidget *mark = setting->findChild<QWidget *>(QStringLiteral("_vy_search_match"));
+    QVERIFY(mark);
+    auto *flash = mark->findChild<QVariantAnimation *>();
+    QVERIFY(flash);
+    // Moved through by hand: no event loop runs between the pictures.
+    flash->setCurrentTime(0);
+    const QImage start = mark->grab().toImage();
+    flash->setCurrentTime(flash->duration() / 2);
+    const QImage halfway = mark->grab().toImage();
+    QCOMPARE(halfway == start, !effects);
 }
 
 void tst_VyAccessibility::commandBarMovesOnlyWhereMenuEffectsAreOn_data()

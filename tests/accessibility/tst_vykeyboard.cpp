@@ -123,8 +123,9 @@ DialogCase settingsCase()
     dialog->findChild<QSpinBox *>()->setValue(12);
     return { std::unique_ptr<QWidget>(dialog),
              dialog,
-             { QStringLiteral("vy_pagedialog_list"), QStringLiteral("vycfg_FontSize"),
-               QStringLiteral("vycfg_LineNumbers"), QStringLiteral("vycfg_WrapMode") } };
+             { QStringLiteral("vy_configdialog_search"), QStringLiteral("vy_pagedialog_list"),
+               QStringLiteral("vycfg_FontSize"), QStringLiteral("vycfg_LineNumbers"),
+               QStringLiteral("vycfg_WrapMode") } };
 }
 
 DialogCase tipCase()

@@ -68,8 +68,8 @@ private Q_SLOTS:
     void everySchemeIsShipped();
     void textIsReadableInEverySetAndState_data();
     void textIsReadableInEverySetAndState();
-    void defaultsIndicatorStandsOutFromDialogAndFields_data();
-    void defaultsIndicatorStandsOutFromDialogAndFields();
+    void settingMarksStandOutFromDialogAndFields_data();
+    void settingMarksStandOutFromDialogAndFields();
 };
 
 void tst_VySchemeContrast::everySchemeIsShipped()
@@ -119,7 +119,7 @@ void tst_VySchemeContrast::textIsReadableInEverySetAndState()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
 }
 
-void tst_VySchemeContrast::defaultsIndicatorStandsOutFromDialogAndFields_data()
+void tst_VySchemeContrast::settingMarksStandOutFromDialogAndFields_data()
 {
     QTest::addColumn<QString>("path");
     for (const QString &path : shippedSchemes()) {
@@ -127,18 +127,31 @@ void tst_VySchemeContrast::defaultsIndicatorStandsOutFromDialogAndFields_data()
     }
 }
 
-// The frame of a setting that differs from its default is drawn in the view's neutral color
-// over the field and the dialog around it.
-void tst_VySchemeContrast::defaultsIndicatorStandsOutFromDialogAndFields()
+// The frames of a setting that differs from its default (the view's neutral color) and of
+// one the search found (the view's focus color) lie over the field and the dialog around it.
+void tst_VySchemeContrast::settingMarksStandOutFromDialogAndFields()
 {
     QFETCH(QString, path);
     const auto config = openScheme(path);
-    const QColor frame = Scheme(QPalette::Active, Scheme::View, config).foreground(Scheme::ForegroundNeutral).color();
-    for (Scheme::ColorSet set : { Scheme::View, Scheme::Window, Scheme::Button }) {
-        const QColor background = Scheme(QPalette::Active, set, config).background(Scheme::BackgroundNormal).color();
-        const qreal ratio = VyColorUtils::contrastRatio(frame, background);
-        QVERIFY2(ratio >= marks, qPrintable(QStringLiteral("on %1: %2").arg(QLatin1String(setNames[set])).arg(ratio)));
+    const Scheme view(QPalette::Active, Scheme::View, config);
+    const QPair<const char *, QColor> frames[] = {
+        { "defaults mark", view.foreground(Scheme::ForegroundNeutral).color() },
+        { "search mark", view.decoration(Scheme::DecorationFocus).color() },
+    };
+    QStringList failures;
+    for (const auto &mark : frames) {
+        for (Scheme::ColorSet set : { Scheme::View, Scheme::Window, Scheme::Button }) {
+            const QColor background =
+                Scheme(QPalette::Active, set, config).background(Scheme::BackgroundNormal).color();
+            const qreal ratio = VyColorUtils::contrastRatio(mark.second, background);
+            if (ratio < marks) {
+                failures.append(QStringLiteral("%1 on %2: %3")
+                                    .arg(QLatin1String(mark.first), QLatin1String(setNames[set]))
+                                    .arg(ratio, 0, 'f', 2));
+            }
+        }
     }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
 }
 
 QTEST_GUILESS_MAIN(tst_VySchemeContrast)

@@ -171,8 +171,9 @@ void VyPageDialogPrivate::forgetPages()
 void VyPageDialogPrivate::placeButtonsLast()
 {
     Q_Q(VyPageDialog);
+    // What stands between the dialog and its page list (a search field above the list) stays.
     QWidgetList content;
-    for (QWidget *widget = pageList->nextInFocusChain(); widget && widget != pageList;
+    for (QWidget *widget = pageList->nextInFocusChain(); widget && widget != q && widget != pageList;
          widget = widget->nextInFocusChain()) {
         if ((widget->focusPolicy() & Qt::TabFocus) && q->isAncestorOf(widget) && !buttonBox->isAncestorOf(widget)) {
             content.append(widget);
