@@ -145,23 +145,23 @@ Spoken spokenAs(QObject *object)
         QCOMPARE(spoken.name, QString(expectedName));                                                                  \
     } while (false)
 
-/** Restores the application's menu effects when it goes out of scope. */
-class MenuEffectsGuard
+/** Restores the application's user-interface effects when it goes out of scope. */
+class EffectsGuard
 {
 public:
-    MenuEffectsGuard()
+    EffectsGuard()
         : m_general(QApplication::isEffectEnabled(Qt::UI_General))
         , m_animate(QApplication::isEffectEnabled(Qt::UI_AnimateMenu))
         , m_fade(QApplication::isEffectEnabled(Qt::UI_FadeMenu))
     { }
-    ~MenuEffectsGuard()
+    ~EffectsGuard()
     {
         QApplication::setEffectEnabled(Qt::UI_General, m_general);
         QApplication::setEffectEnabled(Qt::UI_AnimateMenu, m_animate);
         QApplication::setEffectEnabled(Qt::UI_FadeMenu, m_fade);
     }
-    MenuEffectsGuard(const MenuEffectsGuard &) = delete;
-    MenuEffectsGuard &operator=(const MenuEffectsGuard &) = delete;
+    EffectsGuard(const EffectsGuard &) = delete;
+    EffectsGuard &operator=(const EffectsGuard &) = delete;
 
 private:
     bool m_general;
@@ -233,10 +233,8 @@ private Q_SLOTS:
     void tipDialogNamesTheTipAndItsControls();
     void settingsDialogNamesItsSearchFieldAndPageList();
     void shortcutEditorNamesBothSearchFieldsAndItsList();
-    void searchMarkFadesOnlyWhereEffectsAreOn_data();
-    void searchMarkFadesOnlyWhereEffectsAreOn();
-    void commandBarMovesOnlyWhereMenuEffectsAreOn_data();
-    void commandBarMovesOnlyWhereMenuEffectsAreOn();
+    void nothingMovesWhereEffectsAreOff_data();
+    void nothingMovesWhereEffectsAreOff();
 
 private:
     std::unique_ptr<VyTestEnvironment> m_environment;
@@ -419,20 +417,29 @@ void tst_VyAccessibility::shortcutEditorNamesBothSearchFieldsAndItsList()
     COMPARE_SPOKEN(dialog->findChild<QWidget *>(QStringLiteral("vy_shortcuts_tree")), QAccessible::Tree, "Shortcuts");
 }
 
-void tst_VyAccessibility::searchMarkFadesOnlyWhereEffectsAreOn_data()
+void tst_VyAccessibility::nothingMovesWhereEffectsAreOff_data()
 {
     QTest::addColumn<bool>("effects");
     QTest::newRow("effects off") << false;
     QTest::newRow("effects on") << true;
 }
 
-// A setting opened from the command bar flashes its search mark; where effects are off the
-// mark does not fade but stays as it is until it goes.
-void tst_VyAccessibility::searchMarkFadesOnlyWhereEffectsAreOn()
+// Where the application, or the desktop's choice it follows, turns effects off: the command
+// bar (a menu) appears at once at its place instead of rolling out, and the search mark of
+// a setting opened from it does not fade but stays as it is until it goes.
+void tst_VyAccessibility::nothingMovesWhereEffectsAreOff()
 {
     QFETCH(bool, effects);
-    const MenuEffectsGuard guard;
+    const EffectsGuard guard;
     QApplication::setEffectEnabled(Qt::UI_General, effects);
+    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, effects);
+    QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
+    const std::unique_ptr<QMainWindow> window(ShowcaseWindows::commandBar());
+    VyCommandBar *bar = ShowcaseWindows::commandBarOf(window.get());
+    // While it rolls out, an image of it moves in its place and the bar itself is not shown yet.
+    QCOMPARE(bar->isVisible(), !effects);
+    QTRY_VERIFY(bar->isVisible());
+
     const std::unique_ptr<VyConfigDialog> dialog(ShowcaseWindows::settingsDialog());
     QAction *fontSize = nullptr;
     for (QAction *action : dialog->settingActions()) {
@@ -453,29 +460,6 @@ void tst_VyAccessibility::searchMarkFadesOnlyWhereEffectsAreOn()
     flash->setCurrentTime(flash->duration() / 2);
     const QImage halfway = mark->grab().toImage();
     QCOMPARE(halfway == start, !effects);
-}
-
-void tst_VyAccessibility::commandBarMovesOnlyWhereMenuEffectsAreOn_data()
-{
-    QTest::addColumn<bool>("effects");
-    QTest::newRow("effects off") << false;
-    QTest::newRow("menus roll out") << true;
-}
-
-// The bar is a menu: it rolls out only where the application, or the desktop's choice it
-// follows, lets menus move, and otherwise appears at once at its place.
-void tst_VyAccessibility::commandBarMovesOnlyWhereMenuEffectsAreOn()
-{
-    QFETCH(bool, effects);
-    const MenuEffectsGuard guard;
-    QApplication::setEffectEnabled(Qt::UI_General, effects);
-    QApplication::setEffectEnabled(Qt::UI_AnimateMenu, effects);
-    QApplication::setEffectEnabled(Qt::UI_FadeMenu, false);
-    const std::unique_ptr<QMainWindow> window(ShowcaseWindows::commandBar());
-    VyCommandBar *bar = ShowcaseWindows::commandBarOf(window.get());
-    // While it rolls out, an image of it moves in its place and the bar itself is not shown yet.
-    QCOMPARE(bar->isVisible(), !effects);
-    QTRY_VERIFY(bar->isVisible());
 }
 
 QTEST_MAIN(tst_VyAccessibility)
