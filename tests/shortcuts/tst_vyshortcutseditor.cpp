@@ -516,6 +516,21 @@ void tst_VyShortcutsEditor::destroyedActionLeavesTheTree()
     editor.addActions(QStringLiteral("Later"), { named(new QAction(QStringLiteral("Zoom Again"), &window), "z", {}) });
     QVERIFY(shownActions(&editor).contains(QStringLiteral("Zoom Again")));
     QVERIFY(editor.save());
+
+    // The action whose cell records keys goes: the recording ends with it, the others still edit.
+    QTreeView *tree = treeOf(&editor);
+    const QModelIndex copyCell = cellOf(&editor, window.copy, ShortcutColumn);
+    tree->setFocus();
+    tree->setCurrentIndex(copyCell);
+    QTest::keyClick(tree, Qt::Key_Return);
+    QTRY_VERIFY(tree->indexWidget(copyCell));
+    const QPointer<QWidget> capture = tree->indexWidget(copyCell);
+    QTest::keyClick(capture, Qt::Key_J, Qt::ControlModifier);
+    delete window.copy;
+    QTRY_VERIFY(!capture);
+    QVERIFY(!shownActions(&editor).contains(QStringLiteral("Copy")));
+    record(&editor, window.open, ShortcutColumn, keys("Ctrl+Alt+O"));
+    QCOMPARE(shown(&editor, window.open, ShortcutColumn), QStringLiteral("Ctrl+Alt+O"));
 }
 
 void tst_VyShortcutsEditor::slotsDeletingTheEditorMidwayAreSafe()
