@@ -59,7 +59,8 @@ public:
     using QWidget::addActions;
     /**
      * Adds every action reachable from \a window: a group per menu of its menu bar and per
-     * submenu (disabled ones too), then its tool bars' and its own actions.
+     * submenu (disabled ones too; an empty menu is sent aboutToShow() first, so that one that
+     * fills itself when shown does), then its tool bars' and its own actions.
      */
     void addCollection(QWidget *window);
     /** The actions shown, in the order of the tree. */

@@ -3,6 +3,8 @@
 
 #include "actionshortcuts_p.h"
 
+#include "guardedactions_p.h"
+
 #include <vylocalizedstring.h>
 #include <vylogging.h>
 #include <vysharedconfig.h>
@@ -34,17 +36,6 @@ bool isReadable(const QKeySequence &sequence)
         }
     }
     return true;
-}
-
-// The actions of a list, guarded: the slots of an action's changed() may delete others.
-QList<QPointer<QAction>> guarded(const QList<QAction *> &actions)
-{
-    QList<QPointer<QAction>> list;
-    list.reserve(actions.size());
-    for (QAction *action : actions) {
-        list.append(action);
-    }
-    return list;
 }
 } // namespace
 
@@ -111,7 +102,8 @@ VyConfigGroup ActionShortcuts::applicationGroup()
 
 void ActionShortcuts::load(const QList<QAction *> &actions, const VyConfigGroup &group)
 {
-    for (const QPointer<QAction> &action : guarded(actions)) {
+    // The slots of an action's changed() may delete others.
+    for (const QPointer<QAction> &action : guardedActions(actions)) {
         if (!action || action->objectName().isEmpty()) {
             continue;
         }

@@ -85,6 +85,19 @@ void tst_VyShortcutsEditor::cleanup()
 void tst_VyShortcutsEditor::collectionGroupsEveryReachableActionByMenu()
 {
     EditorWindow window;
+    // A menu that fills itself when it is about to show, as the command bar expects of it too.
+    QMenu *view = window.menuBar()->addMenu(QStringLiteral("&View"));
+    connect(view, &QMenu::aboutToShow, view, [view] {
+        if (view->isEmpty()) {
+            named(view->addAction(QStringLiteral("Zoom &In")), "view_zoom_in", {});
+        }
+    });
+    // One whose slot deletes it, and an action collected already.
+    QMenu *vanishing = window.menuBar()->addMenu(QStringLiteral("&Window"));
+    connect(vanishing, &QMenu::aboutToShow, vanishing, [vanishing, &window] {
+        delete window.unnamed;
+        delete vanishing;
+    });
     VyShortcutsEditor editor;
     editor.addCollection(&window);
 
@@ -101,7 +114,7 @@ void tst_VyShortcutsEditor::collectionGroupsEveryReachableActionByMenu()
     // Save, also on the tool bar, stays in File; the disabled submenu is there; no separator, no text-less action.
     QCOMPARE(groups,
              (QStringList { QStringLiteral("File: Open..., Save"), QStringLiteral("Open Recent: notes.txt"),
-                            QStringLiteral("Edit: Copy, Unnamed"), QStringLiteral("Main: Zoom"),
+                            QStringLiteral("Edit: Copy"), QStringLiteral("View: Zoom In"), QStringLiteral("Main: Zoom"),
                             QStringLiteral("Other: Quick Search") }));
     QCOMPARE(shown(&editor, window.save, ShortcutColumn), QStringLiteral("Ctrl+S"));
     QCOMPARE(shown(&editor, window.save, AlternateColumn), QStringLiteral("Ctrl+Shift+F12"));
