@@ -122,20 +122,34 @@ void tst_VyLanguageDialog::cleanup()
 void tst_VyLanguageDialog::opensWithTheStoredLanguagesOrTheSystemsLanguage_data()
 {
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QByteArray>("environment"); // LANGUAGE
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("nothing stored: the system's") << QString() << QStringList { QStringLiteral("en_US") };
-    QTest::newRow("a primary language") << QStringLiteral("de") << QStringList { QStringLiteral("de") };
-    QTest::newRow("with fallbacks") << QStringLiteral("de:en_US")
+    QTest::newRow("nothing stored: the system's")
+        << QString() << QByteArray() << QStringList { QStringLiteral("en_US") };
+    QTest::newRow("a primary language") << QStringLiteral("de") << QByteArray("en_US")
+                                        << QStringList { QStringLiteral("de") };
+    QTest::newRow("with fallbacks") << QStringLiteral("de:en_US") << QByteArray()
                                     << QStringList { QStringLiteral("de"), QStringLiteral("en_US") };
-    QTest::newRow("one not installed") << QStringLiteral("fr:de")
+    QTest::newRow("one not installed") << QStringLiteral("fr:de") << QByteArray()
                                        << QStringList { QStringLiteral("fr"), QStringLiteral("de") };
+    QTest::newRow("nothing stored: the environment's")
+        << QString() << QByteArray("fr:en_US") << QStringList { QStringLiteral("fr"), QStringLiteral("en_US") };
+    QTest::newRow("nothing stored: the environment's language codes only")
+        << QString() << QByteArray("../../etc:fr:$HOME:x\ny") << QStringList { QStringLiteral("fr") };
 }
 
 void tst_VyLanguageDialog::opensWithTheStoredLanguagesOrTheSystemsLanguage()
 {
     QFETCH(QString, stored);
+    QFETCH(QByteArray, environment);
     QFETCH(QStringList, shown);
+    const auto setLanguage = [](const QByteArray &value) {
+        value.isNull() ? qunsetenv("LANGUAGE") : qputenv("LANGUAGE", value);
+    };
+    const QByteArray before = qEnvironmentVariableIsSet("LANGUAGE") ? qgetenv("LANGUAGE") : QByteArray();
+    const auto restore = qScopeGuard([&] { setLanguage(before); });
+    setLanguage(environment);
     if (!stored.isEmpty()) {
         store(stored);
     }
