@@ -21,8 +21,20 @@ namespace
 constexpr char defaultsProperty[] = "defaultShortcuts";
 // Read by the standard actions too: a marked action keeps its shortcuts when the standard ones change.
 constexpr char userChoiceProperty[] = "_vyra_user_shortcuts";
-// A stored value holds a few sequences; a hand-edited or hostile one is cut there.
+// A stored value holds a few sequences; a hand-edited or hostile one is cut there, and is
+// read no further than such a value can reach.
 constexpr int maximumStoredSequences = 16;
+constexpr int maximumStoredLength = 2048;
+
+// The start of a stored value that may hold its sequences: all of it, or for a longer one
+// the whole sequences within the length a value can have.
+QString storedStart(const QString &text)
+{
+    if (text.size() <= maximumStoredLength) {
+        return text;
+    }
+    return text.left(qMax(0, text.lastIndexOf(QLatin1String("; "), maximumStoredLength)));
+}
 
 bool isReadable(const QKeySequence &sequence)
 {
@@ -115,7 +127,7 @@ void ActionShortcuts::load(const QList<QAction *> &actions, const VyConfigGroup 
             }
             continue;
         }
-        const QString text = group.readEntry(name, QString());
+        const QString text = storedStart(group.readEntry(name, QString()));
         bool readable = false;
         const QList<QKeySequence> shortcuts = fromStoredText(text, &readable);
         if (!readable) {

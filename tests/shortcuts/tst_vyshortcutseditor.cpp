@@ -426,6 +426,10 @@ void tst_VyShortcutsEditor::loadShortcutsReadsWhatItCan_data()
     QTest::newRow("nothing readable") << QStringLiteral("Ctrl+Nonsense; Shift+Bogus")
                                       << QStringLiteral("Ctrl+S; Ctrl+Shift+F12") << true;
     QTest::newRow("empty") << QString() << QStringLiteral("Ctrl+S; Ctrl+Shift+F12") << true;
+    // A hand-edited or hostile value is read as far as a real one could go, no further.
+    QTest::newRow("huge: the start only") << QStringLiteral("Ctrl+1; Ctrl+2; ")
+            + QStringLiteral("Ctrl+Nonsense; ").repeated(100000) + QStringLiteral("Ctrl+3")
+                                          << QStringLiteral("Ctrl+1; Ctrl+2") << false;
 }
 
 void tst_VyShortcutsEditor::loadShortcutsReadsWhatItCan()
