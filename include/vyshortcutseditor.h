@@ -77,8 +77,8 @@ public:
      * Commits the edits, then stores the shortcuts of the actions that differ from their
      * default in \a group: key = object name, value = the portable text of every key
      * sequence joined with "; ", "none" for an action without shortcut. Keys of actions at
-     * their default are removed. Returns false (with a warning) when \a group is invalid or
-     * the configuration could not be written.
+     * their default are removed. Returns false (with a warning) when \a group is invalid,
+     * the configuration could not be written or an object name cannot be a key of it.
      */
     bool save(VyConfigGroup group);
     /** save() to "Shortcuts" of the application's configuration. */

@@ -147,6 +147,7 @@ bool ActionShortcuts::save(const QList<QAction *> &actions, VyConfigGroup group)
     // Actions sharing an object name share its entry: the first that differs from its default writes it.
     QSet<QString> written;
     QSet<QString> atDefault;
+    bool allWritten = true;
     for (const QAction *action : actions) {
         if (!action || action->objectName().isEmpty()) {
             continue;
@@ -156,8 +157,14 @@ bool ActionShortcuts::save(const QList<QAction *> &actions, VyConfigGroup group)
         if (shortcuts == defaults(action)) {
             atDefault.insert(name);
         } else if (!written.contains(name)) {
-            group.writeEntry(name, toStoredText(shortcuts));
+            const QString text = toStoredText(shortcuts);
+            group.writeEntry(name, text);
             written.insert(name);
+            // The configuration refuses names that cannot be keys, and keeps immutable entries.
+            if (group.readEntry(name, QString()) != text) {
+                qCWarning(VYPREFPANES_LOG) << "The shortcuts of" << name << "cannot be stored under its object name";
+                allWritten = false;
+            }
         }
     }
     for (const QString &name : qAsConst(atDefault)) {
@@ -165,5 +172,5 @@ bool ActionShortcuts::save(const QList<QAction *> &actions, VyConfigGroup group)
             group.deleteEntry(name);
         }
     }
-    return group.sync();
+    return group.sync() && allWritten;
 }

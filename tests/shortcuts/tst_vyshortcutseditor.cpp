@@ -592,6 +592,17 @@ void tst_VyShortcutsEditor::misuseIsRefusedWithAWarning()
     editor.addActions(QStringLiteral("Tools"), { &textless, nullptr });
     QVERIFY(editor.actions().isEmpty());
     QCOMPARE(treeOf(&editor)->model()->rowCount(), 0); // no group without rows
+
+    // An object name that cannot be a key of the configuration: the shortcuts are not stored, and save() says so.
+    QAction odd(QStringLiteral("Odd"));
+    odd.setObjectName(QStringLiteral("view=odd"));
+    odd.setProperty("defaultShortcuts", QVariant::fromValue(QList<QKeySequence>()));
+    odd.setShortcut(keys("Ctrl+Alt+D"));
+    editor.addActions(QStringLiteral("View"), { &odd });
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Not writing the entry \"view=odd\" of the group \"Shortcuts\" - the name cannot be stored");
+    QTest::ignoreMessage(QtWarningMsg, "The shortcuts of \"view=odd\" cannot be stored under its object name");
+    QVERIFY(!editor.save());
 }
 
 QTEST_MAIN(tst_VyShortcutsEditor)
