@@ -345,5 +345,8 @@ void VyLanguageDialog::accept()
                  "the application is started.")
             .toString(),
         QStringLiteral("vy_language_changed"));
-    connect(box, &QDialog::finished, this, [this] { QDialog::accept(); });
+    // Accepted once the message's click is over: the application may delete the dialog, and
+    // the message with it, from its slots of finished().
+    connect(
+        box, &QDialog::finished, this, [this] { QDialog::accept(); }, Qt::QueuedConnection);
 }

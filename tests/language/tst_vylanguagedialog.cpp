@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void opensWithTheStoredLanguagesOrTheSystemsLanguage_data();
     void opensWithTheStoredLanguagesOrTheSystemsLanguage();
     void okStoresTheChoiceForTheNextStartAndSaysSo();
+    void dialogThatTheApplicationDeletesWhenAcceptedGoesSafely();
     void unchangedChoiceClosesWithoutMessage();
     void choiceThatCannotBeStoredKeepsTheDialogOpen();
     void restoreDefaultsRemovesTheStoredChoice();
@@ -185,6 +187,20 @@ void tst_VyLanguageDialog::okStoresTheChoiceForTheNextStartAndSaysSo()
     QCOMPARE(VyLocalizedString::languages(), (QStringList { QStringLiteral("de"), QStringLiteral("en_US") }));
     QCOMPARE(vyi18ndc("vyprefpanes5", "@title:window", "Configure Language").toString(),
              QStringLiteral("Anwendungssprache festlegen"));
+}
+
+void tst_VyLanguageDialog::dialogThatTheApplicationDeletesWhenAcceptedGoesSafely()
+{
+    // The dialog finishes once its message is read: deleting it then takes the message
+    // with it, which must be done with its click by then (valgrind sees it otherwise).
+    QPointer<VyLanguageDialog> dialog = new VyLanguageDialog;
+    connect(dialog, &QDialog::finished, this, [&dialog] { delete dialog.data(); });
+    show(*dialog);
+    pick(languageButtons(*dialog).constFirst(), QStringLiteral("de"));
+    QTest::mouseClick(standardButton(*dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(changedMessage(*dialog));
+    QTest::mouseClick(changedMessage(*dialog)->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
 }
 
 void tst_VyLanguageDialog::unchangedChoiceClosesWithoutMessage()
