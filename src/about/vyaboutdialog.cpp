@@ -80,7 +80,7 @@ VyAboutDialogPrivate::VyAboutDialogPrivate(VyAboutDialog *dialog, const VyAboutD
     }
     if (!aboutData.licenseIdentifier().isEmpty()) {
         tabs->addTab(scrolled(AboutText::license(aboutData), tabs),
-                     vyi18ndc("vyprefpanes5", "@title:tab", "&License").toString());
+                     vyi18ndc("vyprefpanes5", "@title:tab", "&Licence").toString());
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, q);
     VyStandardGuiItem::translateButtonBox(buttons);

@@ -23,7 +23,7 @@
 
 namespace
 {
-// A stored list is short; a hand-edited or hostile one is cut there.
+// A list of languages is short; a hand-edited or hostile one is cut there.
 constexpr int maximumStoredLanguages = 16;
 
 VyConfigGroup localeGroup()
@@ -37,6 +37,22 @@ bool isLanguageCode(const QString &code)
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]{2,8}(_[A-Za-z0-9]{2,8})?(\\.[A-Za-z0-9-]{1,16})?"
                                                            "(@[A-Za-z0-9]{1,16})?$"));
     return pattern.match(code).hasMatch();
+}
+
+// The language codes of \a codes, each once and at most a few, in order; blanks trimmed.
+QStringList languageCodes(const QStringList &codes)
+{
+    QStringList languages;
+    for (const QString &code : codes) {
+        const QString trimmed = code.trimmed();
+        if (isLanguageCode(trimmed) && !languages.contains(trimmed)) {
+            languages.append(trimmed);
+            if (languages.size() == maximumStoredLanguages) {
+                break;
+            }
+        }
+    }
+    return languages;
 }
 
 // A message over \a dialog that the user reads without blocking it; it deletes itself when closed.
@@ -147,7 +163,7 @@ VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
 
     QStringList languages = VyLanguageDialog::storedLanguages();
     if (languages.isEmpty()) {
-        languages = VyLocalizedString::languages();
+        languages = languageCodes(VyLocalizedString::languages()); // LANGUAGE may hold anything
     }
     showLanguages(languages.isEmpty() ? QStringList { systemLanguage() } : languages);
 }
@@ -285,18 +301,7 @@ QStringList VyLanguageDialog::languages() const
 QStringList VyLanguageDialog::storedLanguages()
 {
     const QString stored = localeGroup().readEntry(QStringLiteral("Language"), QString());
-    QStringList languages;
-    const QStringList codes = stored.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (const QString &code : codes) {
-        const QString trimmed = code.trimmed();
-        if (isLanguageCode(trimmed) && !languages.contains(trimmed)) {
-            languages.append(trimmed);
-            if (languages.size() == maximumStoredLanguages) {
-                break;
-            }
-        }
-    }
-    return languages;
+    return languageCodes(stored.split(QLatin1Char(':'), Qt::SkipEmptyParts));
 }
 
 bool VyLanguageDialog::applyStoredLanguages()
@@ -340,5 +345,8 @@ void VyLanguageDialog::accept()
                  "the application is started.")
             .toString(),
         QStringLiteral("vy_language_changed"));
-    connect(box, &QDialog::finished, this, [this] { QDialog::accept(); });
+    // Accepted once the message's click is over: the application may delete the dialog, and
+    // the message with it, from its slots of finished().
+    connect(
+        box, &QDialog::finished, this, [this] { QDialog::accept(); }, Qt::QueuedConnection);
 }

@@ -140,6 +140,18 @@ void VyShortcutsDialog::setConfigGroup(const VyConfigGroup &group)
     d->group = group;
 }
 
+bool VyShortcutsDialog::save(VyConfigGroup group)
+{
+    Q_D(VyShortcutsDialog);
+    // Applying runs the application's slots of the actions' changed(), which may delete the dialog.
+    const QPointer<VyShortcutsDialog> self(this);
+    const bool stored = d->editor->save(group);
+    if (self) {
+        d->updateButtons();
+    }
+    return stored;
+}
+
 void VyShortcutsDialog::setHelp(const QString &anchor, const QString &appname)
 {
     Q_D(VyShortcutsDialog);

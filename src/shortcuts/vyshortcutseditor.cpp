@@ -76,6 +76,7 @@ public:
     void search();
     void focusFirstMatch();
     void editCurrent();
+    void endRecordingOfGoneAction();
     void showContextMenu();
     void assign(const QPersistentModelIndex &cell, const QKeySequence &sequence);
     QList<Conflict> conflictsWith(const QAction *action, const QKeySequence &sequence) const;
@@ -202,6 +203,7 @@ void VyShortcutsEditorPrivate::setUpTree()
         }
     });
     QObject::connect(tree, &QWidget::customContextMenuRequested, q, [this] { showContextMenu(); });
+    QObject::connect(filter, &QAbstractItemModel::layoutAboutToBeChanged, q, [this] { endRecordingOfGoneAction(); });
     // Return edits the current row instead of reaching the dialog's default button.
     addKeyAction(tree, { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) }, [this] { editCurrent(); });
 }
@@ -250,6 +252,18 @@ void VyShortcutsEditorPrivate::editCurrent()
         return;
     }
     tree->edit(current);
+}
+
+// The rows of destroyed actions leave in a relayout. A view cannot close an editor whose
+// cell is gone, and would stay in its editing state for good: the recording ends first.
+void VyShortcutsEditorPrivate::endRecordingOfGoneAction()
+{
+    const QModelIndex current = tree->currentIndex();
+    QWidget *capture = current.isValid() ? tree->indexWidget(current) : nullptr;
+    if (capture && !model->entry(filter->mapToSource(current))) {
+        Q_EMIT tree->itemDelegateForColumn(current.column())
+            ->closeEditor(capture, QAbstractItemDelegate::RevertModelCache);
+    }
 }
 
 void VyShortcutsEditorPrivate::showContextMenu()
