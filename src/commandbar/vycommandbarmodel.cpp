@@ -9,10 +9,11 @@
 #include <QAction>
 #include <QCollator>
 #include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QMenu>
-#include <QSet>
 
+#include <algorithm>
 #include <numeric>
 
 namespace
@@ -67,11 +68,14 @@ void VyCommandBarModel::rebuild(const QVector<VyCommandBar::ActionGroup> &groups
     }
     std::vector<Item> rows;
     rows.reserve(total);
-    QSet<QAction *> placed;
+    QHash<QAction *, size_t> placed;
     placed.reserve(int(std::min<size_t>(total, INT_MAX)));
     for (const VyCommandBar::ActionGroup &group : groups) {
         fill(group.name, group.actions, placed, rows);
     }
+    // A submenu filling itself may have deleted actions placed before it.
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Item &row) { return row.action.isNull(); }),
+               rows.end());
     const QString clearGroup = QCoreApplication::translate("VyCommandBarModel", "Command Bar");
     rows.push_back(newItem(clearGroup, m_clearHistoryAction));
     prepareForFiltering(rows);
@@ -91,8 +95,8 @@ void VyCommandBarModel::updateRankKeys()
     }
 }
 
-void VyCommandBarModel::fill(const QString &groupName, const QList<QAction *> &actions, QSet<QAction *> &placed,
-                             std::vector<Item> &rows)
+void VyCommandBarModel::fill(const QString &groupName, const QList<QAction *> &actions,
+                             QHash<QAction *, size_t> &placed, std::vector<Item> &rows)
 {
     // A submenu filling itself may delete actions of the application, even later ones of this list.
     const QVector<QPointer<QAction>> guarded(actions.cbegin(), actions.cend());
@@ -110,10 +114,12 @@ void VyCommandBarModel::fill(const QString &groupName, const QList<QAction *> &a
             qCWarning(VYPREFPANES_LOG) << "Action" << action << "in group" << groupName << "has no text";
             continue;
         }
-        if (placed.contains(action)) {
+        // An action deleted during the rebuild may have left its address to a new one.
+        const auto found = placed.constFind(action);
+        if (found != placed.cend() && rows[found.value()].action) {
             continue;
         }
-        placed.insert(action);
+        placed.insert(action, rows.size());
         rows.push_back(newItem(groupName, action));
     }
 }

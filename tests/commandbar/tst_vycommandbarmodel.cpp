@@ -77,6 +77,7 @@ private Q_SLOTS:
     void emptyGroupListGivesOnlyTheClearHistoryRow();
     void disabledSubmenuContributesNothing();
     void emptySubmenuIsAskedToFillItselfOnce();
+    void submenuFillingItselfMayDeleteARowAlreadyPlaced();
     void actionInTwoGroupsIsListedOnceUnderTheFirst();
     void separatorIsARowButAnActionWithoutTextIsWarnedAbout();
     void rolesShowTextShortcutIconAndTooltip();
@@ -141,6 +142,20 @@ void tst_VyCommandBarModel::emptySubmenuIsAskedToFillItselfOnce()
     f.rebuild({ Group { QStringLiteral("File"), { menu.menuAction() } } });
     QCOMPARE(aboutToShow.count(), 1);
     QCOMPARE(f.model.rowCount(), 3);
+}
+
+void tst_VyCommandBarModel::submenuFillingItselfMayDeleteARowAlreadyPlaced()
+{
+    CommandBarModelFixture f;
+    auto *doomed = new QAction(QStringLiteral("Doomed"));
+    QMenu menu(QStringLiteral("Lazy"));
+    connect(&menu, &QMenu::aboutToShow, &menu, [&menu, doomed]() {
+        delete doomed;
+        // The allocator may hand the freed address to the new action: it is a row all the same.
+        menu.addAction(QStringLiteral("Filled"));
+    });
+    f.rebuild({ Group { QStringLiteral("G"), { doomed, menu.menuAction(), f.action(QStringLiteral("Kept")) } } });
+    QCOMPARE(displayTexts(f.model), (QStringList { "Lazy: Filled", "G: Kept", "Command Bar: Clear History" }));
 }
 
 void tst_VyCommandBarModel::actionInTwoGroupsIsListedOnceUnderTheFirst()
