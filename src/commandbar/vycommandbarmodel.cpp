@@ -48,6 +48,103 @@ QList<QAction *> submenuActions(QMenu *menu)
     }
     return actions;
 }
+
+/**
+ * Collects the rows of groups of actions, depth first through their submenus. The walk keeps
+ * its own stack and visits every menu once, so menus that contain themselves, directly or
+ * through others, end. A submenu filling itself may delete any action of the application,
+ * so every action is held by a guard until it is placed.
+ */
+class RowCollector
+{
+public:
+    explicit RowCollector(size_t expected)
+    {
+        m_rows.reserve(expected);
+        m_placed.reserve(int(std::min<size_t>(expected, INT_MAX)));
+    }
+
+    void collect(const QString &groupName, const QList<QAction *> &actions);
+    /** The rows collected, without those whose action was deleted meanwhile. */
+    std::vector<VyCommandBarModel::Item> takeRows();
+
+private:
+    struct Level
+    {
+        QString groupName;
+        QVector<QPointer<QAction>> actions;
+        int next = 0;
+    };
+
+    bool firstVisit(QMenu *menu);
+    void place(const QString &groupName, QAction *action);
+
+    std::vector<VyCommandBarModel::Item> m_rows;
+    QHash<QAction *, size_t> m_placed; // the row of every action placed
+    QHash<QMenu *, QPointer<QMenu>> m_visited;
+};
+
+void RowCollector::collect(const QString &groupName, const QList<QAction *> &actions)
+{
+    std::vector<Level> stack;
+    stack.push_back(Level { groupName, QVector<QPointer<QAction>>(actions.cbegin(), actions.cend()) });
+    while (!stack.empty()) {
+        Level &level = stack.back();
+        if (level.next == level.actions.size()) {
+            stack.pop_back();
+            continue;
+        }
+        QAction *action = level.actions[level.next++].data();
+        if (!action || !action->isEnabled()) {
+            continue;
+        }
+        if (QMenu *menu = action->menu()) {
+            if (firstVisit(menu)) {
+                QString title = menu->title();
+                const QList<QAction *> submenu = submenuActions(menu);
+                stack.push_back(
+                    Level { std::move(title), QVector<QPointer<QAction>>(submenu.cbegin(), submenu.cend()) });
+            }
+            continue;
+        }
+        place(level.groupName, action);
+    }
+}
+
+// A menu deleted during the walk may have left its address to a new one.
+bool RowCollector::firstVisit(QMenu *menu)
+{
+    QPointer<QMenu> &visited = m_visited[menu];
+    if (visited) {
+        return false;
+    }
+    visited = menu;
+    return true;
+}
+
+void RowCollector::place(const QString &groupName, QAction *action)
+{
+    if (action->text().isEmpty() && !action->isSeparator()) {
+        qCWarning(VYPREFPANES_LOG) << "Action" << action << "in group" << groupName << "has no text";
+        return;
+    }
+    // An action deleted during the walk may have left its address to a new one.
+    const auto found = m_placed.constFind(action);
+    if (found != m_placed.cend() && m_rows[found.value()].action) {
+        return;
+    }
+    m_placed.insert(action, m_rows.size());
+    m_rows.push_back(newItem(groupName, action));
+}
+
+std::vector<VyCommandBarModel::Item> RowCollector::takeRows()
+{
+    m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(),
+                                [](const VyCommandBarModel::Item &row) { return row.action.isNull(); }),
+                 m_rows.end());
+    m_placed.clear();
+    return std::move(m_rows);
+}
 } // namespace
 
 VyCommandBarModel::VyCommandBarModel(QObject *parent)
@@ -66,16 +163,11 @@ void VyCommandBarModel::rebuild(const QVector<VyCommandBar::ActionGroup> &groups
     for (const VyCommandBar::ActionGroup &group : groups) {
         total += size_t(group.actions.size());
     }
-    std::vector<Item> rows;
-    rows.reserve(total);
-    QHash<QAction *, size_t> placed;
-    placed.reserve(int(std::min<size_t>(total, INT_MAX)));
+    RowCollector collector(total);
     for (const VyCommandBar::ActionGroup &group : groups) {
-        fill(group.name, group.actions, placed, rows);
+        collector.collect(group.name, group.actions);
     }
-    // A submenu filling itself may have deleted actions placed before it.
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const Item &row) { return row.action.isNull(); }),
-               rows.end());
+    std::vector<Item> rows = collector.takeRows();
     const QString clearGroup = QCoreApplication::translate("VyCommandBarModel", "Command Bar");
     rows.push_back(newItem(clearGroup, m_clearHistoryAction));
     prepareForFiltering(rows);
@@ -92,35 +184,6 @@ void VyCommandBarModel::updateRankKeys()
     m_rankKeys.resize(m_rows.size());
     for (size_t row = 0; row < m_rows.size(); ++row) {
         m_rankKeys[row] = rankKey(m_rows[row].score, m_rows[row].collationRank);
-    }
-}
-
-void VyCommandBarModel::fill(const QString &groupName, const QList<QAction *> &actions,
-                             QHash<QAction *, size_t> &placed, std::vector<Item> &rows)
-{
-    // A submenu filling itself may delete actions of the application, even later ones of this list.
-    const QVector<QPointer<QAction>> guarded(actions.cbegin(), actions.cend());
-    for (const QPointer<QAction> &guard : guarded) {
-        QAction *action = guard.data();
-        if (!action || !action->isEnabled()) {
-            continue;
-        }
-        if (QMenu *menu = action->menu()) {
-            const QString title = menu->title();
-            fill(title, submenuActions(menu), placed, rows);
-            continue;
-        }
-        if (action->text().isEmpty() && !action->isSeparator()) {
-            qCWarning(VYPREFPANES_LOG) << "Action" << action << "in group" << groupName << "has no text";
-            continue;
-        }
-        // An action deleted during the rebuild may have left its address to a new one.
-        const auto found = placed.constFind(action);
-        if (found != placed.cend() && rows[found.value()].action) {
-            continue;
-        }
-        placed.insert(action, rows.size());
-        rows.push_back(newItem(groupName, action));
     }
 }
 

@@ -85,9 +85,6 @@ public:
     quint64 rankKey(int row) const { return m_rankKeys[size_t(row)]; }
 
 private:
-    // placed: the row of every action placed so far.
-    void fill(const QString &groupName, const QList<QAction *> &actions, QHash<QAction *, size_t> &placed,
-              std::vector<Item> &rows);
     static void prepareForFiltering(std::vector<Item> &rows);
     void applyHistory(std::vector<Item> &rows) const;
 

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void disabledSubmenuContributesNothing();
     void emptySubmenuIsAskedToFillItselfOnce();
     void submenuFillingItselfMayDeleteARowAlreadyPlaced();
+    void menusContainingThemselvesAreVisitedOnce();
     void actionInTwoGroupsIsListedOnceUnderTheFirst();
     void separatorIsARowButAnActionWithoutTextIsWarnedAbout();
     void rolesShowTextShortcutIconAndTooltip();
@@ -156,6 +157,27 @@ void tst_VyCommandBarModel::submenuFillingItselfMayDeleteARowAlreadyPlaced()
     });
     f.rebuild({ Group { QStringLiteral("G"), { doomed, menu.menuAction(), f.action(QStringLiteral("Kept")) } } });
     QCOMPARE(displayTexts(f.model), (QStringList { "Lazy: Filled", "G: Kept", "Command Bar: Clear History" }));
+}
+
+void tst_VyCommandBarModel::menusContainingThemselvesAreVisitedOnce()
+{
+    CommandBarModelFixture f;
+    QMenu itself(QStringLiteral("Itself"));
+    itself.addAction(QStringLiteral("Own"));
+    itself.addAction(itself.menuAction());
+    QMenu first(QStringLiteral("First"));
+    QMenu second(QStringLiteral("Second"));
+    QSignalSpy aboutToShow(&second, &QMenu::aboutToShow);
+    first.addAction(QStringLiteral("One"));
+    first.addAction(second.menuAction());
+    connect(&second, &QMenu::aboutToShow, &second, [&]() {
+        second.addAction(QStringLiteral("Two"));
+        second.addAction(first.menuAction());
+    });
+    f.rebuild({ Group { QStringLiteral("G"), { itself.menuAction(), first.menuAction(), second.menuAction() } } });
+    QCOMPARE(displayTexts(f.model),
+             (QStringList { "Itself: Own", "First: One", "Second: Two", "Command Bar: Clear History" }));
+    QCOMPARE(aboutToShow.count(), 1);
 }
 
 void tst_VyCommandBarModel::actionInTwoGroupsIsListedOnceUnderTheFirst()
