@@ -124,7 +124,10 @@ bool RowCollector::firstVisit(QMenu *menu)
 
 void RowCollector::place(const QString &groupName, QAction *action)
 {
-    if (action->text().isEmpty() && !action->isSeparator()) {
+    if (action->isSeparator()) {
+        return; // a separator, or a section title, is nothing to run
+    }
+    if (action->text().isEmpty()) {
         qCWarning(VYPREFPANES_LOG) << "Action" << action << "in group" << groupName << "has no text";
         return;
     }

@@ -80,7 +80,7 @@ private Q_SLOTS:
     void submenuFillingItselfMayDeleteARowAlreadyPlaced();
     void menusContainingThemselvesAreVisitedOnce();
     void actionInTwoGroupsIsListedOnceUnderTheFirst();
-    void separatorIsARowButAnActionWithoutTextIsWarnedAbout();
+    void separatorIsNoRowAndAnActionWithoutTextIsWarnedAbout();
     void rolesShowTextShortcutIconAndTooltip();
     void historyRanksRowsNewestHighest_data();
     void historyRanksRowsNewestHighest();
@@ -191,11 +191,13 @@ void tst_VyCommandBarModel::actionInTwoGroupsIsListedOnceUnderTheFirst()
     QCOMPARE(displayTexts(f.model), (QStringList { "Clipboard: Copy", "Edit: Paste", "Command Bar: Clear History" }));
 }
 
-void tst_VyCommandBarModel::separatorIsARowButAnActionWithoutTextIsWarnedAbout()
+void tst_VyCommandBarModel::separatorIsNoRowAndAnActionWithoutTextIsWarnedAbout()
 {
     CommandBarModelFixture f;
     QAction *separator = f.action(QString());
     separator->setSeparator(true);
+    QAction *section = f.action(QStringLiteral("Section"));
+    section->setSeparator(true);
     QAction *nameless = f.action(QString());
     static QStringList warnings;
     warnings.clear();
@@ -205,16 +207,14 @@ void tst_VyCommandBarModel::separatorIsARowButAnActionWithoutTextIsWarnedAbout()
                 warnings.append(message);
             }
         });
-    f.rebuild({ Group { QStringLiteral("View"), { separator, nameless } } });
+    f.rebuild({ Group { QStringLiteral("View"), { separator, section, nameless, f.action(QStringLiteral("Zoom")) } } });
     qInstallMessageHandler(previous);
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^Action QAction\(0x[0-9a-f]+.*\) in group "View" has no text$)"))
                  .match(warnings.constFirst())
                  .hasMatch(),
              qPrintable(warnings.constFirst()));
-    QCOMPARE(f.model.rowCount(), 2);
-    QCOMPARE(f.model.index(0, 0).data(VyCommandBarModel::ActionRole).value<QAction *>(), separator);
-    QCOMPARE(f.model.index(0, 0).data().toString(), QStringLiteral("View: "));
+    QCOMPARE(displayTexts(f.model), (QStringList { "View: Zoom", "Command Bar: Clear History" }));
 }
 
 void tst_VyCommandBarModel::rolesShowTextShortcutIconAndTooltip()
