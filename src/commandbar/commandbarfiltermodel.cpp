@@ -43,9 +43,6 @@ bool CommandBarFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &s
         return false; // the application deleted it: nothing to trigger
     }
     if (!m_pattern.isEmpty()) {
-        if (row.actionStart < 0) {
-            return false;
-        }
         const VyFuzzyMatcher::Result result = VyFuzzyMatcher::match(m_preparedPattern, row.actionPart);
         m_commandModel->setScore(sourceRow, result.score);
         if (!result.matched) {

@@ -7,11 +7,13 @@
 #include <vylogging.h>
 
 #include <QAction>
+#include <QActionEvent>
 #include <QCollator>
 #include <QCoreApplication>
 #include <QHash>
 #include <QIcon>
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
 #include <numeric>
@@ -20,10 +22,10 @@ namespace
 {
 constexpr int MaxHistory = 6;
 
-QString displayTextOf(const QString &groupName, const QAction *action)
+QString displayTextOf(const QString &groupName, const QString &actionText)
 {
     return VyLocalizedString::removeAcceleratorMarker(groupName) + QStringLiteral(": ")
-        + VyLocalizedString::removeAcceleratorMarker(action->text());
+        + VyLocalizedString::removeAcceleratorMarker(actionText);
 }
 
 VyCommandBarModel::Item newItem(const QString &groupName, QAction *action)
@@ -31,7 +33,6 @@ VyCommandBarModel::Item newItem(const QString &groupName, QAction *action)
     VyCommandBarModel::Item item;
     item.groupName = groupName;
     item.action = action;
-    item.displayText = displayTextOf(groupName, action);
     return item;
 }
 
@@ -150,12 +151,42 @@ std::vector<VyCommandBarModel::Item> RowCollector::takeRows()
 }
 } // namespace
 
+/**
+ * Tells the model about actions that change: an action sends itself an ActionChanged event
+ * on every change, which the application's event filters see. One filter serves every row,
+ * where a connection per action would cost more than the whole rebuild.
+ */
+class ActionChangeWatcher : public QObject
+{
+public:
+    explicit ActionChangeWatcher(VyCommandBarModel *model)
+        : QObject(model)
+        , m_model(model)
+    {
+        if (QCoreApplication *application = QCoreApplication::instance()) {
+            application->installEventFilter(this);
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ActionChanged && static_cast<QActionEvent *>(event)->action() == watched) {
+            m_model->noteActionChanged(static_cast<QAction *>(watched));
+        }
+        return false;
+    }
+
+private:
+    VyCommandBarModel *m_model;
+};
+
 VyCommandBarModel::VyCommandBarModel(QObject *parent)
     : QAbstractTableModel(parent)
     , m_clearHistoryAction(new QAction(QIcon::fromTheme(QStringLiteral("edit-clear-history")),
                                        QCoreApplication::translate("VyCommandBarModel", "Clear History"), this))
 {
     connect(m_clearHistoryAction, &QAction::triggered, this, [this]() { m_history = QStringList(); });
+    new ActionChangeWatcher(this);
 }
 
 VyCommandBarModel::~VyCommandBarModel() = default;
@@ -173,13 +204,68 @@ void VyCommandBarModel::rebuild(const QVector<VyCommandBar::ActionGroup> &groups
     std::vector<Item> rows = collector.takeRows();
     const QString clearGroup = QCoreApplication::translate("VyCommandBarModel", "Command Bar");
     rows.push_back(newItem(clearGroup, m_clearHistoryAction));
-    prepareForFiltering(rows);
+    for (Item &row : rows) {
+        prepareRow(row);
+    }
+    rankInLocaleOrder(rows);
     applyHistory(rows);
 
     beginResetModel();
     m_rows.swap(rows);
+    m_rowOf.clear();
+    m_rowOf.reserve(int(m_rows.size()));
+    for (size_t row = 0; row < m_rows.size(); ++row) {
+        m_rowOf.insert(m_rows[row].action, int(row));
+    }
+    m_changedRows.clear();
     updateRankKeys();
     endResetModel();
+}
+
+void VyCommandBarModel::noteActionChanged(QAction *action)
+{
+    const auto found = m_rowOf.constFind(action);
+    if (found == m_rowOf.cend() || m_rows[size_t(found.value())].action != action) {
+        return;
+    }
+    if (m_changedRows.empty()) {
+        // A burst of changes (an application translating all its actions) is taken in once.
+        QTimer::singleShot(0, this, &VyCommandBarModel::applyActionChanges);
+    }
+    m_changedRows.push_back(found.value());
+}
+
+// Prepares the changed rows again, ranks all rows again if a text changed, and tells the
+// views, which filter and sort those rows again.
+void VyCommandBarModel::applyActionChanges()
+{
+    if (m_changedRows.empty()) {
+        return;
+    }
+    std::sort(m_changedRows.begin(), m_changedRows.end());
+    m_changedRows.erase(std::unique(m_changedRows.begin(), m_changedRows.end()), m_changedRows.end());
+    bool textChanged = false;
+    for (const int changed : m_changedRows) {
+        Item &row = m_rows[size_t(changed)];
+        if (row.action) {
+            textChanged = textChanged || row.action->text() != row.actionText;
+            prepareRow(row);
+        }
+    }
+    if (textChanged) {
+        rankInLocaleOrder(m_rows);
+        updateRankKeys();
+    }
+    const QModelIndex first = index(m_changedRows.front(), 0);
+    const QModelIndex last = index(m_changedRows.back(), 1);
+    m_changedRows.clear();
+    Q_EMIT dataChanged(first, last);
+}
+
+QString VyCommandBarModel::displayText(int row) const
+{
+    const Item &item = m_rows[size_t(row)];
+    return displayTextOf(item.groupName, item.action ? item.action->text() : QString());
 }
 
 void VyCommandBarModel::updateRankKeys()
@@ -191,21 +277,25 @@ void VyCommandBarModel::updateRankKeys()
 }
 
 // What the filter model reads on every keystroke: the action part (after the first colon
-// and its blank; a group name with a colon moves the split there), folded; whether there
-// is an icon; and the rank in locale order, from collation keys made once.
-void VyCommandBarModel::prepareForFiltering(std::vector<Item> &rows)
+// and its blank; a group name with a colon moves the split there), folded, and whether there
+// is an icon.
+void VyCommandBarModel::prepareRow(Item &row) const
+{
+    row.actionText = row.action->text();
+    const QString text = displayTextOf(row.groupName, row.actionText);
+    const int colon = text.indexOf(QLatin1Char(':'));
+    row.actionPart = VyFuzzyMatcher::FoldedText(QStringView(text).mid(std::min(colon + 2, int(text.size()))));
+    row.hasIcon = !row.action->icon().isNull();
+}
+
+// The rank of every row's display text in locale order, from collation keys made once.
+void VyCommandBarModel::rankInLocaleOrder(std::vector<Item> &rows) const
 {
     QCollator collator;
     std::vector<QCollatorSortKey> keys;
     keys.reserve(rows.size());
-    for (Item &row : rows) {
-        const int colon = row.displayText.indexOf(QLatin1Char(':'));
-        if (colon >= 0) {
-            row.actionStart = std::min(colon + 2, int(row.displayText.size()));
-            row.actionPart = VyFuzzyMatcher::FoldedText(QStringView(row.displayText).mid(row.actionStart));
-        }
-        row.hasIcon = !row.action->icon().isNull();
-        keys.push_back(collator.sortKey(row.displayText));
+    for (const Item &row : rows) {
+        keys.push_back(collator.sortKey(displayTextOf(row.groupName, row.actionText)));
     }
     std::vector<int> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
@@ -284,7 +374,7 @@ QVariant VyCommandBarModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (index.column() == 0) {
-            return row.displayText;
+            return displayText(index.row());
         }
         return action ? action->shortcut().toString(QKeySequence::PortableText) : QString();
     case Qt::DecorationRole:
@@ -293,8 +383,9 @@ QVariant VyCommandBarModel::data(const QModelIndex &index, int role) const
         }
         return QVariant();
     case Qt::ToolTipRole: {
+        const QString text = displayText(index.row());
         const QString shortcut = action ? action->shortcut().toString(QKeySequence::PortableText) : QString();
-        return shortcut.isEmpty() ? row.displayText : row.displayText + QLatin1Char('\n') + shortcut;
+        return shortcut.isEmpty() ? text : text + QLatin1Char('\n') + shortcut;
     }
     case ActionRole:
         return QVariant::fromValue(row.action.data());

@@ -15,6 +15,7 @@
 #include <vyfuzzymatcher.h>
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
@@ -26,9 +27,10 @@ class QAction;
  * \brief The rows of the command bar: one per reachable, enabled action, shown as
  * "group: text" with the shortcut in column 1, and a last row that clears the history.
  *
- * Each row keeps what filtering and sorting read on every keystroke: the display text,
- * the folded action part and the rank of the display text in locale order (rows of equal
- * text share a rank), all made at rebuild(), when the actions are a snapshot anyway.
+ * The texts shown are built from the actions when asked. Each row keeps what filtering and
+ * sorting read on every keystroke: the folded action part and the rank of the display text
+ * in locale order (rows of equal text share a rank), made at rebuild() and made again when
+ * an action changes while it is listed.
  */
 class VyCommandBarModel : public QAbstractTableModel
 {
@@ -44,9 +46,8 @@ public:
         QString groupName;
         QPointer<QAction> action; // the application's; a deleted one leaves an inert row
         int score = -1;
-        QString displayText; // "group: text" without accelerator markers
-        int actionStart = -1; // where the action part starts; -1 without a colon
-        VyFuzzyMatcher::FoldedText actionPart;
+        QString actionText; // the action's text when the row was last prepared
+        VyFuzzyMatcher::FoldedText actionPart; // the display text after its first ": ", folded
         int collationRank = 0; // position of the display text in locale order among all rows
         bool hasIcon = false;
     };
@@ -70,6 +71,8 @@ public:
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
 
+    /** "group: text" without accelerator markers, from the action's current text. */
+    QString displayText(int row) const;
     /** The row \a row (0 <= row < rowCount()), for the filter model. */
     const Item &item(int row) const { return m_rows[size_t(row)]; }
     /** Stores a score silently, as setData() does. */
@@ -85,7 +88,11 @@ public:
     quint64 rankKey(int row) const { return m_rankKeys[size_t(row)]; }
 
 private:
-    static void prepareForFiltering(std::vector<Item> &rows);
+    friend class ActionChangeWatcher;
+    void noteActionChanged(QAction *action);
+    void applyActionChanges();
+    void prepareRow(Item &row) const;
+    void rankInLocaleOrder(std::vector<Item> &rows) const;
     void applyHistory(std::vector<Item> &rows) const;
 
     static quint64 rankKey(int score, int collationRank)
@@ -97,6 +104,8 @@ private:
     std::vector<Item> m_rows;
     // Kept apart from the rows, so that sorting reads a small array.
     std::vector<quint64> m_rankKeys;
+    QHash<const QAction *, int> m_rowOf; // the row of every listed action
+    std::vector<int> m_changedRows; // rows whose action changed since the last update
     QStringList m_history;
     QAction *m_clearHistoryAction;
 };

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void setDataStoresScoresSilently();
     void validParentHasColumnsButNoRows();
     void deletedActionLeavesAnInertRowThatIsFilteredOut();
+    void renamedActionIsShownFoundAndSortedByItsNewText();
 
     // The filter model
     void emptyPatternAcceptsEveryRow();
@@ -324,6 +325,22 @@ void tst_VyCommandBarModel::deletedActionLeavesAnInertRowThatIsFilteredOut()
     QCOMPARE(f.model.index(0, 1).data().toString(), QString());
     f.proxy.setPattern(QString());
     QCOMPARE(displayTexts(f.proxy), (QStringList { "Command Bar: Clear History", "G: Kept" }));
+}
+
+void tst_VyCommandBarModel::renamedActionIsShownFoundAndSortedByItsNewText()
+{
+    CommandBarModelFixture f;
+    QAction *open = f.action(QStringLiteral("&Open"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    f.rebuild({ Group { QStringLiteral("File"), { open, f.action(QStringLiteral("Print")) } } });
+    open->setText(QStringLiteral("&Welcome Screen"));
+    const QModelIndex row = f.model.index(0, 0);
+    QCOMPARE(row.data().toString(), QStringLiteral("File: Welcome Screen"));
+    QCOMPARE(row.data(Qt::ToolTipRole).toString(), QStringLiteral("File: Welcome Screen\nCtrl+O"));
+    QTRY_COMPARE(displayTexts(f.proxy),
+                 (QStringList { "Command Bar: Clear History", "File: Print", "File: Welcome Screen" }));
+    f.proxy.setPattern(QStringLiteral("welc"));
+    QCOMPARE(displayTexts(f.proxy), QStringList { "File: Welcome Screen" });
 }
 
 void tst_VyCommandBarModel::emptyPatternAcceptsEveryRow()
