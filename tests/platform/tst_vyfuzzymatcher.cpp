@@ -199,6 +199,37 @@ void tst_VyFuzzyMatcher::betterMatchesScoreHigher_data()
     QTest::newRow("umlaut folded in a second term")
         << "datei offnen" << QStringList { "Datei öffnen", "Dateien offline" };
     QTest::newRow("capital umlaut folded") << "uber" << QStringList { "Über", "Umbenennen" };
+
+    // A typed term found as a whole word or a word's start beats its letters spread over
+    // words; a contiguous run beats a gapped one.
+    QTest::newRow("word: a whole word beats five initials")
+        << "print" << QStringList { "Quick Print", "Page Rotate In Normal Text" };
+    QTest::newRow("word: a whole word beats four initials")
+        << "zoom" << QStringList { "Reset Zoom", "Zero Out Overlapping Marks" };
+    QTest::newRow("word: a word's start beats letters over two words")
+        << "cond" << QStringList { "Insert Conditional Text", "Convert Document" };
+    QTest::newRow("word: a word's start beats initials of three words")
+        << "ship" << QStringList { "Shipping Labels", "Show History Panel" };
+    // Terms typed in the order of the text beat the same terms out of order.
+    QTest::newRow("order: two terms") << "tab to text" << QStringList { "Table to Text", "Text to Table" };
+    QTest::newRow("order: abbreviated terms") << "ext man" << QStringList { "Extension Manager", "Manage Extensions" };
+    // Equal matches: less left unmatched first.
+    QTest::newRow("unmatched: fewer letters, ellipsis aside")
+        << "sa" << QStringList { "Save As...", "Save All", "Save a Copy" };
+    QTest::newRow("unmatched: fewer words") << "save as" << QStringList { "Save As", "Save As Template" };
+    // Initials of consecutive words beat initials that skip words or take inner letters.
+    QTest::newRow("initials: consecutive words") << "sw" << QStringList { "Split Window", "Split New Window", "Show" };
+    QTest::newRow("initials: three consecutive words")
+        << "fcs" << QStringList { "Fit Canvas Size", "Fit Canvas to Selection", "Fractal Cells" };
+    // A line "Menu: Command": a match in the command outweighs a stray match on the menu name.
+    QTest::newRow("line: a word in the command beats the menu's start")
+        << "wind" << QStringList { "Filters: Wind...", "Windows: Input Devices" };
+    QTest::newRow("line: initials in the command beat letters across the colon")
+        << "sa" << QStringList { "File: Save As...", "Select: All" };
+    QTest::newRow("line: a term in the command beats the same term as the menu")
+        << "incremental" << QStringList { "Search: Incremental Search", "Incremental Search: Forward Word..." };
+    QTest::newRow("line: words of the command beat the menu's")
+        << "toolbar" << QStringList { "Show/Hide: Tool Bar", "Tool Bar: On the Top" };
 }
 
 void tst_VyFuzzyMatcher::betterMatchesScoreHigher()

@@ -18,29 +18,48 @@ namespace VyFuzzyMatcher
 {
 namespace
 {
-// Scoring. A matched character is worth ScoreMatch plus the bonus of its position; the
-// first character of a term counts its bonus twice. Word starts outweigh a run inside a
-// word plus the gap to the next word, so "sa" in "Save As" takes the two initials.
-constexpr int ScoreMatch = 16;
-constexpr int BonusWhite = 14; // at the text's start or after a blank
-constexpr int BonusDelimiter = 13; // after punctuation: "_", "-", "/", ":", "." ...
-constexpr int BonusCamel = 11; // an upper-case letter after a lower-case one, a digit after a letter
-constexpr int BonusConsecutive = 5; // a character right after the previous match
-constexpr int BonusWordEnd = 8; // a run reaching the end of a word: "fit" takes all of "Fit to"
+// Scoring, per term. A matched character is worth ScoreMatch. A character that starts a run
+// (after a gap, or the term's first) adds the bonus of its position, the term's first
+// character twice: word starts (after a blank or the text's start) most, then starts after
+// punctuation and camel humps. A character that goes on a run adds RunSecond as the run's
+// second character and RunLonger from the third on, so that two initials ("sa" in "Save As")
+// beat a word's first two letters ("Save"), while three letters of a word beat three
+// initials. A run from a word's start to its end (a whole word) adds WordEnd.
+constexpr int ScoreMatch = 64;
+constexpr int BonusWhite = 80;
+constexpr int BonusDelimiter = 72; // after punctuation: "_", "-", "/", ":", "." ...
+constexpr int BonusCamel = 64; // an upper-case letter after a lower-case one, a digit after a letter
 constexpr int FirstCharMultiplier = 2;
-constexpr int GapStart = -3;
-constexpr int GapExtend = -1;
-constexpr int GapMax = -6; // a gap costs at most this: skipping a long word is no worse than a short one
-constexpr int LeadingPenalty = -1; // per unmatched character before the first match
-constexpr int LeadingPenaltyMax = -8;
-constexpr int PrefixBonus = 12; // the text starts with the term
-constexpr int UnmatchedPerPenalty = 5; // -1 per this many characters left unmatched, so of two
-constexpr int UnmatchedPenaltyMax = -4; // equal placements the shorter text wins
+constexpr int RunSecond = 32;
+constexpr int RunLonger = 80;
+constexpr int WordEnd = 32;
+// A gap costs GapStart, and GapExtend for every further character, at most GapMax; every
+// word it skips costs SkipWord on top, so initials of consecutive words beat initials that
+// leave words out. Short words ("to", "of", "a") are left out of initials often: they cost
+// less.
+constexpr int GapStart = -16;
+constexpr int GapExtend = -4;
+constexpr int GapMax = -32;
+constexpr int SkipWord = -24;
+constexpr int SkipShortWord = -8;
+constexpr int ShortWordLength = 3;
+constexpr int LeadingPenalty = -2; // per character before a term's first
+constexpr int LeadingPenaltyMax = -16;
+constexpr int PrefixBonus = 32; // the text (or the command of a line) starts with the term
+// Per pair of consecutive terms that the text holds in the order they were typed.
+constexpr int InOrderBonus = 48;
+// Of two equal matches, the one with fewer words and fewer letters left over ranks first.
+constexpr int PenaltyPerWord = -2;
+constexpr int PenaltyPerUnmatchedLetter = -1;
+constexpr int ShapePenaltyMax = -40;
 constexpr int Unreachable = INT_MIN / 2;
 
 // Terms up to this length are placed by dynamic programming on the stack; longer ones
 // (nobody types them) are placed greedily.
 constexpr int MaxTermLength = 128;
+// The terms whose first position the first pass keeps for the second; more are searched
+// again.
+constexpr int MaxRememberedTerms = 32;
 
 enum Kind : quint8 { Blank, Delimiter, Lower, Upper, Digit, Letter };
 
@@ -69,9 +88,14 @@ Kind kindOf(QChar c)
     return Delimiter;
 }
 
+bool isWordCharacter(Kind kind)
+{
+    return kind != Blank && kind != Delimiter;
+}
+
 int bonusFor(Kind previous, Kind current)
 {
-    if (current == Blank || current == Delimiter) {
+    if (!isWordCharacter(current)) {
         return 0;
     }
     switch (previous) {
@@ -93,7 +117,7 @@ int bonusFor(Kind previous, Kind current)
 // Whether a character of kind \a current is the last of its word when \a next follows.
 bool endsWordBefore(Kind current, Kind next)
 {
-    return next == Blank || next == Delimiter || bonusFor(current, next) > 0;
+    return !isWordCharacter(next) || bonusFor(current, next) > 0;
 }
 
 // The base letter of a character: canonical decompositions followed to their first
@@ -163,8 +187,44 @@ inline const CharTable &charTable()
     return table;
 }
 
+// Where the command of a line "Menu: Command" starts (after the first colon and its blank),
+// 0 for a text without one: a match in the menu name counts half (see Context).
+template<class Text>
+int commandStartOf(const Text &text)
+{
+    const int size = text.size();
+    for (int j = 0; j + 1 < size; ++j) {
+        if (text.at(j) == u':' && text.kind(j + 1) == Blank) {
+            return j + 2;
+        }
+    }
+    return 0;
+}
+
+// The words and the letters (and digits) of the text from \a start on.
+struct Shape
+{
+    int words = 0;
+    int letters = 0;
+};
+
+template<class Text>
+Shape shapeOf(const Text &text, int start)
+{
+    Shape shape;
+    for (int j = start; j < text.size(); ++j) {
+        const Kind kind = text.kind(j);
+        if (isWordCharacter(kind)) {
+            ++shape.letters;
+            shape.words += j == start || bonusFor(text.kind(j - 1), kind) > 0;
+        }
+    }
+    return shape;
+}
+
 // Text accessors for the matcher: a raw text is folded as it is read, a prepared one was
-// folded before.
+// folded before. Each gives the folded character, the kind and the bonus of a position,
+// whether it ends a word, and the command start and shape (kept by a prepared text).
 class RawText
 {
 public:
@@ -175,14 +235,11 @@ public:
     { }
     int size() const { return m_size; }
     char16_t at(int j) const { return m_table.fold(m_text[j]); }
-    int bonus(int j) const
-    {
-        return bonusFor(j > 0 ? m_table.kindAt(m_text[j - 1]) : Blank, m_table.kindAt(m_text[j]));
-    }
-    bool endsWord(int j) const
-    {
-        return j + 1 == m_size || endsWordBefore(m_table.kindAt(m_text[j]), m_table.kindAt(m_text[j + 1]));
-    }
+    Kind kind(int j) const { return m_table.kindAt(m_text[j]); }
+    int bonus(int j) const { return bonusFor(j > 0 ? kind(j - 1) : Blank, kind(j)); }
+    bool endsWord(int j) const { return j + 1 == m_size || endsWordBefore(kind(j), kind(j + 1)); }
+    int commandStart() const { return commandStartOf(*this); }
+    Shape shape(int start) const { return shapeOf(*this, start); }
 #ifdef __SSE2__
     // Which of the Block units from \a start on may fold to \a wanted, one bit each: its
     // ASCII forms and every unit above ASCII (to be checked by the fold table).
@@ -207,22 +264,28 @@ private:
     const CharTable &m_table;
 };
 
-// A prepared text's byte per character: the bonus, and whether the character ends a word.
-constexpr char BonusMask = 0x3f;
-constexpr char EndsWordFlag = 0x40;
+// A prepared text's byte per character: its kind, and whether it ends a word.
+constexpr char KindMask = 0x07;
+constexpr char EndsWordFlag = 0x08;
+constexpr char BonusShift = 4; // the bonus, in steps of 8 points
 
 class PreparedText
 {
 public:
-    PreparedText(const QString &folded, const QByteArray &bonus)
+    PreparedText(const QString &folded, const QByteArray &bonus, int commandStart, Shape shape)
         : m_folded(folded.constData())
         , m_bonus(bonus.constData())
         , m_size(folded.size())
+        , m_commandStart(commandStart)
+        , m_shape(shape)
     { }
     int size() const { return m_size; }
     char16_t at(int j) const { return m_folded[j].unicode(); }
-    int bonus(int j) const { return m_bonus[j] & BonusMask; }
+    Kind kind(int j) const { return Kind(m_bonus[j] & KindMask); }
+    int bonus(int j) const { return (uchar(m_bonus[j]) >> BonusShift) * 8; }
     bool endsWord(int j) const { return m_bonus[j] & EndsWordFlag; }
+    int commandStart() const { return m_commandStart; }
+    Shape shape(int) const { return m_shape; }
 #ifdef __SSE2__
     // Which of the Block units from \a start on are \a wanted, one bit each.
     static constexpr int Block = 8;
@@ -238,6 +301,8 @@ private:
     const QChar *m_folded;
     const char *m_bonus;
     int m_size;
+    int m_commandStart;
+    Shape m_shape;
 };
 
 class Latin1Text
@@ -250,11 +315,11 @@ public:
     { }
     int size() const { return m_size; }
     char16_t at(int j) const { return m_table.folded[m_text[j]]; }
-    int bonus(int j) const { return bonusFor(j > 0 ? m_table.kind[m_text[j - 1]] : Blank, m_table.kind[m_text[j]]); }
-    bool endsWord(int j) const
-    {
-        return j + 1 == m_size || endsWordBefore(m_table.kind[m_text[j]], m_table.kind[m_text[j + 1]]);
-    }
+    Kind kind(int j) const { return m_table.kind[m_text[j]]; }
+    int bonus(int j) const { return bonusFor(j > 0 ? kind(j - 1) : Blank, kind(j)); }
+    bool endsWord(int j) const { return j + 1 == m_size || endsWordBefore(kind(j), kind(j + 1)); }
+    int commandStart() const { return commandStartOf(*this); }
+    Shape shape(int start) const { return shapeOf(*this, start); }
 #ifdef __SSE2__
     // Which of the Block bytes from \a start on may fold to \a wanted, one bit each: its
     // ASCII forms and every byte above ASCII (accented letters fold to ASCII ones), to be
@@ -276,10 +341,23 @@ private:
     const CharTable &m_table;
 };
 
-int leadingPenalty(int position)
+/**
+ * Where a text's command starts. Before it (the menu name of a line "Menu: Command") what a
+ * character gains counts half, so that a match in the command is not outweighed by a stray
+ * one on the menu name; a term's leading characters and the text's prefix are counted from
+ * the part the term starts in.
+ */
+struct Context
 {
-    return std::max(LeadingPenaltyMax, position * LeadingPenalty);
-}
+    int commandStart = 0;
+
+    int gain(int j, int points) const { return j < commandStart ? points / 2 : points; }
+    int leadingPenalty(int j) const
+    {
+        const int anchor = j >= commandStart ? commandStart : 0;
+        return std::max(LeadingPenaltyMax, (j - anchor) * LeadingPenalty);
+    }
+};
 
 // One term of a pattern: its characters folded (in the reader's buffer or a prepared
 // pattern), or, for a raw term too long for the buffer, folded as they are read.
@@ -332,6 +410,7 @@ public:
         term.folded = nullptr;
         return true;
     }
+    void rewind() { m_position = 0; }
 
 private:
     QStringView m_pattern;
@@ -356,6 +435,7 @@ public:
         term.length = int(folded.size());
         return true;
     }
+    void rewind() { m_index = 0; }
 
 private:
     const Pattern &m_pattern;
@@ -408,36 +488,58 @@ int greedyEnd(const Term &term, const Text &text, const CharTable &table, int &f
 }
 
 template<class Text>
-bool hasPrefix(const char16_t *term, int length, const Text &text)
+bool hasPrefixAt(const char16_t *term, int length, const Text &text, int start)
 {
-    if (length > text.size()) {
+    if (length > text.size() - start) {
         return false;
     }
     for (int i = 0; i < length; ++i) {
-        if (text.at(i) != term[i]) {
+        if (text.at(start + i) != term[i]) {
             return false;
         }
     }
     return true;
 }
 
+// A term's best placement: its score and the position of its first character.
+struct Placement
+{
+    int score = Unreachable;
+    int start = -1;
+};
+
 // A single character: its best occurrence, no table needed.
 template<class Text>
-int scoreSingle(char16_t c, int first, const Text &text)
+Placement scoreSingle(char16_t c, int first, const Text &text, const Context &context)
 {
-    int best = Unreachable;
+    Placement best;
     const int size = text.size();
     for (int j = first; j < size; ++j) {
         if (text.at(j) != c) {
             continue;
         }
-        const int score = ScoreMatch + text.bonus(j) * FirstCharMultiplier + leadingPenalty(j);
-        best = std::max(best, score);
-        if (j == 0) {
-            break; // nothing later beats the first character with its full bonus
+        const int score = context.gain(j, ScoreMatch + text.bonus(j) * FirstCharMultiplier) + context.leadingPenalty(j);
+        if (score > best.score) {
+            best = Placement { score, j };
         }
     }
-    return best + (text.at(0) == c ? PrefixBonus : 0);
+    if (context.commandStart < size && text.at(context.commandStart) == c) {
+        best.score += PrefixBonus;
+    }
+    return best;
+}
+
+// What a gap costs for leaving out the word that starts at \a j.
+template<class Text>
+int skipPenalty(const Text &text, int j)
+{
+    const int end = std::min(text.size(), j + ShortWordLength);
+    for (int k = j; k < end; ++k) {
+        if (text.endsWord(k)) {
+            return SkipShortWord;
+        }
+    }
+    return SkipWord;
 }
 
 // Where backtracking needs it, the predecessor column of every cell of the table.
@@ -449,81 +551,103 @@ struct Trace
     int end = -1; // column of the last character in the best placement
 };
 
+// What the placement table keeps of a match in the previous column: whether its run is
+// longer than one character, and whether the run began at a word's start.
+enum RunFlag : quint8 { RunIsLong = 1, RunFromWordStart = 2 };
+
 // The best placement of a term over the columns first..last. Per column and term character
 // it keeps the best score with that character matched in the previous column (a run goes
 // on) and the best with a gap since: a short gap's cost grows with its length, any longer
 // one costs GapMax. Memory is a few values per term character.
 template<bool Tracing, class Text>
-int scorePlacement(const char16_t *term, int length, const Text &text, int first, int last, Trace *trace)
+Placement scorePlacement(const char16_t *term, int length, const Text &text, int first, int last,
+                         const Context &context, Trace *trace)
 {
     int consecutive[MaxTermLength];
+    quint8 runFlags[MaxTermLength];
+    int consecutiveStart[MaxTermLength];
     int growing[MaxTermLength];
+    int growingStart[MaxTermLength];
     int capped[MaxTermLength];
+    int cappedStart[MaxTermLength];
     int growingFrom[Tracing ? MaxTermLength : 1];
     int cappedFrom[Tracing ? MaxTermLength : 1];
     std::fill_n(consecutive, length, Unreachable);
     std::fill_n(growing, length, Unreachable);
     std::fill_n(capped, length, Unreachable);
-    int best = Unreachable;
+    Placement best;
     for (int j = first; j <= last; ++j) {
         const char16_t c = text.at(j);
-        int bonus = -1;
-        int runBonus = 0;
+        const int bonus = text.bonus(j);
+        const int skip = bonus > 0 ? skipPenalty(text, j) : 0; // a gap over this column skips a word
         const int top = std::min(length - 1, j - first);
         for (int i = top; i >= 0; --i) {
             int here = Unreachable;
+            int hereStart = j;
+            quint8 hereFlags = bonus > 0 ? RunFromWordStart : 0;
             int from = -1;
             if (c == term[i]) {
-                if (bonus < 0) {
-                    bonus = text.bonus(j);
-                    runBonus = std::max(bonus, BonusConsecutive) + (text.endsWord(j) ? BonusWordEnd : 0);
-                }
                 if (i == 0) {
-                    here = ScoreMatch + bonus * FirstCharMultiplier + leadingPenalty(j);
+                    here = context.gain(j, ScoreMatch + bonus * FirstCharMultiplier) + context.leadingPenalty(j);
                 } else {
-                    const int run =
-                        consecutive[i - 1] > Unreachable ? consecutive[i - 1] + ScoreMatch + runBonus : Unreachable;
+                    int run = Unreachable;
+                    if (consecutive[i - 1] > Unreachable) {
+                        const quint8 flags = runFlags[i - 1];
+                        const int wholeWord = (flags & RunFromWordStart) && text.endsWord(j) ? WordEnd : 0;
+                        run = consecutive[i - 1]
+                            + context.gain(j, ScoreMatch + (flags & RunIsLong ? RunLonger : RunSecond) + wholeWord);
+                    }
                     const bool fromGrowing = growing[i - 1] >= capped[i - 1];
                     const int gapped = fromGrowing ? growing[i - 1] : capped[i - 1];
-                    const int jump = gapped > Unreachable ? gapped + ScoreMatch + bonus : Unreachable;
-                    if (run >= jump) {
+                    const int jump = gapped > Unreachable ? gapped + context.gain(j, ScoreMatch + bonus) : Unreachable;
+                    if (run >= jump && run > Unreachable) {
                         here = run;
+                        hereStart = consecutiveStart[i - 1];
+                        hereFlags = quint8(RunIsLong | (runFlags[i - 1] & RunFromWordStart));
                         from = j - 1;
-                    } else {
+                    } else if (jump > Unreachable) {
                         here = jump;
+                        hereStart = fromGrowing ? growingStart[i - 1] : cappedStart[i - 1];
                         if constexpr (Tracing) {
                             from = fromGrowing ? growingFrom[i - 1] : cappedFrom[i - 1];
                         }
                     }
                 }
             }
-            // The gap states for the next column: older gaps grow by one, and the match of
-            // the previous column opens a gap.
+            // The gap states for the next column: older gaps grow by one, the match of the
+            // previous column opens a gap, and a gap over a word's start skips the word.
             if (growing[i] > Unreachable) {
-                growing[i] += GapExtend;
+                growing[i] += GapExtend + skip;
+            }
+            if (capped[i] > Unreachable) {
+                capped[i] += skip;
             }
             if (consecutive[i] > Unreachable) {
-                if (consecutive[i] + GapStart > growing[i]) {
-                    growing[i] = consecutive[i] + GapStart;
+                if (consecutive[i] + GapStart + skip > growing[i]) {
+                    growing[i] = consecutive[i] + GapStart + skip;
+                    growingStart[i] = consecutiveStart[i];
                     if constexpr (Tracing) {
                         growingFrom[i] = j - 1;
                     }
                 }
-                if (consecutive[i] + GapMax > capped[i]) {
-                    capped[i] = consecutive[i] + GapMax;
+                if (consecutive[i] + GapMax + skip > capped[i]) {
+                    capped[i] = consecutive[i] + GapMax + skip;
+                    cappedStart[i] = consecutiveStart[i];
                     if constexpr (Tracing) {
                         cappedFrom[i] = j - 1;
                     }
                 }
             }
             consecutive[i] = here;
+            runFlags[i] = hereFlags;
+            consecutiveStart[i] = hereStart;
             if constexpr (Tracing) {
                 if (here > Unreachable) {
                     trace->previous[i * trace->width + (j - first)] = from;
                 }
             }
-            if (i == length - 1 && here > best) {
-                best = here;
+            if (i == length - 1 && here > best.score) {
+                best = Placement { here, hereStart };
                 if constexpr (Tracing) {
                     trace->end = j;
                 }
@@ -535,9 +659,10 @@ int scorePlacement(const char16_t *term, int length, const Text &text, int first
 
 // Scores a term placed greedily: for terms too long for the table.
 template<class Text>
-int scoreGreedy(const Term &term, const Text &text, const CharTable &table, int *positions)
+Placement scoreGreedy(const Term &term, const Text &text, const CharTable &table, const Context &context,
+                      int *positions)
 {
-    int score = 0;
+    Placement placement { 0, -1 };
     int i = 0;
     int previous = -2;
     const int size = text.size();
@@ -547,11 +672,13 @@ int scoreGreedy(const Term &term, const Text &text, const CharTable &table, int 
         }
         const int bonus = text.bonus(j);
         if (i == 0) {
-            score += ScoreMatch + bonus * FirstCharMultiplier + leadingPenalty(j);
+            placement.score += context.gain(j, ScoreMatch + bonus * FirstCharMultiplier) + context.leadingPenalty(j);
+            placement.start = j;
         } else if (previous == j - 1) {
-            score += ScoreMatch + std::max(bonus, BonusConsecutive) + (text.endsWord(j) ? BonusWordEnd : 0);
+            placement.score += context.gain(j, ScoreMatch + (i > 1 ? RunLonger : RunSecond));
         } else {
-            score += ScoreMatch + bonus + std::max(GapMax, GapStart + (j - previous - 2) * GapExtend);
+            placement.score +=
+                context.gain(j, ScoreMatch + bonus) + std::max(GapMax, GapStart + (j - previous - 2) * GapExtend);
         }
         if (positions) {
             positions[i] = j;
@@ -559,49 +686,83 @@ int scoreGreedy(const Term &term, const Text &text, const CharTable &table, int 
         previous = j;
         ++i;
     }
-    return i == term.length ? score : Unreachable;
+    return i == term.length ? placement : Placement();
 }
 
-// The score of one term, or Unreachable when it does not match.
+// The best placement of one term whose first character the in-order search found at \a first.
 template<class Text>
-int scoreTerm(Term &term, const Text &text, const CharTable &table)
+Placement scoreTerm(Term &term, int first, const Text &text, const CharTable &table, const Context &context)
 {
     if (!term.placeable()) {
-        return scoreGreedy(term, text, table, nullptr);
-    }
-    int first = 0;
-    if (greedyEnd(term, text, table, first) < 0) {
-        return Unreachable;
+        return scoreGreedy(term, text, table, context, nullptr);
     }
     term.fold(table);
     if (term.length == 1) {
-        return scoreSingle(term.folded[0], first, text);
+        return scoreSingle(term.folded[0], first, text, context);
     }
     int last = text.size() - 1;
     while (text.at(last) != term.folded[term.length - 1]) {
         --last;
     }
-    const int placed = scorePlacement<false>(term.folded, term.length, text, first, last, nullptr);
-    return placed + (hasPrefix(term.folded, term.length, text) ? PrefixBonus : 0);
+    Placement placement = scorePlacement<false>(term.folded, term.length, text, first, last, context, nullptr);
+    if (hasPrefixAt(term.folded, term.length, text, context.commandStart)) {
+        placement.score += PrefixBonus;
+    }
+    return placement;
+}
+
+// Whether every term is an in-order subsequence of the text: rejects most texts before
+// any is scored, whatever the order of the terms. firsts receives the position of each
+// term's first character, as far as it has room.
+template<class Terms, class Text>
+bool allTermsFound(Terms &terms, const Text &text, const CharTable &table, int *firsts)
+{
+    Term term;
+    for (int index = 0; terms.next(term); ++index) {
+        int first = 0;
+        if (!term.placeable() ? scoreGreedy(term, text, table, Context(), nullptr).start < 0
+                              : greedyEnd(term, text, table, first) < 0) {
+            return false;
+        }
+        if (index < MaxRememberedTerms) {
+            firsts[index] = first;
+        }
+    }
+    return true;
 }
 
 template<class Terms, class Text>
 Result matchText(Terms &terms, const Text &text, const CharTable &table)
 {
+    int firsts[MaxRememberedTerms];
+    if (!allTermsFound(terms, text, table, firsts)) {
+        return Result();
+    }
+    terms.rewind();
+    const Context context { text.commandStart() };
     Result result;
     Term term;
     int matchedCharacters = 0;
-    while (terms.next(term)) {
-        const int score = scoreTerm(term, text, table);
-        if (score == Unreachable) {
-            return Result();
+    int previousStart = -1;
+    for (int index = 0; terms.next(term); ++index) {
+        int first = 0;
+        if (index < MaxRememberedTerms) {
+            first = firsts[index];
+        } else if (term.placeable()) {
+            greedyEnd(term, text, table, first);
         }
-        result.score += score;
+        const Placement placement = scoreTerm(term, first, text, table, context);
+        result.score += placement.score;
+        if (index > 0 && placement.start > previousStart) {
+            result.score += InOrderBonus;
+        }
+        previousStart = placement.start;
         matchedCharacters += term.length;
     }
     if (matchedCharacters > 0) {
-        const int unmatched = std::max(0, text.size() - matchedCharacters);
-        result.score += std::max(UnmatchedPenaltyMax, -(unmatched / UnmatchedPerPenalty));
+        const Shape shape = text.shape(context.commandStart);
+        const int unmatched = std::max(0, shape.letters - matchedCharacters);
+        result.score += std::max(ShapePenaltyMax, shape.words * PenaltyPerWord + unmatched * PenaltyPerUnmatchedLetter);
     }
     result.matched = true;
     return result;
@@ -609,7 +770,8 @@ Result matchText(Terms &terms, const Text &text, const CharTable &table)
 
 // Marks the characters of the best placement of a term (or, when it does not match and
 // partial ranges are wanted, of its longest matching beginning) in matched.
-void markTerm(Term &term, const RawText &text, const CharTable &table, bool partial, QVector<bool> &matched)
+void markTerm(Term &term, const RawText &text, const CharTable &table, const Context &context, bool partial,
+              QVector<bool> &matched)
 {
     int first = 0;
     const bool whole = term.placeable() && greedyEnd(term, text, table, first) >= 0;
@@ -617,6 +779,10 @@ void markTerm(Term &term, const RawText &text, const CharTable &table, bool part
     // Tracing needs length x columns cells; a term too long for the table, or a table too
     // large, falls back to the greedy placement.
     const qint64 cells = qint64(term.length) * (text.size() - first);
+    if (whole && term.length == 1) {
+        matched[scoreSingle(term.folded[0], first, text, context).start] = true;
+        return;
+    }
     if (whole && cells <= (1 << 22)) {
         int last = text.size() - 1;
         while (text.at(last) != term.folded[term.length - 1]) {
@@ -626,7 +792,7 @@ void markTerm(Term &term, const RawText &text, const CharTable &table, bool part
         trace.first = first;
         trace.width = last - first + 1;
         trace.previous.fill(-1, term.length * trace.width);
-        scorePlacement<true>(term.folded, term.length, text, first, last, &trace);
+        scorePlacement<true>(term.folded, term.length, text, first, last, context, &trace);
         for (int i = term.length - 1, j = trace.end; i >= 0 && j >= 0; --i) {
             matched[j] = true;
             j = trace.previous[i * trace.width + (j - first)];
@@ -660,8 +826,12 @@ FoldedText::FoldedText(QStringView text)
     char *bonus = m_bonus.data();
     for (int j = 0; j < raw.size(); ++j) {
         folded[j] = QChar(raw.at(j));
-        bonus[j] = char(raw.bonus(j) | (raw.endsWord(j) ? EndsWordFlag : 0));
+        bonus[j] = char(raw.kind(j) | (raw.endsWord(j) ? EndsWordFlag : 0) | ((raw.bonus(j) / 8) << BonusShift));
     }
+    m_commandStart = raw.commandStart();
+    const Shape shape = raw.shape(m_commandStart);
+    m_words = shape.words;
+    m_letters = shape.letters;
 }
 
 Pattern::Pattern(QStringView pattern)
@@ -696,7 +866,8 @@ Result match(QStringView pattern, const FoldedText &text)
 {
     const CharTable &table = charTable();
     TermReader terms(pattern);
-    return matchText(terms, PreparedText(text.m_folded, text.m_bonus), table);
+    return matchText(
+        terms, PreparedText(text.m_folded, text.m_bonus, text.m_commandStart, { text.m_words, text.m_letters }), table);
 }
 
 Result match(const Pattern &pattern, QStringView text)
@@ -716,7 +887,9 @@ Result match(const Pattern &pattern, QLatin1String text)
 Result match(const Pattern &pattern, const FoldedText &text)
 {
     PreparedTerms terms(pattern);
-    return matchText(terms, PreparedText(text.m_folded, text.m_bonus), charTable());
+    return matchText(terms,
+                     PreparedText(text.m_folded, text.m_bonus, text.m_commandStart, { text.m_words, text.m_letters }),
+                     charTable());
 }
 
 bool matchSimple(QStringView pattern, QStringView text)
@@ -748,11 +921,12 @@ QVector<Range> matchedRanges(QStringView pattern, QStringView text, RangeType ty
     if (!partial && !matchText(allTerms, raw, table).matched) {
         return {};
     }
+    const Context context { raw.commandStart() };
     QVector<bool> matched(raw.size(), false);
     TermReader terms(pattern);
     Term term;
     while (terms.next(term)) {
-        markTerm(term, raw, table, partial, matched);
+        markTerm(term, raw, table, context, partial, matched);
     }
     QVector<Range> ranges;
     for (int j = 0; j < raw.size(); ++j) {

@@ -17,9 +17,13 @@
  * Matching ignores case and diacritics ("offnen" finds "Öffnen"). A pattern with blanks is
  * a set of terms that must all match, in any order ("tab close" finds "Close Tab"). Each
  * term matches when its characters appear in the text in order; the best placement is
- * scored: characters at word starts (after a blank, punctuation, "_", "-", "/", ":"), at
- * camel humps and in runs score more, and so does an exact prefix, while leading
- * unmatched characters and gaps cost. Higher scores are better matches.
+ * scored as a person reads a command: a term found as a whole word or a word's start beats
+ * its letters spread over words, a run beats gapped letters, and initials of consecutive
+ * words beat initials that skip words or take inner letters ("sa" finds "Save As" first).
+ * Terms in the order of the text beat the same terms out of order, and of two equal matches
+ * the text with fewer words and letters left over ranks first. A text "Menu: Command" (the
+ * first colon followed by a blank) is a line: a match in the menu name counts half, so that
+ * it does not outweigh a match in the command. Higher scores are better matches.
  *
  * match() and matchSimple() allocate nothing; call them from any thread.
  */
@@ -73,7 +77,7 @@ private:
 };
 
 /**
- * \brief A text prepared once for many matches: folded characters and word starts.
+ * \brief A text prepared once for many matches: folded characters, word starts and shape.
  *
  * Lists filtered as the user types keep one per row and match the prepared text on every
  * keystroke, so nothing is folded again.
@@ -90,7 +94,10 @@ private:
     friend VYPLATFORM_EXPORT Result match(QStringView pattern, const FoldedText &text);
     friend VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedText &text);
     QString m_folded; // case and diacritics folded, one unit per unit of the text
-    QByteArray m_bonus; // the word-start bonus of each character
+    QByteArray m_bonus; // per character: its kind, whether it ends a word, its word-start bonus
+    int m_commandStart = 0; // where the command of "Menu: Command" starts, 0 without a menu
+    int m_words = 0; // words and letters of the command
+    int m_letters = 0;
 };
 
 /** Scores \a text against \a pattern. An empty pattern matches everything with score 0. */
