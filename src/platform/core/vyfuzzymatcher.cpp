@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
+#include <limits>
+#include <type_traits>
 
 namespace VyFuzzyMatcher
 {
@@ -57,6 +60,8 @@ constexpr int Unreachable = INT_MIN / 2;
 // Terms up to this length are placed by dynamic programming on the stack; longer ones
 // (nobody types them) are placed greedily.
 constexpr int MaxTermLength = 128;
+// Raw texts up to this length are prepared on the stack before the placement reads them.
+constexpr int LocalTextLength = 256;
 // The terms whose first position the first pass keeps for the second; more are searched
 // again.
 constexpr int MaxRememberedTerms = 32;
@@ -88,12 +93,12 @@ Kind kindOf(QChar c)
     return Delimiter;
 }
 
-bool isWordCharacter(Kind kind)
+constexpr bool isWordCharacter(Kind kind)
 {
     return kind != Blank && kind != Delimiter;
 }
 
-int bonusFor(Kind previous, Kind current)
+constexpr int bonusRule(Kind previous, Kind current)
 {
     if (!isWordCharacter(current)) {
         return 0;
@@ -114,10 +119,37 @@ int bonusFor(Kind previous, Kind current)
     return 0;
 }
 
-// Whether a character of kind \a current is the last of its word when \a next follows.
-bool endsWordBefore(Kind current, Kind next)
+// The bonus of a character of kind b after one of kind a, and whether a word ends between
+// them, for every pair of kinds: read for every character, so a table.
+constexpr int KindCount = 6;
+struct KindPair
 {
-    return !isWordCharacter(next) || bonusFor(current, next) > 0;
+    quint8 bonus = 0;
+    bool boundary = false;
+};
+
+constexpr std::array<KindPair, KindCount * KindCount> makeKindPairs()
+{
+    std::array<KindPair, KindCount * KindCount> pairs {};
+    for (int a = 0; a < KindCount; ++a) {
+        for (int b = 0; b < KindCount; ++b) {
+            const int bonus = bonusRule(Kind(a), Kind(b));
+            pairs[size_t(a * KindCount + b)] = KindPair { quint8(bonus), !isWordCharacter(Kind(b)) || bonus > 0 };
+        }
+    }
+    return pairs;
+}
+constexpr std::array<KindPair, KindCount *KindCount> KindPairs = makeKindPairs();
+
+inline int bonusFor(Kind previous, Kind current)
+{
+    return KindPairs[size_t(previous * KindCount + current)].bonus;
+}
+
+// Whether a character of kind \a current is the last of its word when \a next follows.
+inline bool endsWordBefore(Kind current, Kind next)
+{
+    return KindPairs[size_t(current * KindCount + next)].boundary;
 }
 
 // The base letter of a character: canonical decompositions followed to their first
@@ -192,20 +224,34 @@ inline const CharTable &charTable()
 template<class Text>
 int commandStartOf(const Text &text)
 {
-    const int size = text.size();
-    for (int j = 0; j + 1 < size; ++j) {
-        if (text.at(j) == u':' && text.kind(j + 1) == Blank) {
+    for (int j = text.find(u':', 0); j >= 0 && j + 1 < text.size(); j = text.find(u':', j + 1)) {
+        if (text.kind(j + 1) == Blank) {
             return j + 2;
         }
     }
     return 0;
 }
 
-// The words and the letters (and digits) of the text from \a start on.
+// The words and the letters (and digits) of a text from some position on.
 struct Shape
 {
     int words = 0;
     int letters = 0;
+
+    // What is left over when \a matched letters matched: the fewer the better.
+    int penalty(int matched) const
+    {
+        const int unmatched = std::max(0, letters - matched);
+        return std::max(ShapePenaltyMax, words * PenaltyPerWord + unmatched * PenaltyPerUnmatchedLetter);
+    }
+    // Counts the character \a kind after one of kind \a previous.
+    void add(Kind previous, Kind kind, bool first)
+    {
+        if (isWordCharacter(kind)) {
+            ++letters;
+            words += first || bonusFor(previous, kind) > 0;
+        }
+    }
 };
 
 template<class Text>
@@ -213,14 +259,38 @@ Shape shapeOf(const Text &text, int start)
 {
     Shape shape;
     for (int j = start; j < text.size(); ++j) {
-        const Kind kind = text.kind(j);
-        if (isWordCharacter(kind)) {
-            ++shape.letters;
-            shape.words += j == start || bonusFor(text.kind(j - 1), kind) > 0;
-        }
+        shape.add(j > start ? text.kind(j - 1) : Blank, text.kind(j), j == start);
     }
     return shape;
 }
+
+// The shape's penalty, counting only until the penalty is at its most (long texts).
+template<class Text>
+int shapePenaltyOf(const Text &text, int start, int matched)
+{
+    Shape shape;
+    const int enough = matched - ShapePenaltyMax;
+    for (int j = start; j < text.size() && shape.letters < enough; ++j) {
+        shape.add(j > start ? text.kind(j - 1) : Blank, text.kind(j), j == start);
+    }
+    return shape.penalty(matched);
+}
+
+// What a gap costs for leaving out the word that starts at \a j (a word start).
+template<class Text>
+int skipPenalty(const Text &text, int j)
+{
+    const int end = std::min(text.size(), j + ShortWordLength);
+    for (int k = j; k < end; ++k) {
+        if (text.endsWord(k)) {
+            return SkipShortWord;
+        }
+    }
+    return SkipWord;
+}
+
+template<class Text>
+void prepareCharacters(const Text &text, int start, char16_t *folded, quint8 *flags);
 
 // Text accessors for the matcher: a raw text is folded as it is read, a prepared one was
 // folded before. Each gives the folded character, the kind and the bonus of a position,
@@ -238,8 +308,13 @@ public:
     Kind kind(int j) const { return m_table.kindAt(m_text[j]); }
     int bonus(int j) const { return bonusFor(j > 0 ? kind(j - 1) : Blank, kind(j)); }
     bool endsWord(int j) const { return j + 1 == m_size || endsWordBefore(kind(j), kind(j + 1)); }
+    int skip(int j) const { return skipPenalty(*this, j); }
+    int gapSkip(int j) const { return bonus(j) > 0 ? skip(j) : 0; }
+    // The first position from \a from on of a character that is \a c unfolded, or -1.
+    int find(char16_t c, int from) const { return int(QStringView(m_text, m_size).indexOf(QChar(c), from)); }
     int commandStart() const { return commandStartOf(*this); }
-    Shape shape(int start) const { return shapeOf(*this, start); }
+    int shapePenalty(int start, int matched) const { return shapePenaltyOf(*this, start, matched); }
+    void prepare(char16_t *folded, quint8 *flags) const { prepareCharacters(*this, 0, folded, flags); }
 #ifdef __SSE2__
     // Which of the Block units from \a start on may fold to \a wanted, one bit each: its
     // ASCII forms and every unit above ASCII (to be checked by the fold table).
@@ -264,28 +339,36 @@ private:
     const CharTable &m_table;
 };
 
-// A prepared text's byte per character: its kind, and whether it ends a word.
-constexpr char KindMask = 0x07;
-constexpr char EndsWordFlag = 0x08;
-constexpr char BonusShift = 4; // the bonus, in steps of 8 points
+// A prepared text's flags per character: the class of its word-start bonus, whether it ends
+// a word, and whether the word it starts is short.
+constexpr quint8 BonusClassMask = 0x03;
+constexpr quint8 EndsWordFlag = 0x04;
+constexpr quint8 ShortWordFlag = 0x08;
+constexpr int BonusOfClass[] = { 0, BonusCamel, BonusDelimiter, BonusWhite };
+constexpr int GapSkipOfFlags[] = { 0, SkipWord,      SkipWord,      SkipWord,     0, 0, 0, 0,
+                                   0, SkipShortWord, SkipShortWord, SkipShortWord };
 
+quint8 bonusClass(int bonus)
+{
+    return bonus == BonusWhite ? 3 : bonus == BonusDelimiter ? 2 : bonus == BonusCamel ? 1 : 0;
+}
+
+// What the placement reads of a text, prepared once: see prepareCharacters().
 class PreparedText
 {
 public:
-    PreparedText(const QString &folded, const QByteArray &bonus, int commandStart, Shape shape)
-        : m_folded(folded.constData())
-        , m_bonus(bonus.constData())
-        , m_size(folded.size())
-        , m_commandStart(commandStart)
-        , m_shape(shape)
+    PreparedText(const char16_t *folded, const quint8 *flags, int size)
+        : m_folded(folded)
+        , m_flags(flags)
+        , m_size(size)
     { }
     int size() const { return m_size; }
-    char16_t at(int j) const { return m_folded[j].unicode(); }
-    Kind kind(int j) const { return Kind(m_bonus[j] & KindMask); }
-    int bonus(int j) const { return (uchar(m_bonus[j]) >> BonusShift) * 8; }
-    bool endsWord(int j) const { return m_bonus[j] & EndsWordFlag; }
-    int commandStart() const { return m_commandStart; }
-    Shape shape(int) const { return m_shape; }
+    char16_t at(int j) const { return m_folded[j]; }
+    int bonus(int j) const { return BonusOfClass[m_flags[j] & BonusClassMask]; }
+    bool endsWord(int j) const { return m_flags[j] & EndsWordFlag; }
+    int skip(int j) const { return m_flags[j] & ShortWordFlag ? SkipShortWord : SkipWord; }
+    // What a gap over column \a j costs for the word it skips, if one starts there.
+    int gapSkip(int j) const { return GapSkipOfFlags[m_flags[j] & (BonusClassMask | ShortWordFlag)]; }
 #ifdef __SSE2__
     // Which of the Block units from \a start on are \a wanted, one bit each.
     static constexpr int Block = 8;
@@ -298,12 +381,116 @@ public:
 #endif
 
 private:
-    const QChar *m_folded;
-    const char *m_bonus;
+    const char16_t *m_folded;
+    const quint8 *m_flags;
     int m_size;
-    int m_commandStart;
-    Shape m_shape;
 };
+
+// Folds a raw text from \a start on into \a folded and notes its flags in \a flags, a
+// character each, with the kinds of a character's neighbours at hand.
+template<class Text>
+void prepareCharacters(const Text &text, int start, char16_t *folded, quint8 *flags)
+{
+    const int size = text.size();
+    if (start >= size) {
+        return;
+    }
+    Kind previous = start > 0 ? text.kind(start - 1) : Blank;
+    Kind current = text.kind(start);
+    for (int j = start; j < size; ++j) {
+        const Kind next = j + 1 < size ? text.kind(j + 1) : Blank;
+        folded[j] = text.at(j);
+        flags[j] = quint8(bonusClass(bonusFor(previous, current))
+                          | (j + 1 == size || endsWordBefore(current, next) ? EndsWordFlag : 0));
+        previous = current;
+        current = next;
+    }
+    // A word start whose word ends within ShortWordLength characters starts a short word.
+    for (int j = size - 1, toWordEnd = 0; j >= start; --j) {
+        toWordEnd = flags[j] & EndsWordFlag ? 0 : toWordEnd + 1;
+        if ((flags[j] & BonusClassMask) && toWordEnd < ShortWordLength) {
+            flags[j] |= ShortWordFlag;
+        }
+    }
+}
+
+#ifdef __SSE2__
+// Which of 16 bytes lie in low..high (unsigned), 0xFF each, through signed compares of
+// bytes moved by 0x80.
+__m128i bytesInRange(__m128i block, char low, char high)
+{
+    const __m128i shifted = _mm_xor_si128(block, _mm_set1_epi8(char(0x80)));
+    const __m128i below = _mm_cmpgt_epi8(_mm_set1_epi8(char(low ^ 0x80)), shifted);
+    const __m128i above = _mm_cmpgt_epi8(shifted, _mm_set1_epi8(char(high ^ 0x80)));
+    return _mm_andnot_si128(_mm_or_si128(below, above), _mm_set1_epi8(char(0xFF)));
+}
+
+// The kinds of 16 ASCII bytes, as masks of 0xFF bytes.
+struct AsciiKinds
+{
+    explicit AsciiKinds(__m128i block)
+    {
+        const __m128i letter = bytesInRange(_mm_or_si128(block, _mm_set1_epi8(0x20)), 'a', 'z');
+        const __m128i lowerBit = _mm_cmpeq_epi8(_mm_and_si128(block, _mm_set1_epi8(0x20)), _mm_set1_epi8(0x20));
+        lower = _mm_and_si128(letter, lowerBit);
+        upper = _mm_andnot_si128(lowerBit, letter);
+        digit = bytesInRange(block, '0', '9');
+        word = _mm_or_si128(letter, digit);
+        blank = _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(' ')), bytesInRange(block, '\t', '\r'));
+    }
+    // These kinds one byte later: a character's kinds at the next one's place, the first
+    // place taking those of \a carried's last byte.
+    AsciiKinds shiftedAfter(const AsciiKinds &carried) const
+    {
+        return combined(carried, [](__m128i mask, __m128i from) {
+            return _mm_or_si128(_mm_slli_si128(mask, 1), _mm_srli_si128(from, 15));
+        });
+    }
+    // These kinds \a bytes earlier: the kinds of the characters that many places on, the last
+    // places taking those of the first bytes of \a following.
+    template<int bytes>
+    AsciiKinds shiftedBefore(const AsciiKinds &following) const
+    {
+        return combined(following, [](__m128i mask, __m128i from) {
+            return _mm_or_si128(_mm_srli_si128(mask, bytes), _mm_slli_si128(from, 16 - bytes));
+        });
+    }
+    // Where a character of these kinds after one of \a previous is a camel hump.
+    __m128i humpsAfter(const AsciiKinds &previous) const
+    {
+        return _mm_or_si128(_mm_and_si128(_mm_or_si128(upper, digit), previous.lower),
+                            _mm_and_si128(digit, previous.upper));
+    }
+    // Where a word ends before a character of \a next kinds.
+    __m128i endsBefore(const AsciiKinds &next) const
+    {
+        const __m128i all = _mm_set1_epi8(char(0xFF));
+        return _mm_or_si128(_mm_or_si128(_mm_andnot_si128(word, all), _mm_andnot_si128(next.word, all)),
+                            next.humpsAfter(*this));
+    }
+
+    __m128i lower;
+    __m128i upper;
+    __m128i digit;
+    __m128i word;
+    __m128i blank;
+
+private:
+    AsciiKinds() = default;
+    // Every mask of these kinds put together with the same of \a other by \a combine.
+    template<class Combine>
+    AsciiKinds combined(const AsciiKinds &other, Combine combine) const
+    {
+        AsciiKinds result;
+        result.lower = combine(lower, other.lower);
+        result.upper = combine(upper, other.upper);
+        result.digit = combine(digit, other.digit);
+        result.word = combine(word, other.word);
+        result.blank = combine(blank, other.blank);
+        return result;
+    }
+};
+#endif
 
 class Latin1Text
 {
@@ -318,8 +505,16 @@ public:
     Kind kind(int j) const { return m_table.kind[m_text[j]]; }
     int bonus(int j) const { return bonusFor(j > 0 ? kind(j - 1) : Blank, kind(j)); }
     bool endsWord(int j) const { return j + 1 == m_size || endsWordBefore(kind(j), kind(j + 1)); }
+    int skip(int j) const { return skipPenalty(*this, j); }
+    int gapSkip(int j) const { return bonus(j) > 0 ? skip(j) : 0; }
+    int find(char16_t c, int from) const
+    {
+        const void *found = from < m_size ? memchr(m_text + from, c, size_t(m_size - from)) : nullptr;
+        return found ? int(static_cast<const uchar *>(found) - m_text) : -1;
+    }
     int commandStart() const { return commandStartOf(*this); }
-    Shape shape(int start) const { return shapeOf(*this, start); }
+    int shapePenalty(int start, int matched) const;
+    void prepare(char16_t *folded, quint8 *flags) const;
 #ifdef __SSE2__
     // Which of the Block bytes from \a start on may fold to \a wanted, one bit each: its
     // ASCII forms and every byte above ASCII (accented letters fold to ASCII ones), to be
@@ -340,6 +535,104 @@ private:
     int m_size;
     const CharTable &m_table;
 };
+
+// Counts ASCII text a block at a time: letters and digits, and the word starts among them
+// (after a non-letter, and the camel humps), as Shape::add() does character by character.
+int Latin1Text::shapePenalty(int start, int matched) const
+{
+    Shape shape;
+    const int enough = matched - ShapePenaltyMax;
+    int j = start;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const auto countBytes = [zero](__m128i mask) {
+        const __m128i sums = _mm_sad_epu8(_mm_and_si128(mask, _mm_set1_epi8(1)), zero);
+        return _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
+    };
+    // The character before the start counts as a blank.
+    AsciiKinds carried(_mm_set1_epi8(' '));
+    for (; j + 16 <= m_size && shape.letters < enough; j += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + j));
+        if (_mm_movemask_epi8(block)) {
+            break; // above ASCII: character by character
+        }
+        const AsciiKinds current(block);
+        const AsciiKinds previous = current.shiftedAfter(carried);
+        const __m128i starts =
+            _mm_or_si128(_mm_andnot_si128(previous.word, current.word), current.humpsAfter(previous));
+        shape.letters += countBytes(current.word);
+        shape.words += countBytes(starts);
+        carried = current;
+    }
+#endif
+    for (; j < m_size && shape.letters < enough; ++j) {
+        shape.add(j > start ? kind(j - 1) : Blank, kind(j), j == start);
+    }
+    return shape.penalty(matched);
+}
+
+// ASCII text is prepared a block of 16 bytes at a time, with the byte before it and three
+// after it (for the ends of short words), as prepareCharacters() does character by
+// character; the rest of a text with bytes above ASCII is prepared character by character.
+void Latin1Text::prepare(char16_t *folded, quint8 *flags) const
+{
+    int j = 0;
+#ifdef __SSE2__
+    // The text with no letters after it, for whole blocks; before it counts as a blank.
+    alignas(16) uchar bytes[16 + LocalTextLength + 32];
+    if (m_size <= LocalTextLength) {
+        std::memcpy(bytes + 16, m_text, size_t(m_size));
+        std::memset(bytes + 16 + m_size, 0, 32);
+        const __m128i zero = _mm_setzero_si128();
+        AsciiKinds carried(_mm_set1_epi8(' '));
+        AsciiKinds current(_mm_load_si128(reinterpret_cast<const __m128i *>(bytes + 16)));
+        for (; j < m_size; j += 16) {
+            const uchar *at = bytes + 16 + j;
+            const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i *>(at));
+            const __m128i after = _mm_load_si128(reinterpret_cast<const __m128i *>(at + 16));
+            if (_mm_movemask_epi8(_mm_or_si128(block, after))) {
+                break;
+            }
+            const AsciiKinds next(after);
+            const AsciiKinds previous = current.shiftedAfter(carried);
+            const AsciiKinds first = current.shiftedBefore<1>(next);
+            const __m128i nonWordBefore = _mm_andnot_si128(previous.word, current.word);
+            const __m128i white = _mm_and_si128(nonWordBefore, previous.blank);
+            const __m128i delimiter = _mm_andnot_si128(previous.blank, nonWordBefore);
+            const __m128i hump = current.humpsAfter(previous);
+            const __m128i bonusClasses = _mm_or_si128(
+                _mm_or_si128(_mm_and_si128(white, _mm_set1_epi8(3)), _mm_and_si128(delimiter, _mm_set1_epi8(2))),
+                _mm_and_si128(hump, _mm_set1_epi8(1)));
+            // Word ends here, and at the first two places of the next block (its characters
+            // one place on are right there), for the words that end within three places.
+            const __m128i ends = current.endsBefore(first);
+            const __m128i nextEnds = next.endsBefore(next.shiftedBefore<1>(next));
+            const auto endsOn = [&](auto places) {
+                return _mm_or_si128(_mm_srli_si128(ends, decltype(places)::value),
+                                    _mm_slli_si128(nextEnds, 16 - decltype(places)::value));
+            };
+            const __m128i shortWord =
+                _mm_andnot_si128(_mm_cmpeq_epi8(bonusClasses, zero),
+                                 _mm_or_si128(_mm_or_si128(ends, endsOn(std::integral_constant<int, 1>())),
+                                              endsOn(std::integral_constant<int, 2>())));
+            const __m128i blockFlags =
+                _mm_or_si128(_mm_or_si128(bonusClasses, _mm_and_si128(ends, _mm_set1_epi8(char(EndsWordFlag)))),
+                             _mm_and_si128(shortWord, _mm_set1_epi8(char(ShortWordFlag))));
+            const __m128i lowered = _mm_add_epi8(block, _mm_and_si128(current.upper, _mm_set1_epi8(0x20)));
+            // The buffers have room for a whole last block.
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(flags + j), blockFlags);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(folded + j), _mm_unpacklo_epi8(lowered, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(folded + j + 8), _mm_unpackhi_epi8(lowered, zero));
+            carried = current;
+            current = next;
+        }
+        if (j >= m_size) {
+            return;
+        }
+    }
+#endif
+    prepareCharacters(*this, j, folded, flags);
+}
 
 /**
  * Where a text's command starts. Before it (the menu name of a line "Menu: Command") what a
@@ -453,23 +746,26 @@ int greedyEnd(const Term &term, const Text &text, const CharTable &table, int &f
     char16_t wanted = term.at(0, table);
 #ifdef __SSE2__
     // A block at a time: its candidates for the wanted character, and after each hit the
-    // candidates for the next one behind it.
-    for (; j + Text::Block <= size; j += Text::Block) {
-        uint mask = text.candidates(j, wanted);
+    // candidates for the next one behind it. The last block ends with the text and leaves
+    // out what the block before it covered.
+    for (; j < size && size >= Text::Block; j += Text::Block) {
+        const int start = std::min(j, size - Text::Block);
+        const uint fresh = ~0u << (j - start);
+        uint mask = text.candidates(start, wanted) & fresh;
         while (mask) {
             const int offset = countTrailingZeros(mask);
-            if (text.at(j + offset) != wanted) {
+            if (text.at(start + offset) != wanted) {
                 mask &= mask - 1;
                 continue;
             }
             if (i == 0) {
-                first = j + offset;
+                first = start + offset;
             }
             if (++i == term.length) {
-                return j + offset;
+                return start + offset;
             }
             wanted = term.at(i, table);
-            mask = offset + 1 < Text::Block ? text.candidates(j, wanted) & (~0u << (offset + 1)) : 0;
+            mask = offset + 1 < Text::Block ? text.candidates(start, wanted) & (~0u << (offset + 1)) : 0;
         }
     }
 #endif
@@ -482,6 +778,31 @@ int greedyEnd(const Term &term, const Text &text, const CharTable &table, int &f
                 return j;
             }
             wanted = term.at(i, table);
+        }
+    }
+    return -1;
+}
+
+// The last position of the folded character \a c in the text, -1 if there is none; a block at
+// a time from the end.
+template<class Text>
+int lastPosition(const Text &text, char16_t c)
+{
+    int j = text.size();
+#ifdef __SSE2__
+    for (; j >= Text::Block; j -= Text::Block) {
+        for (uint mask = text.candidates(j - Text::Block, c); mask;) {
+            const int offset = 31 - int(qCountLeadingZeroBits(quint32(mask)));
+            if (text.at(j - Text::Block + offset) == c) {
+                return j - Text::Block + offset;
+            }
+            mask &= ~(1u << offset);
+        }
+    }
+#endif
+    while (--j >= 0) {
+        if (text.at(j) == c) {
+            return j;
         }
     }
     return -1;
@@ -513,33 +834,34 @@ template<class Text>
 Placement scoreSingle(char16_t c, int first, const Text &text, const Context &context)
 {
     Placement best;
-    const int size = text.size();
-    for (int j = first; j < size; ++j) {
-        if (text.at(j) != c) {
-            continue;
-        }
+    const auto consider = [&](int j) {
         const int score = context.gain(j, ScoreMatch + text.bonus(j) * FirstCharMultiplier) + context.leadingPenalty(j);
         if (score > best.score) {
             best = Placement { score, j };
+        }
+    };
+    const int size = text.size();
+    int j = first;
+#ifdef __SSE2__
+    for (; j < size && size >= Text::Block; j += Text::Block) {
+        const int start = std::min(j, size - Text::Block);
+        for (uint mask = text.candidates(start, c) & (~0u << (j - start)); mask; mask &= mask - 1) {
+            const int position = start + countTrailingZeros(mask);
+            if (text.at(position) == c) {
+                consider(position);
+            }
+        }
+    }
+#endif
+    for (; j < size; ++j) {
+        if (text.at(j) == c) {
+            consider(j);
         }
     }
     if (context.commandStart < size && text.at(context.commandStart) == c) {
         best.score += PrefixBonus;
     }
     return best;
-}
-
-// What a gap costs for leaving out the word that starts at \a j.
-template<class Text>
-int skipPenalty(const Text &text, int j)
-{
-    const int end = std::min(text.size(), j + ShortWordLength);
-    for (int k = j; k < end; ++k) {
-        if (text.endsWord(k)) {
-            return SkipShortWord;
-        }
-    }
-    return SkipWord;
 }
 
 // Where backtracking needs it, the predecessor column of every cell of the table.
@@ -555,106 +877,204 @@ struct Trace
 // longer than one character, and whether the run began at a word's start.
 enum RunFlag : quint8 { RunIsLong = 1, RunFromWordStart = 2 };
 
-// The best placement of a term over the columns first..last. Per column and term character
-// it keeps the best score with that character matched in the previous column (a run goes
-// on) and the best with a gap since: a short gap's cost grows with its length, any longer
-// one costs GapMax. Memory is a few values per term character.
+/**
+ * The best placement of a term over a text's columns, one column after the other. Per term
+ * character it keeps the best score with that character matched in the previous column (a
+ * run goes on) and the best with a gap since: a short gap's cost grows with its length, any
+ * longer one costs GapMax, and every word a gap skips costs more. Gaps age by the same
+ * amount in every state, so the ageing is kept once, as an offset to the stored gap scores:
+ * a column that matches nothing after one that matched nothing only ages the gaps. Memory
+ * is a few values per term character.
+ */
+template<bool Tracing, class Text>
+class Placer
+{
+public:
+    Placer(const char16_t *term, int length, const Text &text, int first, const Context &context, Trace *trace)
+        : m_term(term)
+        , m_length(length)
+        , m_text(text)
+        , m_first(first)
+        , m_context(context)
+        , m_trace(trace)
+    {
+        // The term characters a column's character may be, from the last down: chains of
+        // the indexes with the same low byte.
+        std::fill_n(m_lastWithLow, 256, qint8(-1));
+        for (int i = 0; i < length; ++i) {
+            m_previousWithLow[i] = m_lastWithLow[term[i] & 0xFF];
+            m_lastWithLow[term[i] & 0xFF] = qint8(i);
+        }
+        std::fill_n(m_runColumn, length, -2);
+        std::fill_n(m_growing, length, Lost);
+        std::fill_n(m_capped, length, Lost);
+    }
+
+    // Whether column \a j needs column(): it may match, or the previous one matched; the
+    // others only age the gaps.
+    bool matters(int j) const { return m_matchedBeforeCount > 0 || m_lastWithLow[m_text.at(j) & 0xFF] >= 0; }
+    // Columns that match nothing, after one that matched nothing; \a skip is what gaps over
+    // them cost for the words they skip.
+    void age(int columns, int skip)
+    {
+        m_growingOffset += qint64(columns) * GapExtend + skip;
+        m_cappedOffset += skip;
+    }
+    void column(int j);
+    Placement best() const
+    {
+        Placement placement;
+        if (m_bestScore != Lost) {
+            placement.score = int(std::max<qint64>(m_bestScore, Unreachable / 2));
+            placement.start = m_bestStart;
+        }
+        return placement;
+    }
+
+private:
+    static constexpr qint64 Lost = std::numeric_limits<qint64>::min() / 4;
+    // A term character matched in a column: score, run flags, start of the placement and,
+    // for tracing, the column of the term's previous character.
+    struct Match
+    {
+        int index;
+        qint64 score;
+        int start;
+        quint8 flags;
+        int from;
+    };
+
+    const char16_t *m_term;
+    int m_length;
+    const Text &m_text;
+    int m_first;
+    const Context &m_context;
+    Trace *m_trace;
+    qint8 m_lastWithLow[256];
+    qint8 m_previousWithLow[MaxTermLength];
+    Match m_before[MaxTermLength]; // by term index: its match in m_runColumn
+    int m_runColumn[MaxTermLength];
+    int m_matchedBefore[MaxTermLength]; // the term indexes matched in the previous column
+    int m_matchedBeforeCount = 0;
+    qint64 m_growing[MaxTermLength];
+    qint64 m_capped[MaxTermLength];
+    int m_growingStart[MaxTermLength];
+    int m_cappedStart[MaxTermLength];
+    int m_growingFrom[Tracing ? MaxTermLength : 1];
+    int m_cappedFrom[Tracing ? MaxTermLength : 1];
+    qint64 m_growingOffset = 0;
+    qint64 m_cappedOffset = 0;
+    qint64 m_bestScore = Lost;
+    int m_bestStart = -1;
+};
+
+template<bool Tracing, class Text>
+void Placer<Tracing, Text>::column(int j)
+{
+    const char16_t c = m_text.at(j);
+    const int bonus = m_text.bonus(j);
+    Match here[MaxTermLength];
+    int matchedHere = 0;
+    // The matches of this column read the previous column's and the gaps as they were.
+    for (int i = m_lastWithLow[c & 0xFF]; i >= 0; i = m_previousWithLow[i]) {
+        if (m_term[i] != c || i > j - m_first) {
+            continue;
+        }
+        Match match { i, Lost, j, quint8(bonus > 0 ? RunFromWordStart : 0), -1 };
+        if (i == 0) {
+            match.score = m_context.gain(j, ScoreMatch + bonus * FirstCharMultiplier) + m_context.leadingPenalty(j);
+        } else {
+            qint64 run = Lost;
+            if (m_runColumn[i - 1] == j - 1) {
+                const Match &previous = m_before[i - 1];
+                const int wholeWord = (previous.flags & RunFromWordStart) && m_text.endsWord(j) ? WordEnd : 0;
+                run = previous.score
+                    + m_context.gain(j, ScoreMatch + (previous.flags & RunIsLong ? RunLonger : RunSecond) + wholeWord);
+            }
+            const qint64 grown = m_growing[i - 1] == Lost ? Lost : m_growing[i - 1] + m_growingOffset;
+            const qint64 cap = m_capped[i - 1] == Lost ? Lost : m_capped[i - 1] + m_cappedOffset;
+            const bool fromGrowing = grown >= cap;
+            const qint64 gapped = fromGrowing ? grown : cap;
+            const qint64 jump = gapped == Lost ? Lost : gapped + m_context.gain(j, ScoreMatch + bonus);
+            if (run >= jump && run != Lost) {
+                const Match &previous = m_before[i - 1];
+                match.score = run;
+                match.start = previous.start;
+                match.flags = quint8(RunIsLong | (previous.flags & RunFromWordStart));
+                match.from = j - 1;
+            } else if (jump != Lost) {
+                match.score = jump;
+                match.start = fromGrowing ? m_growingStart[i - 1] : m_cappedStart[i - 1];
+                if constexpr (Tracing) {
+                    match.from = fromGrowing ? m_growingFrom[i - 1] : m_cappedFrom[i - 1];
+                }
+            }
+        }
+        if (match.score != Lost) {
+            here[matchedHere++] = match;
+        }
+    }
+    // Every gap now spans this column too, and the runs of the previous column open gaps.
+    const int skip = m_text.gapSkip(j);
+    age(1, skip);
+    for (int k = 0; k < m_matchedBeforeCount; ++k) {
+        const int i = m_matchedBefore[k];
+        const Match &run = m_before[i];
+        if (m_growing[i] == Lost || run.score + GapStart + skip > m_growing[i] + m_growingOffset) {
+            m_growing[i] = run.score + GapStart + skip - m_growingOffset;
+            m_growingStart[i] = run.start;
+            if constexpr (Tracing) {
+                m_growingFrom[i] = j - 1;
+            }
+        }
+        if (m_capped[i] == Lost || run.score + GapMax + skip > m_capped[i] + m_cappedOffset) {
+            m_capped[i] = run.score + GapMax + skip - m_cappedOffset;
+            m_cappedStart[i] = run.start;
+            if constexpr (Tracing) {
+                m_cappedFrom[i] = j - 1;
+            }
+        }
+    }
+    m_matchedBeforeCount = matchedHere;
+    for (int k = 0; k < matchedHere; ++k) {
+        const Match &match = here[k];
+        m_before[match.index] = match;
+        m_runColumn[match.index] = j;
+        m_matchedBefore[k] = match.index;
+        if constexpr (Tracing) {
+            m_trace->previous[match.index * m_trace->width + (j - m_first)] = match.from;
+        }
+        if (match.index == m_length - 1 && match.score > m_bestScore) {
+            m_bestScore = match.score;
+            m_bestStart = match.start;
+            if constexpr (Tracing) {
+                m_trace->end = j;
+            }
+        }
+    }
+}
+
 template<bool Tracing, class Text>
 Placement scorePlacement(const char16_t *term, int length, const Text &text, int first, int last,
                          const Context &context, Trace *trace)
 {
-    int consecutive[MaxTermLength];
-    quint8 runFlags[MaxTermLength];
-    int consecutiveStart[MaxTermLength];
-    int growing[MaxTermLength];
-    int growingStart[MaxTermLength];
-    int capped[MaxTermLength];
-    int cappedStart[MaxTermLength];
-    int growingFrom[Tracing ? MaxTermLength : 1];
-    int cappedFrom[Tracing ? MaxTermLength : 1];
-    std::fill_n(consecutive, length, Unreachable);
-    std::fill_n(growing, length, Unreachable);
-    std::fill_n(capped, length, Unreachable);
-    Placement best;
+    Placer<Tracing, Text> placer(term, length, text, first, context, trace);
+    // Columns that only age the gaps are summed up here and given to the placer at once.
+    int quiet = 0;
+    int quietSkip = 0;
     for (int j = first; j <= last; ++j) {
-        const char16_t c = text.at(j);
-        const int bonus = text.bonus(j);
-        const int skip = bonus > 0 ? skipPenalty(text, j) : 0; // a gap over this column skips a word
-        const int top = std::min(length - 1, j - first);
-        for (int i = top; i >= 0; --i) {
-            int here = Unreachable;
-            int hereStart = j;
-            quint8 hereFlags = bonus > 0 ? RunFromWordStart : 0;
-            int from = -1;
-            if (c == term[i]) {
-                if (i == 0) {
-                    here = context.gain(j, ScoreMatch + bonus * FirstCharMultiplier) + context.leadingPenalty(j);
-                } else {
-                    int run = Unreachable;
-                    if (consecutive[i - 1] > Unreachable) {
-                        const quint8 flags = runFlags[i - 1];
-                        const int wholeWord = (flags & RunFromWordStart) && text.endsWord(j) ? WordEnd : 0;
-                        run = consecutive[i - 1]
-                            + context.gain(j, ScoreMatch + (flags & RunIsLong ? RunLonger : RunSecond) + wholeWord);
-                    }
-                    const bool fromGrowing = growing[i - 1] >= capped[i - 1];
-                    const int gapped = fromGrowing ? growing[i - 1] : capped[i - 1];
-                    const int jump = gapped > Unreachable ? gapped + context.gain(j, ScoreMatch + bonus) : Unreachable;
-                    if (run >= jump && run > Unreachable) {
-                        here = run;
-                        hereStart = consecutiveStart[i - 1];
-                        hereFlags = quint8(RunIsLong | (runFlags[i - 1] & RunFromWordStart));
-                        from = j - 1;
-                    } else if (jump > Unreachable) {
-                        here = jump;
-                        hereStart = fromGrowing ? growingStart[i - 1] : cappedStart[i - 1];
-                        if constexpr (Tracing) {
-                            from = fromGrowing ? growingFrom[i - 1] : cappedFrom[i - 1];
-                        }
-                    }
-                }
-            }
-            // The gap states for the next column: older gaps grow by one, the match of the
-            // previous column opens a gap, and a gap over a word's start skips the word.
-            if (growing[i] > Unreachable) {
-                growing[i] += GapExtend + skip;
-            }
-            if (capped[i] > Unreachable) {
-                capped[i] += skip;
-            }
-            if (consecutive[i] > Unreachable) {
-                if (consecutive[i] + GapStart + skip > growing[i]) {
-                    growing[i] = consecutive[i] + GapStart + skip;
-                    growingStart[i] = consecutiveStart[i];
-                    if constexpr (Tracing) {
-                        growingFrom[i] = j - 1;
-                    }
-                }
-                if (consecutive[i] + GapMax + skip > capped[i]) {
-                    capped[i] = consecutive[i] + GapMax + skip;
-                    cappedStart[i] = consecutiveStart[i];
-                    if constexpr (Tracing) {
-                        cappedFrom[i] = j - 1;
-                    }
-                }
-            }
-            consecutive[i] = here;
-            runFlags[i] = hereFlags;
-            consecutiveStart[i] = hereStart;
-            if constexpr (Tracing) {
-                if (here > Unreachable) {
-                    trace->previous[i * trace->width + (j - first)] = from;
-                }
-            }
-            if (i == length - 1 && here > best.score) {
-                best = Placement { here, hereStart };
-                if constexpr (Tracing) {
-                    trace->end = j;
-                }
-            }
+        if (!placer.matters(j)) {
+            ++quiet;
+            quietSkip += text.gapSkip(j);
+            continue;
         }
+        if (quiet > 0) {
+            placer.age(quiet, quietSkip);
+            quiet = quietSkip = 0;
+        }
+        placer.column(j);
     }
-    return best;
+    return placer.best();
 }
 
 // Scores a term placed greedily: for terms too long for the table.
@@ -700,10 +1120,7 @@ Placement scoreTerm(Term &term, int first, const Text &text, const CharTable &ta
     if (term.length == 1) {
         return scoreSingle(term.folded[0], first, text, context);
     }
-    int last = text.size() - 1;
-    while (text.at(last) != term.folded[term.length - 1]) {
-        --last;
-    }
+    const int last = lastPosition(text, term.folded[term.length - 1]);
     Placement placement = scorePlacement<false>(term.folded, term.length, text, first, last, context, nullptr);
     if (hasPrefixAt(term.folded, term.length, text, context.commandStart)) {
         placement.score += PrefixBonus;
@@ -713,11 +1130,12 @@ Placement scoreTerm(Term &term, int first, const Text &text, const CharTable &ta
 
 // Whether every term is an in-order subsequence of the text: rejects most texts before
 // any is scored, whatever the order of the terms. firsts receives the position of each
-// term's first character, as far as it has room.
+// term's first character, as far as it has room; longest the length of the longest term.
 template<class Terms, class Text>
-bool allTermsFound(Terms &terms, const Text &text, const CharTable &table, int *firsts)
+bool allTermsFound(Terms &terms, const Text &text, const CharTable &table, int *firsts, int &longest)
 {
     Term term;
+    longest = 0;
     for (int index = 0; terms.next(term); ++index) {
         int first = 0;
         if (!term.placeable() ? scoreGreedy(term, text, table, Context(), nullptr).start < 0
@@ -727,23 +1145,22 @@ bool allTermsFound(Terms &terms, const Text &text, const CharTable &table, int *
         if (index < MaxRememberedTerms) {
             firsts[index] = first;
         }
+        longest = std::max(longest, term.length);
     }
     return true;
 }
 
+// The score of all terms that allTermsFound() found, on a raw or a prepared text, and the
+// number of characters they hold.
 template<class Terms, class Text>
-Result matchText(Terms &terms, const Text &text, const CharTable &table)
+int scoreTerms(Terms &terms, const Text &text, const CharTable &table, const int *firsts, const Context &context,
+               int &matchedCharacters)
 {
-    int firsts[MaxRememberedTerms];
-    if (!allTermsFound(terms, text, table, firsts)) {
-        return Result();
-    }
     terms.rewind();
-    const Context context { text.commandStart() };
-    Result result;
     Term term;
-    int matchedCharacters = 0;
+    int score = 0;
     int previousStart = -1;
+    matchedCharacters = 0;
     for (int index = 0; terms.next(term); ++index) {
         int first = 0;
         if (index < MaxRememberedTerms) {
@@ -752,17 +1169,61 @@ Result matchText(Terms &terms, const Text &text, const CharTable &table)
             greedyEnd(term, text, table, first);
         }
         const Placement placement = scoreTerm(term, first, text, table, context);
-        result.score += placement.score;
+        score += placement.score;
         if (index > 0 && placement.start > previousStart) {
-            result.score += InOrderBonus;
+            score += InOrderBonus;
         }
         previousStart = placement.start;
         matchedCharacters += term.length;
     }
+    return score;
+}
+
+template<class Terms, class Text>
+Result matchText(Terms &terms, const Text &text, const CharTable &table)
+{
+    int firsts[MaxRememberedTerms];
+    int longest = 0;
+    if (!allTermsFound(terms, text, table, firsts, longest)) {
+        return Result();
+    }
+    const Context context { text.commandStart() };
+    int matchedCharacters = 0;
+    Result result;
+    if (longest > 1 && text.size() <= LocalTextLength) {
+        // The placement reads every column's bonus and flags: once is cheaper. The buffers
+        // have room for the last whole block that Latin1Text::prepare() writes.
+        char16_t folded[LocalTextLength + 16];
+        quint8 flags[LocalTextLength + 16];
+        text.prepare(folded, flags);
+        const PreparedText prepared(folded, flags, text.size());
+        result.score = scoreTerms(terms, prepared, table, firsts, context, matchedCharacters);
+    } else {
+        result.score = scoreTerms(terms, text, table, firsts, context, matchedCharacters);
+    }
     if (matchedCharacters > 0) {
-        const Shape shape = text.shape(context.commandStart);
-        const int unmatched = std::max(0, shape.letters - matchedCharacters);
-        result.score += std::max(ShapePenaltyMax, shape.words * PenaltyPerWord + unmatched * PenaltyPerUnmatchedLetter);
+        result.score += text.shapePenalty(context.commandStart, matchedCharacters);
+    }
+    result.matched = true;
+    return result;
+}
+
+template<class Terms>
+Result matchFolded(Terms &terms, const QString &folded, const QByteArray &flags, int commandStart, Shape shape,
+                   const CharTable &table)
+{
+    const PreparedText text(reinterpret_cast<const char16_t *>(folded.constData()),
+                            reinterpret_cast<const quint8 *>(flags.constData()), folded.size());
+    int firsts[MaxRememberedTerms];
+    int longest = 0;
+    if (!allTermsFound(terms, text, table, firsts, longest)) {
+        return Result();
+    }
+    int matchedCharacters = 0;
+    Result result;
+    result.score = scoreTerms(terms, text, table, firsts, Context { commandStart }, matchedCharacters);
+    if (matchedCharacters > 0) {
+        result.score += shape.penalty(matchedCharacters);
     }
     result.matched = true;
     return result;
@@ -784,10 +1245,7 @@ void markTerm(Term &term, const RawText &text, const CharTable &table, const Con
         return;
     }
     if (whole && cells <= (1 << 22)) {
-        int last = text.size() - 1;
-        while (text.at(last) != term.folded[term.length - 1]) {
-            --last;
-        }
+        const int last = lastPosition(text, term.folded[term.length - 1]);
         Trace trace;
         trace.first = first;
         trace.width = last - first + 1;
@@ -822,14 +1280,9 @@ FoldedText::FoldedText(QStringView text)
     const RawText raw(text, table);
     m_folded.resize(raw.size());
     m_bonus.resize(raw.size());
-    QChar *folded = m_folded.data();
-    char *bonus = m_bonus.data();
-    for (int j = 0; j < raw.size(); ++j) {
-        folded[j] = QChar(raw.at(j));
-        bonus[j] = char(raw.kind(j) | (raw.endsWord(j) ? EndsWordFlag : 0) | ((raw.bonus(j) / 8) << BonusShift));
-    }
+    raw.prepare(reinterpret_cast<char16_t *>(m_folded.data()), reinterpret_cast<quint8 *>(m_bonus.data()));
     m_commandStart = raw.commandStart();
-    const Shape shape = raw.shape(m_commandStart);
+    const Shape shape = shapeOf(raw, m_commandStart);
     m_words = shape.words;
     m_letters = shape.letters;
 }
@@ -866,8 +1319,8 @@ Result match(QStringView pattern, const FoldedText &text)
 {
     const CharTable &table = charTable();
     TermReader terms(pattern);
-    return matchText(
-        terms, PreparedText(text.m_folded, text.m_bonus, text.m_commandStart, { text.m_words, text.m_letters }), table);
+    return matchFolded(terms, text.m_folded, text.m_bonus, text.m_commandStart, { text.m_words, text.m_letters },
+                       table);
 }
 
 Result match(const Pattern &pattern, QStringView text)
@@ -887,9 +1340,8 @@ Result match(const Pattern &pattern, QLatin1String text)
 Result match(const Pattern &pattern, const FoldedText &text)
 {
     PreparedTerms terms(pattern);
-    return matchText(terms,
-                     PreparedText(text.m_folded, text.m_bonus, text.m_commandStart, { text.m_words, text.m_letters }),
-                     charTable());
+    return matchFolded(terms, text.m_folded, text.m_bonus, text.m_commandStart, { text.m_words, text.m_letters },
+                       charTable());
 }
 
 bool matchSimple(QStringView pattern, QStringView text)
