@@ -266,7 +266,17 @@ void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText()
     QFETCH(QString, pattern);
     QFETCH(QStringList, texts);
     const VyFuzzyMatcher::Pattern preparedPattern(pattern);
+    // A list whose texts were replaced too: the replaced ones keep their place.
+    VyFuzzyMatcher::FoldedTextList list;
     for (const QString &text : qAsConst(texts)) {
+        list.append(QStringLiteral("placeholder"));
+        list.append(text);
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        list.replace(2 * i, texts.at(i));
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString &text = texts.at(i);
         const VyFuzzyMatcher::Result raw = VyFuzzyMatcher::match(pattern, text);
         const VyFuzzyMatcher::FoldedText preparedText(text);
         const QByteArray latin1 = text.toLatin1();
@@ -275,6 +285,8 @@ void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText()
             VyFuzzyMatcher::match(preparedPattern, text),
             VyFuzzyMatcher::match(preparedPattern, preparedText),
             VyFuzzyMatcher::match(preparedPattern, QLatin1String(latin1)),
+            VyFuzzyMatcher::match(preparedPattern, list, 2 * i),
+            VyFuzzyMatcher::match(preparedPattern, list, 2 * i + 1),
         };
         for (const VyFuzzyMatcher::Result &result : results) {
             QCOMPARE(result.matched, raw.matched);
@@ -380,6 +392,8 @@ void tst_VyFuzzyMatcher::matchingAllocatesNothing()
     const QString patterns[] = { QStringLiteral("c"),      QStringLiteral("cks"), QStringLiteral("tab close"),
                                  QStringLiteral("offnen"), QStringLiteral("zzz"), QString(200, QLatin1Char('q')) };
     const VyFuzzyMatcher::FoldedText folded(texts[0]);
+    VyFuzzyMatcher::FoldedTextList list;
+    list.append(texts[0]);
     const VyFuzzyMatcher::Pattern prepared(patterns[2]);
     const QByteArray latin1 = texts[0].toLatin1();
     VyFuzzyMatcher::match(patterns[0], texts[0]); // builds the fold table once
@@ -395,6 +409,7 @@ void tst_VyFuzzyMatcher::matchingAllocatesNothing()
         matches += VyFuzzyMatcher::match(prepared, text).matched;
     }
     matches += VyFuzzyMatcher::match(prepared, folded).matched;
+    matches += VyFuzzyMatcher::match(prepared, list, 0).matched;
     matches += VyFuzzyMatcher::match(prepared, QLatin1String(latin1)).matched;
     countingAllocations = false;
     QCOMPARE(allocationCount.load(), 0);

@@ -514,6 +514,8 @@ public:
     }
     int commandStart() const { return commandStartOf(*this); }
     int shapePenalty(int start, int matched) const;
+    // The words and letters from \a start on, counted until there are \a enough letters.
+    Shape shape(int start, int enough) const;
     void prepare(char16_t *folded, quint8 *flags) const;
 #ifdef __SSE2__
     // Which of the Block bytes from \a start on may fold to \a wanted, one bit each: its
@@ -536,12 +538,16 @@ private:
     const CharTable &m_table;
 };
 
-// Counts ASCII text a block at a time: letters and digits, and the word starts among them
-// (after a non-letter, and the camel humps), as Shape::add() does character by character.
 int Latin1Text::shapePenalty(int start, int matched) const
 {
+    return shape(start, matched - ShapePenaltyMax).penalty(matched);
+}
+
+// Counts ASCII text a block at a time: letters and digits, and the word starts among them
+// (after a non-letter, and the camel humps), as Shape::add() does character by character.
+Shape Latin1Text::shape(int start, int enough) const
+{
     Shape shape;
-    const int enough = matched - ShapePenaltyMax;
     int j = start;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
@@ -568,7 +574,7 @@ int Latin1Text::shapePenalty(int start, int matched) const
     for (; j < m_size && shape.letters < enough; ++j) {
         shape.add(j > start ? kind(j - 1) : Blank, kind(j), j == start);
     }
-    return shape.penalty(matched);
+    return shape;
 }
 
 // ASCII text is prepared a block of 16 bytes at a time, with the byte before it and three
@@ -1208,12 +1214,32 @@ Result matchText(Terms &terms, const Text &text, const CharTable &table)
     return result;
 }
 
-template<class Terms>
-Result matchFolded(Terms &terms, const QString &folded, const QByteArray &flags, int commandStart, Shape shape,
-                   const CharTable &table)
+// The bit of a folded character in a set of characters: a letter or digit each, the other
+// characters sharing the rest.
+quint64 characterBit(char16_t c)
 {
-    const PreparedText text(reinterpret_cast<const char16_t *>(folded.constData()),
-                            reinterpret_cast<const quint8 *>(flags.constData()), folded.size());
+    if (c >= u'a' && c <= u'z') {
+        return quint64(1) << (c - u'a');
+    }
+    if (c >= u'0' && c <= u'9') {
+        return quint64(1) << (26 + c - u'0');
+    }
+    return quint64(1) << (36 + c % 28);
+}
+
+bool isAscii(QStringView text)
+{
+    char16_t any = 0;
+    for (const QChar c : text) {
+        any |= c.unicode();
+    }
+    return any < 0x80;
+}
+
+// A text prepared before: its command start and shape are known.
+template<class Terms>
+Result matchPrepared(Terms &terms, const PreparedText &text, int commandStart, Shape shape, const CharTable &table)
+{
     int firsts[MaxRememberedTerms];
     int longest = 0;
     if (!allTermsFound(terms, text, table, firsts, longest)) {
@@ -1227,6 +1253,32 @@ Result matchFolded(Terms &terms, const QString &folded, const QByteArray &flags,
     }
     result.matched = true;
     return result;
+}
+
+// Prepares a text into \a folded and \a flags (room for its size) and gives its command
+// start and shape.
+Shape prepareText(QStringView text, char16_t *folded, quint8 *flags, int &commandStart)
+{
+    const RawText raw(text, charTable());
+    // Text in ASCII, short enough: as bytes, a block at a time.
+    if (text.size() <= LocalTextLength && isAscii(text)) {
+        char bytes[LocalTextLength];
+        const int size = int(text.size());
+        for (int j = 0; j < size; ++j) {
+            bytes[j] = char(text[j].unicode());
+        }
+        const Latin1Text ascii(QLatin1String(bytes, size), charTable());
+        char16_t blockFolded[LocalTextLength + 16];
+        quint8 blockFlags[LocalTextLength + 16];
+        ascii.prepare(blockFolded, blockFlags);
+        std::memcpy(folded, blockFolded, size_t(size) * sizeof(char16_t));
+        std::memcpy(flags, blockFlags, size_t(size));
+        commandStart = ascii.commandStart();
+        return ascii.shape(commandStart, INT_MAX);
+    }
+    raw.prepare(folded, flags);
+    commandStart = raw.commandStart();
+    return shapeOf(raw, commandStart);
 }
 
 // Marks the characters of the best placement of a term (or, when it does not match and
@@ -1276,15 +1328,54 @@ void markTerm(Term &term, const RawText &text, const CharTable &table, const Con
 
 FoldedText::FoldedText(QStringView text)
 {
-    const CharTable &table = charTable();
-    const RawText raw(text, table);
-    m_folded.resize(raw.size());
-    m_bonus.resize(raw.size());
-    raw.prepare(reinterpret_cast<char16_t *>(m_folded.data()), reinterpret_cast<quint8 *>(m_bonus.data()));
-    m_commandStart = raw.commandStart();
-    const Shape shape = shapeOf(raw, m_commandStart);
+    const int size = int(std::min<qsizetype>(text.size(), INT_MAX));
+    m_folded.resize(size);
+    m_bonus.resize(size);
+    const Shape shape = prepareText(text, reinterpret_cast<char16_t *>(m_folded.data()),
+                                    reinterpret_cast<quint8 *>(m_bonus.data()), m_commandStart);
     m_words = shape.words;
     m_letters = shape.letters;
+}
+
+FoldedTextList::Entry FoldedTextList::prepared(QStringView text)
+{
+    const int size = int(std::min<qsizetype>(text.size(), INT_MAX));
+    Entry entry { m_folded.size(), size, 0, 0, 0, 0 };
+    m_folded.resize(entry.start + size);
+    m_flags.resize(entry.start + size);
+    const Shape shape =
+        prepareText(text, m_folded.data() + entry.start, m_flags.data() + entry.start, entry.commandStart);
+    entry.words = shape.words;
+    entry.letters = shape.letters;
+    for (int j = entry.start; j < entry.start + size; ++j) {
+        entry.characters |= characterBit(m_folded[j]);
+    }
+    return entry;
+}
+
+void FoldedTextList::append(QStringView text)
+{
+    m_entries.append(prepared(text));
+}
+
+void FoldedTextList::replace(int index, QStringView text)
+{
+    // The old characters stay where they are, unused, until the list is cleared.
+    m_entries[index] = prepared(text);
+}
+
+void FoldedTextList::clear()
+{
+    m_folded.clear();
+    m_flags.clear();
+    m_entries.clear();
+}
+
+void FoldedTextList::reserve(int texts, int characters)
+{
+    m_entries.reserve(m_entries.size() + texts);
+    m_folded.reserve(m_folded.size() + characters);
+    m_flags.reserve(m_flags.size() + characters);
 }
 
 Pattern::Pattern(QStringView pattern)
@@ -1301,6 +1392,7 @@ Pattern::Pattern(QStringView pattern)
             continue;
         }
         m_folded.append(QChar(table.fold(c)));
+        m_characters |= characterBit(m_folded.back().unicode());
         inTerm = true;
     }
     if (inTerm) {
@@ -1317,10 +1409,10 @@ Result match(QStringView pattern, QStringView text)
 
 Result match(QStringView pattern, const FoldedText &text)
 {
-    const CharTable &table = charTable();
     TermReader terms(pattern);
-    return matchFolded(terms, text.m_folded, text.m_bonus, text.m_commandStart, { text.m_words, text.m_letters },
-                       table);
+    const PreparedText prepared(reinterpret_cast<const char16_t *>(text.m_folded.constData()),
+                                reinterpret_cast<const quint8 *>(text.m_bonus.constData()), text.m_folded.size());
+    return matchPrepared(terms, prepared, text.m_commandStart, { text.m_words, text.m_letters }, charTable());
 }
 
 Result match(const Pattern &pattern, QStringView text)
@@ -1340,8 +1432,21 @@ Result match(const Pattern &pattern, QLatin1String text)
 Result match(const Pattern &pattern, const FoldedText &text)
 {
     PreparedTerms terms(pattern);
-    return matchFolded(terms, text.m_folded, text.m_bonus, text.m_commandStart, { text.m_words, text.m_letters },
-                       charTable());
+    const PreparedText prepared(reinterpret_cast<const char16_t *>(text.m_folded.constData()),
+                                reinterpret_cast<const quint8 *>(text.m_bonus.constData()), text.m_folded.size());
+    return matchPrepared(terms, prepared, text.m_commandStart, { text.m_words, text.m_letters }, charTable());
+}
+
+Result match(const Pattern &pattern, const FoldedTextList &texts, int index)
+{
+    const FoldedTextList::Entry &entry = texts.m_entries[index];
+    if (pattern.m_characters & ~entry.characters) {
+        return Result(); // a character of the pattern is nowhere in the text
+    }
+    PreparedTerms terms(pattern);
+    const PreparedText prepared(texts.m_folded.constData() + entry.start, texts.m_flags.constData() + entry.start,
+                                entry.size);
+    return matchPrepared(terms, prepared, entry.commandStart, { entry.words, entry.letters }, charTable());
 }
 
 bool matchSimple(QStringView pattern, QStringView text)

@@ -55,6 +55,9 @@ struct Range
  * Filtering a list matches one pattern against every row; a prepared pattern is split and
  * folded once instead of per row.
  */
+class FoldedTextList;
+struct Result;
+
 class VYPLATFORM_EXPORT Pattern
 {
 public:
@@ -72,8 +75,10 @@ public:
     }
 
 private:
+    friend VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedTextList &texts, int index);
     QString m_folded; // the terms' characters, one after the other
     QVector<int> m_termEnds;
+    quint64 m_characters = 0; // which characters the terms hold, a bit per class (see FoldedTextList)
 };
 
 /**
@@ -100,6 +105,42 @@ private:
     int m_letters = 0;
 };
 
+/**
+ * \brief Many texts prepared once and kept together, as FoldedText prepares one.
+ *
+ * A long list filtered as the user types keeps one of these instead of a FoldedText per
+ * row: the texts share two buffers, so preparing them allocates nothing per text.
+ */
+class VYPLATFORM_EXPORT FoldedTextList
+{
+public:
+    /** Appends \a text, prepared; its index is the count before. */
+    void append(QStringView text);
+    /** Replaces the text at \a index (0 <= index < count()) by \a text, prepared. */
+    void replace(int index, QStringView text);
+    int count() const { return m_entries.size(); }
+    /** Removes every text, keeping the buffers' room. */
+    void clear();
+    /** Makes room for \a texts more texts of \a characters characters in all. */
+    void reserve(int texts, int characters);
+
+private:
+    friend VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedTextList &texts, int index);
+    struct Entry
+    {
+        int start; // in the buffers
+        int size;
+        int commandStart;
+        int words;
+        int letters;
+        quint64 characters; // which characters the text holds: a pattern needs all of its own
+    };
+    Entry prepared(QStringView text);
+    QVector<char16_t> m_folded; // every text's folded characters, one after the other
+    QVector<quint8> m_flags; // and their flags
+    QVector<Entry> m_entries;
+};
+
 /** Scores \a text against \a pattern. An empty pattern matches everything with score 0. */
 VYPLATFORM_EXPORT Result match(QStringView pattern, QStringView text);
 /** The same for a prepared text: same result as matching the text it was made from. */
@@ -110,6 +151,8 @@ VYPLATFORM_EXPORT Result match(const Pattern &pattern, QStringView text);
 VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedText &text);
 /** The same for a prepared pattern and a Latin-1 text (such as the ASCII lines of a file). */
 VYPLATFORM_EXPORT Result match(const Pattern &pattern, QLatin1String text);
+/** The same for the text at \a index (0 <= index < texts.count()) of a prepared list. */
+VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedTextList &texts, int index);
 
 /** Whether \a pattern is an in-order subsequence of \a text, ignoring case and diacritics. */
 VYPLATFORM_EXPORT bool matchSimple(QStringView pattern, QStringView text);
