@@ -3,12 +3,13 @@
 
 #include "vycommandbarmodel_p.h"
 
+#include "commandbarlocaleorder_p.h"
+
 #include <vylocalizedstring.h>
 #include <vylogging.h>
 
 #include <QAction>
 #include <QActionEvent>
-#include <QCollator>
 #include <QCoreApplication>
 #include <QHash>
 #include <QIcon>
@@ -16,45 +17,36 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <numeric>
 
 namespace
 {
 constexpr int MaxHistory = 6;
 
-QString displayTextOf(const QString &groupName, const QString &actionText)
+// Most texts have no accelerator marker: they stay shared, nothing is copied.
+QString withoutMarkers(const QString &text)
 {
-    return VyLocalizedString::removeAcceleratorMarker(groupName) + QStringLiteral(": ")
-        + VyLocalizedString::removeAcceleratorMarker(actionText);
+    return text.contains(QLatin1Char('&')) ? VyLocalizedString::removeAcceleratorMarker(text) : text;
 }
 
-VyCommandBarModel::Item newItem(const QString &groupName, QAction *action)
+QString displayTextOf(const QString &groupName, const QString &actionText)
+{
+    return withoutMarkers(groupName) + QStringLiteral(": ") + withoutMarkers(actionText);
+}
+
+VyCommandBarModel::Item newItem(const QString &groupName, QAction *action, QString text)
 {
     VyCommandBarModel::Item item;
     item.groupName = groupName;
     item.action = action;
+    item.actionText = std::move(text);
     return item;
-}
-
-// The actions of a submenu; a menu that fills itself when shown is asked to first.
-QList<QAction *> submenuActions(QMenu *menu)
-{
-    QPointer<QMenu> guard(menu);
-    QList<QAction *> actions = menu->actions();
-    if (actions.isEmpty()) {
-        Q_EMIT menu->aboutToShow();
-        if (guard) {
-            actions = menu->actions();
-        }
-    }
-    return actions;
 }
 
 /**
  * Collects the rows of groups of actions, depth first through their submenus. The walk keeps
  * its own stack and visits every menu once, so menus that contain themselves, directly or
- * through others, end. A submenu filling itself may delete any action of the application,
- * so every action is held by a guard until it is placed.
+ * through others, end. A submenu that fills itself when shown may delete any action of the
+ * application: before one is asked to, every action still to be walked is put under a guard.
  */
 class RowCollector
 {
@@ -62,7 +54,7 @@ public:
     explicit RowCollector(size_t expected)
     {
         m_rows.reserve(expected);
-        m_placed.reserve(int(std::min<size_t>(expected, INT_MAX)));
+        m_placed.reset(expected);
     }
 
     void collect(const QString &groupName, const QList<QAction *> &actions);
@@ -73,43 +65,63 @@ private:
     struct Level
     {
         QString groupName;
-        QVector<QPointer<QAction>> actions;
+        QList<QAction *> actions;
+        QVector<QPointer<QAction>> guarded; // the actions, once a menu filling itself may delete them
         int next = 0;
+
+        QAction *at(int index) const { return guarded.isEmpty() ? actions.at(index) : guarded.at(index).data(); }
     };
 
     bool firstVisit(QMenu *menu);
+    QList<QAction *> submenuActions(QMenu *menu);
     void place(const QString &groupName, QAction *action);
 
+    std::vector<Level> m_stack;
     std::vector<VyCommandBarModel::Item> m_rows;
-    QHash<QAction *, size_t> m_placed; // the row of every action placed
+    ActionIndex m_placed; // the row of every action placed
     QHash<QMenu *, QPointer<QMenu>> m_visited;
 };
 
 void RowCollector::collect(const QString &groupName, const QList<QAction *> &actions)
 {
-    std::vector<Level> stack;
-    stack.push_back(Level { groupName, QVector<QPointer<QAction>>(actions.cbegin(), actions.cend()) });
-    while (!stack.empty()) {
-        Level &level = stack.back();
+    m_stack.push_back(Level { groupName, actions, {}, 0 });
+    while (!m_stack.empty()) {
+        Level &level = m_stack.back();
         if (level.next == level.actions.size()) {
-            stack.pop_back();
+            m_stack.pop_back();
             continue;
         }
-        QAction *action = level.actions[level.next++].data();
+        QAction *action = level.at(level.next++);
         if (!action || !action->isEnabled()) {
             continue;
         }
         if (QMenu *menu = action->menu()) {
             if (firstVisit(menu)) {
                 QString title = menu->title();
-                const QList<QAction *> submenu = submenuActions(menu);
-                stack.push_back(
-                    Level { std::move(title), QVector<QPointer<QAction>>(submenu.cbegin(), submenu.cend()) });
+                QList<QAction *> submenu = submenuActions(menu);
+                m_stack.push_back(Level { std::move(title), std::move(submenu), {}, 0 });
             }
             continue;
         }
         place(level.groupName, action);
     }
+}
+
+// The actions of a submenu; a menu that fills itself when shown is asked to first.
+QList<QAction *> RowCollector::submenuActions(QMenu *menu)
+{
+    QList<QAction *> actions = menu->actions();
+    if (!actions.isEmpty()) {
+        return actions;
+    }
+    for (Level &level : m_stack) {
+        if (level.guarded.isEmpty()) {
+            level.guarded = QVector<QPointer<QAction>>(level.actions.cbegin(), level.actions.cend());
+        }
+    }
+    const QPointer<QMenu> guard(menu);
+    Q_EMIT menu->aboutToShow();
+    return guard ? guard->actions() : QList<QAction *>();
 }
 
 // A menu deleted during the walk may have left its address to a new one.
@@ -128,17 +140,18 @@ void RowCollector::place(const QString &groupName, QAction *action)
     if (action->isSeparator()) {
         return; // a separator, or a section title, is nothing to run
     }
-    if (action->text().isEmpty()) {
+    QString text = action->text();
+    if (text.isEmpty()) {
         qCWarning(VYPREFPANES_LOG) << "Action" << action << "in group" << groupName << "has no text";
         return;
     }
     // An action deleted during the walk may have left its address to a new one.
-    const auto found = m_placed.constFind(action);
-    if (found != m_placed.cend() && m_rows[found.value()].action) {
+    const int found = m_placed.find(action);
+    if (found >= 0 && m_rows[size_t(found)].action) {
         return;
     }
-    m_placed.insert(action, m_rows.size());
-    m_rows.push_back(newItem(groupName, action));
+    m_placed.insert(action, int(m_rows.size()));
+    m_rows.push_back(newItem(groupName, action, std::move(text)));
 }
 
 std::vector<VyCommandBarModel::Item> RowCollector::takeRows()
@@ -146,8 +159,23 @@ std::vector<VyCommandBarModel::Item> RowCollector::takeRows()
     m_rows.erase(std::remove_if(m_rows.begin(), m_rows.end(),
                                 [](const VyCommandBarModel::Item &row) { return row.action.isNull(); }),
                  m_rows.end());
-    m_placed.clear();
     return std::move(m_rows);
+}
+
+// Whether \a rows hold the same actions with the same texts under the same groups as
+// \a before, in the same order: then what was prepared for them still holds.
+bool sameRows(const std::vector<VyCommandBarModel::Item> &rows, const std::vector<VyCommandBarModel::Item> &before)
+{
+    if (rows.size() != before.size()) {
+        return false;
+    }
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].action != before[row].action || rows[row].groupName != before[row].groupName
+            || rows[row].actionText != before[row].actionText) {
+            return false;
+        }
+    }
+    return true;
 }
 } // namespace
 
@@ -180,6 +208,45 @@ private:
     VyCommandBarModel *m_model;
 };
 
+/**
+ * Runs the model's preparation of the action parts once the events already waiting are
+ * handled, the first paint of the rows included: it is posted below the priority of paint
+ * requests.
+ */
+class AfterPendingEvents : public QObject
+{
+public:
+    AfterPendingEvents(VyCommandBarModel *model)
+        : QObject(model)
+        , m_model(model)
+    { }
+
+    void schedule()
+    {
+        if (!m_scheduled) {
+            m_scheduled = true;
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority - 1);
+        }
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User) {
+            return QObject::event(event);
+        }
+        m_scheduled = false;
+        if (!m_model->m_actionPartsReady) {
+            m_model->prepareActionParts();
+        }
+        return true;
+    }
+
+private:
+    VyCommandBarModel *m_model;
+    bool m_scheduled = false;
+};
+
 VyCommandBarModel::VyCommandBarModel(QObject *parent)
     : QAbstractTableModel(parent)
     , m_clearHistoryAction(new QAction(QIcon::fromTheme(QStringLiteral("edit-clear-history")),
@@ -187,6 +254,7 @@ VyCommandBarModel::VyCommandBarModel(QObject *parent)
 {
     connect(m_clearHistoryAction, &QAction::triggered, this, [this]() { m_history = QStringList(); });
     new ActionChangeWatcher(this);
+    m_preparation = new AfterPendingEvents(this);
 }
 
 VyCommandBarModel::~VyCommandBarModel() = default;
@@ -203,17 +271,21 @@ void VyCommandBarModel::rebuild(const QVector<VyCommandBar::ActionGroup> &groups
     }
     std::vector<Item> rows = collector.takeRows();
     const QString clearGroup = QCoreApplication::translate("VyCommandBarModel", "Command Bar");
-    rows.push_back(newItem(clearGroup, m_clearHistoryAction));
-    for (Item &row : rows) {
-        prepareRow(row);
+    rows.push_back(newItem(clearGroup, m_clearHistoryAction, m_clearHistoryAction->text()));
+    // Opening the bar again over the same actions: what was prepared holds.
+    if (sameRows(rows, m_rows)) {
+        rows.swap(m_rows);
+        for (Item &row : rows) {
+            row.score = -1;
+        }
+    } else {
+        prepareRows(rows);
     }
-    rankInLocaleOrder(rows);
     applyHistory(rows);
 
     beginResetModel();
     m_rows.swap(rows);
-    m_rowOf.clear();
-    m_rowOf.reserve(int(m_rows.size()));
+    m_rowOf.reset(m_rows.size());
     for (size_t row = 0; row < m_rows.size(); ++row) {
         m_rowOf.insert(m_rows[row].action, int(row));
     }
@@ -224,15 +296,15 @@ void VyCommandBarModel::rebuild(const QVector<VyCommandBar::ActionGroup> &groups
 
 void VyCommandBarModel::noteActionChanged(QAction *action)
 {
-    const auto found = m_rowOf.constFind(action);
-    if (found == m_rowOf.cend() || m_rows[size_t(found.value())].action != action) {
+    const int row = m_rowOf.find(action);
+    if (row < 0 || m_rows[size_t(row)].action != action) {
         return;
     }
     if (m_changedRows.empty()) {
         // A burst of changes (an application translating all its actions) is taken in once.
         QTimer::singleShot(0, this, &VyCommandBarModel::applyActionChanges);
     }
-    m_changedRows.push_back(found.value());
+    m_changedRows.push_back(row);
 }
 
 // Prepares the changed rows again, ranks all rows again if a text changed, and tells the
@@ -247,9 +319,16 @@ void VyCommandBarModel::applyActionChanges()
     bool textChanged = false;
     for (const int changed : m_changedRows) {
         Item &row = m_rows[size_t(changed)];
-        if (row.action) {
-            textChanged = textChanged || row.action->text() != row.actionText;
-            prepareRow(row);
+        if (!row.action) {
+            continue;
+        }
+        row.hasIcon = !row.action->icon().isNull();
+        if (row.action->text() != row.actionText) {
+            row.actionText = row.action->text();
+            if (m_actionPartsReady) {
+                m_actionParts.replace(changed, actionPartOf(row));
+            }
+            textChanged = true;
         }
     }
     if (textChanged) {
@@ -268,6 +347,65 @@ QString VyCommandBarModel::displayText(int row) const
     return displayTextOf(item.groupName, item.action ? item.action->text() : QString());
 }
 
+// The display text after its first colon and blank: the action's text, unless the group's
+// name has a colon and moves the split there.
+QString VyCommandBarModel::actionPartOf(const Item &row)
+{
+    if (!row.groupName.contains(QLatin1Char(':'))) {
+        return withoutMarkers(row.actionText);
+    }
+    const QString text = displayTextOf(row.groupName, row.actionText);
+    return text.mid(std::min(text.indexOf(QLatin1Char(':')) + 2, int(text.size())));
+}
+
+// What the filter model reads on every keystroke: whether a row has an icon, the ranks in
+// locale order and, soon after, the action parts, folded.
+void VyCommandBarModel::prepareRows(std::vector<Item> &rows)
+{
+    for (Item &row : rows) {
+        row.hasIcon = !row.action->icon().isNull();
+    }
+    rankInLocaleOrder(rows);
+    m_actionParts.clear();
+    m_actionPartsReady = false;
+    // Not needed before the first keystroke: the first frame does not wait for them.
+    m_preparation->schedule();
+}
+
+void VyCommandBarModel::prepareActionParts() const
+{
+    m_actionParts.clear();
+    m_actionParts.reserve(int(m_rows.size()), int(m_rows.size()) * 24);
+    for (const Item &row : m_rows) {
+        m_actionParts.append(actionPartOf(row));
+    }
+    m_actionPartsReady = true;
+}
+
+// The rank of every row's display text in locale order: the group prefix of a run of rows
+// without markers is made once, and most action texts stay shared.
+void VyCommandBarModel::rankInLocaleOrder(std::vector<Item> &rows)
+{
+    std::vector<QString> groups;
+    std::vector<QString> rests;
+    std::vector<CommandBarLocaleOrder::Text> texts;
+    rests.reserve(rows.size());
+    texts.reserve(rows.size());
+    const QString *group = nullptr;
+    for (const Item &row : rows) {
+        if (!group || row.groupName != *group) {
+            group = &row.groupName;
+            groups.push_back(withoutMarkers(row.groupName) + QStringLiteral(": "));
+        }
+        rests.push_back(withoutMarkers(row.actionText));
+        texts.push_back({ int(groups.size()) - 1, rests.back() });
+    }
+    const std::vector<int> ranks = CommandBarLocaleOrder::ranks(groups, texts);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        rows[row].collationRank = ranks[row];
+    }
+}
+
 void VyCommandBarModel::updateRankKeys()
 {
     m_rankKeys.resize(m_rows.size());
@@ -276,46 +414,12 @@ void VyCommandBarModel::updateRankKeys()
     }
 }
 
-// What the filter model reads on every keystroke: the action part (after the first colon
-// and its blank; a group name with a colon moves the split there), folded, and whether there
-// is an icon.
-void VyCommandBarModel::prepareRow(Item &row) const
-{
-    row.actionText = row.action->text();
-    const QString text = displayTextOf(row.groupName, row.actionText);
-    const int colon = text.indexOf(QLatin1Char(':'));
-    row.actionPart = VyFuzzyMatcher::FoldedText(QStringView(text).mid(std::min(colon + 2, int(text.size()))));
-    row.hasIcon = !row.action->icon().isNull();
-}
-
-// The rank of every row's display text in locale order, from collation keys made once.
-void VyCommandBarModel::rankInLocaleOrder(std::vector<Item> &rows) const
-{
-    QCollator collator;
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(rows.size());
-    for (const Item &row : rows) {
-        keys.push_back(collator.sortKey(displayTextOf(row.groupName, row.actionText)));
-    }
-    std::vector<int> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
-    int rank = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && keys[size_t(order[i - 1])].compare(keys[size_t(order[i])]) < 0) {
-            ++rank;
-        }
-        rows[size_t(order[i])].collationRank = rank;
-    }
-}
-
 void VyCommandBarModel::applyHistory(std::vector<Item> &rows) const
 {
     int rank = 0;
     for (auto entry = m_history.crbegin(); entry != m_history.crend(); ++entry) {
         for (Item &row : rows) {
-            if (row.action && row.action->text() == *entry) {
+            if (row.actionText == *entry) {
                 row.score = rank++;
                 break;
             }

@@ -11,16 +11,18 @@
 // implementation detail and may change from version to version without notice.
 //
 
+#include "actionindex_p.h"
+
 #include <vycommandbar.h>
 #include <vyfuzzymatcher.h>
 
 #include <QAbstractTableModel>
-#include <QHash>
 #include <QPointer>
 #include <QStringList>
 
 #include <vector>
 
+class AfterPendingEvents;
 class QAction;
 
 /**
@@ -29,8 +31,8 @@ class QAction;
  *
  * The texts shown are built from the actions when asked. Each row keeps what filtering and
  * sorting read on every keystroke: the folded action part and the rank of the display text
- * in locale order (rows of equal text share a rank), made at rebuild() and made again when
- * an action changes while it is listed.
+ * in locale order (rows of equal text share a rank), made at rebuild() (kept when the same
+ * actions come again) and made again when an action changes while it is listed.
  */
 class VyCommandBarModel : public QAbstractTableModel
 {
@@ -46,8 +48,7 @@ public:
         QString groupName;
         QPointer<QAction> action; // the application's; a deleted one leaves an inert row
         int score = -1;
-        QString actionText; // the action's text when the row was last prepared
-        VyFuzzyMatcher::FoldedText actionPart; // the display text after its first ": ", folded
+        QString actionText; // the action's text when the row was made or last prepared
         int collationRank = 0; // position of the display text in locale order among all rows
         bool hasIcon = false;
     };
@@ -75,6 +76,14 @@ public:
     QString displayText(int row) const;
     /** The row \a row (0 <= row < rowCount()), for the filter model. */
     const Item &item(int row) const { return m_rows[size_t(row)]; }
+    /** Matches the display text after its first ": " of row \a row. */
+    VyFuzzyMatcher::Result match(const VyFuzzyMatcher::Pattern &pattern, int row) const
+    {
+        if (!m_actionPartsReady) {
+            prepareActionParts();
+        }
+        return VyFuzzyMatcher::match(pattern, m_actionParts, row);
+    }
     /** Stores a score silently, as setData() does. */
     void setScore(int row, int score)
     {
@@ -89,10 +98,13 @@ public:
 
 private:
     friend class ActionChangeWatcher;
+    friend class AfterPendingEvents;
     void noteActionChanged(QAction *action);
     void applyActionChanges();
-    void prepareRow(Item &row) const;
-    void rankInLocaleOrder(std::vector<Item> &rows) const;
+    static QString actionPartOf(const Item &row);
+    void prepareRows(std::vector<Item> &rows);
+    void prepareActionParts() const;
+    static void rankInLocaleOrder(std::vector<Item> &rows);
     void applyHistory(std::vector<Item> &rows) const;
 
     static quint64 rankKey(int score, int collationRank)
@@ -104,7 +116,12 @@ private:
     std::vector<Item> m_rows;
     // Kept apart from the rows, so that sorting reads a small array.
     std::vector<quint64> m_rankKeys;
-    QHash<const QAction *, int> m_rowOf; // the row of every listed action
+    // A row's text after its first ": ", folded: made once the bar has shown the rows, or when
+    // a pattern is first matched, whichever comes first.
+    mutable VyFuzzyMatcher::FoldedTextList m_actionParts;
+    mutable bool m_actionPartsReady = false;
+    AfterPendingEvents *m_preparation;
+    ActionIndex m_rowOf; // the row of every listed action
     std::vector<int> m_changedRows; // rows whose action changed since the last update
     QStringList m_history;
     QAction *m_clearHistoryAction;

@@ -5,6 +5,8 @@
 #include "vycommandbarmodel_p.h"
 
 #include <QAction>
+#include <QCollator>
+#include <QLocale>
 #include <QMenu>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -97,7 +99,8 @@ private Q_SLOTS:
     void patternMatchingNothingLeavesNoRows();
     void onlyTheActionPartIsMatched();
     void equalScoresAreInLocaleOrderOfTheWholeText();
-    void collationKeysOrderLikeLocaleAwareCompare();
+    void rowsAreInLocaleOrder_data();
+    void rowsAreInLocaleOrder();
     void orderAfterErasingThePatternFollowsTheLastScores();
     void onlyAcceptedRowsReportAnIcon();
 };
@@ -410,27 +413,54 @@ void tst_VyCommandBarModel::equalScoresAreInLocaleOrderOfTheWholeText()
     QCOMPARE(displayTexts(g.proxy), (QStringList { "Edit: Copy", "View: Copy" }));
 }
 
-void tst_VyCommandBarModel::collationKeysOrderLikeLocaleAwareCompare()
+void tst_VyCommandBarModel::rowsAreInLocaleOrder_data()
 {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts"); // "group: action", one group per run
+
     // Case, umlauts, accents and digits, where code-point order differs from the locale's.
-    const QStringList texts { "Öffnen", "offnen", "Ordner", "Zoom",   "apfel",   "Apfel",  "Ärger", "item10",
-                              "item2",  "Item 3", "élan",   "Elan",   "eins",    "zwei",   "über",  "Ubung",
-                              "a-b",    "ab",     "a b",    "ß-Test", "ss test", "Straße", "1st",   "10th" };
+    QTest::newRow("German") << "de_DE" << QStringList { "G: Öffnen",  "G: offnen", "G: Ordner", "G: Zoom",  "G: apfel",
+                                                        "G: Apfel",   "G: Ärger",  "G: item10", "G: item2", "G: Item 3",
+                                                        "G: élan",    "G: Elan",   "G: eins",   "G: zwei",  "G: über",
+                                                        "G: Ubung",   "G: a-b",    "G: ab",     "G: a b",   "G: ß-Test",
+                                                        "G: ss test", "G: Straße", "G: 1st",    "G: 10th" };
+    // Letters the locale joins: "ch" sorts after "h".
+    QTest::newRow("Czech") << "cs_CZ" << QStringList { "G: hrad",  "G: chata", "G: cesta", "G: ida",
+                                                       "G: Chrom", "G: hudba", "G: Cena",  "G: čaj" };
+    // Groups whose names differ in case, come twice, or begin other groups' names.
+    QTest::newRow("groups")
+        << "en_US"
+        << QStringList { "file: Save",   "File: Open",         "File: Close", "Tools: Sort", "Tools: Spelling: Check",
+                         "Tools: Spell", "File Manager: Open", "File: Quit",  "edit: Undo",  "Edit: Redo" };
+}
+
+void tst_VyCommandBarModel::rowsAreInLocaleOrder()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
     CommandBarModelFixture f;
-    QList<QAction *> actions;
+    QVector<Group> groups;
     for (const QString &text : texts) {
-        actions.append(f.action(text));
+        const int colon = text.indexOf(QLatin1Char(':'));
+        const QString group = text.left(colon);
+        if (groups.isEmpty() || groups.constLast().name != group) {
+            groups.append(Group { group, {} });
+        }
+        groups.last().actions.append(f.action(text.mid(colon + 2)));
     }
-    f.rebuild({ Group { QStringLiteral("G"), actions } });
+    f.rebuild(groups);
     QStringList proxyOrder = displayTexts(f.proxy);
     proxyOrder.removeOne(QStringLiteral("Command Bar: Clear History"));
 
-    QStringList expected;
-    for (const QString &text : texts) {
-        expected.append(QStringLiteral("G: ") + text);
-    }
+    // The default locale's collator: what localeAwareCompare() uses, unless it already took
+    // the locale of its first call.
+    const QCollator collator;
+    QStringList expected = texts;
     std::stable_sort(expected.begin(), expected.end(),
-                     [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    QLocale::setDefault(before);
     QCOMPARE(proxyOrder, expected);
 }
 
