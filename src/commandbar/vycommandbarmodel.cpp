@@ -355,7 +355,7 @@ QString VyCommandBarModel::actionPartOf(const Item &row)
         return withoutMarkers(row.actionText);
     }
     const QString text = displayTextOf(row.groupName, row.actionText);
-    return text.mid(std::min(text.indexOf(QLatin1Char(':')) + 2, int(text.size())));
+    return text.mid(std::min<qsizetype>(text.indexOf(QLatin1Char(':')) + 2, text.size()));
 }
 
 // What the filter model reads on every keystroke: whether a row has an icon, the ranks in
