@@ -213,6 +213,8 @@ void tst_VyFuzzyMatcher::betterMatchesScoreHigher_data()
     // Terms typed in the order of the text beat the same terms out of order.
     QTest::newRow("order: two terms") << "tab to text" << QStringList { "Table to Text", "Text to Table" };
     QTest::newRow("order: abbreviated terms") << "ext man" << QStringList { "Extension Manager", "Manage Extensions" };
+    QTest::newRow("order: before less left over")
+        << "spaces tabs" << QStringList { "Replace Spaces with Tabs", "Tabs and Spaces" };
     // Equal matches: less left unmatched first.
     QTest::newRow("unmatched: fewer letters, ellipsis aside")
         << "sa" << QStringList { "Save As...", "Save All", "Save a Copy" };

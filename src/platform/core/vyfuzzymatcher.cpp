@@ -49,8 +49,9 @@ constexpr int ShortWordLength = 3;
 constexpr int LeadingPenalty = -2; // per character before a term's first
 constexpr int LeadingPenaltyMax = -16;
 constexpr int PrefixBonus = 32; // the text (or the command of a line) starts with the term
-// Per pair of consecutive terms that the text holds in the order they were typed.
-constexpr int InOrderBonus = 48;
+// Per pair of consecutive terms that the text holds in the order they were typed: more than
+// a text's prefix, leading characters and what it leaves over can weigh.
+constexpr int InOrderBonus = 96;
 // Of two equal matches, the one with fewer words and fewer letters left over ranks first.
 constexpr int PenaltyPerWord = -2;
 constexpr int PenaltyPerUnmatchedLetter = -1;
