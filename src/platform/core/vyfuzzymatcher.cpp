@@ -311,6 +311,21 @@ public:
     bool endsWord(int j) const { return j + 1 == m_size || endsWordBefore(kind(j), kind(j + 1)); }
     int skip(int j) const { return skipPenalty(*this, j); }
     int gapSkip(int j) const { return bonus(j) > 0 ? skip(j) : 0; }
+    // Copies the text into \a bytes (room for \a room) if it is ASCII and fits.
+    bool narrowAscii(char *bytes, int room) const
+    {
+        if (m_size > room) {
+            return false;
+        }
+        for (int j = 0; j < m_size; ++j) {
+            const char16_t unit = m_text[j].unicode();
+            if (unit >= 0x80) {
+                return false;
+            }
+            bytes[j] = char(unit);
+        }
+        return true;
+    }
     // The first position from \a from on of a character that is \a c unfolded, or -1.
     int find(char16_t c, int from) const { return int(QStringView(m_text, m_size).indexOf(QChar(c), from)); }
     int commandStart() const { return commandStartOf(*this); }
@@ -1186,14 +1201,10 @@ int scoreTerms(Terms &terms, const Text &text, const CharTable &table, const int
     return score;
 }
 
+// Scores the terms that allTermsFound() found in \a text.
 template<class Terms, class Text>
-Result matchText(Terms &terms, const Text &text, const CharTable &table)
+Result scoreFound(Terms &terms, const Text &text, const CharTable &table, const int *firsts, int longest)
 {
-    int firsts[MaxRememberedTerms];
-    int longest = 0;
-    if (!allTermsFound(terms, text, table, firsts, longest)) {
-        return Result();
-    }
     const Context context { text.commandStart() };
     int matchedCharacters = 0;
     Result result;
@@ -1215,6 +1226,24 @@ Result matchText(Terms &terms, const Text &text, const CharTable &table)
     return result;
 }
 
+template<class Terms, class Text>
+Result matchText(Terms &terms, const Text &text, const CharTable &table)
+{
+    int firsts[MaxRememberedTerms];
+    int longest = 0;
+    if (!allTermsFound(terms, text, table, firsts, longest)) {
+        return Result();
+    }
+    if constexpr (std::is_same_v<Text, RawText>) {
+        // A text in ASCII is scored as bytes, a block at a time.
+        char bytes[LocalTextLength];
+        if (text.narrowAscii(bytes, LocalTextLength)) {
+            return scoreFound(terms, Latin1Text(QLatin1String(bytes, text.size()), table), table, firsts, longest);
+        }
+    }
+    return scoreFound(terms, text, table, firsts, longest);
+}
+
 // The bit of a folded character in a set of characters: a letter or digit each, the other
 // characters sharing the rest.
 quint64 characterBit(char16_t c)
@@ -1226,15 +1255,6 @@ quint64 characterBit(char16_t c)
         return quint64(1) << (26 + c - u'0');
     }
     return quint64(1) << (36 + c % 28);
-}
-
-bool isAscii(QStringView text)
-{
-    char16_t any = 0;
-    for (const QChar c : text) {
-        any |= c.unicode();
-    }
-    return any < 0x80;
 }
 
 // A text prepared before: its command start and shape are known.
@@ -1262,12 +1282,9 @@ Shape prepareText(QStringView text, char16_t *folded, quint8 *flags, int &comman
 {
     const RawText raw(text, charTable());
     // Text in ASCII, short enough: as bytes, a block at a time.
-    if (text.size() <= LocalTextLength && isAscii(text)) {
-        char bytes[LocalTextLength];
-        const int size = int(text.size());
-        for (int j = 0; j < size; ++j) {
-            bytes[j] = char(text[j].unicode());
-        }
+    char bytes[LocalTextLength];
+    if (raw.narrowAscii(bytes, LocalTextLength)) {
+        const int size = raw.size();
         const Latin1Text ascii(QLatin1String(bytes, size), charTable());
         char16_t blockFolded[LocalTextLength + 16];
         quint8 blockFlags[LocalTextLength + 16];
