@@ -216,7 +216,7 @@ private:
 class AfterPendingEvents : public QObject
 {
 public:
-    AfterPendingEvents(VyCommandBarModel *model)
+    explicit AfterPendingEvents(VyCommandBarModel *model)
         : QObject(model)
         , m_model(model)
     { }
@@ -261,6 +261,7 @@ VyCommandBarModel::~VyCommandBarModel() = default;
 
 void VyCommandBarModel::rebuild(const QVector<VyCommandBar::ActionGroup> &groups)
 {
+    applyActionChanges(); // what changed since the last rebuild holds for the rows compared below
     size_t total = 1;
     for (const VyCommandBar::ActionGroup &group : groups) {
         total += size_t(group.actions.size());
@@ -274,9 +275,9 @@ void VyCommandBarModel::rebuild(const QVector<VyCommandBar::ActionGroup> &groups
     rows.push_back(newItem(clearGroup, m_clearHistoryAction, m_clearHistoryAction->text()));
     // Opening the bar again over the same actions: what was prepared holds.
     if (sameRows(rows, m_rows)) {
-        rows.swap(m_rows);
-        for (Item &row : rows) {
-            row.score = -1;
+        for (size_t row = 0; row < rows.size(); ++row) {
+            rows[row].collationRank = m_rows[row].collationRank;
+            rows[row].hasIcon = m_rows[row].hasIcon;
         }
     } else {
         prepareRows(rows);
