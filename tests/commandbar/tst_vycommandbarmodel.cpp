@@ -92,6 +92,7 @@ private Q_SLOTS:
     void validParentHasColumnsButNoRows();
     void deletedActionLeavesAnInertRowThatIsFilteredOut();
     void renamedActionIsShownFoundAndSortedByItsNewText();
+    void reopeningOverChangedActionsShowsTheirChanges();
 
     // The filter model
     void emptyPatternAcceptsEveryRow();
@@ -344,6 +345,25 @@ void tst_VyCommandBarModel::renamedActionIsShownFoundAndSortedByItsNewText()
                  (QStringList { "Command Bar: Clear History", "File: Print", "File: Welcome Screen" }));
     f.proxy.setPattern(QStringLiteral("welc"));
     QCOMPARE(displayTexts(f.proxy), QStringList { "File: Welcome Screen" });
+}
+
+// A bar opened again over the same actions reuses what it prepared, but for what changed
+// since, also when the change has not reached the rows yet.
+void tst_VyCommandBarModel::reopeningOverChangedActionsShowsTheirChanges()
+{
+    CommandBarModelFixture f;
+    QAction *print = f.action(QStringLiteral("Print"));
+    const QVector<Group> groups { Group { QStringLiteral("File"), { f.action(QStringLiteral("Open")), print } } };
+    f.rebuild(groups);
+    QVERIFY(!f.proxy.anyRowHasIcon());
+    print->setIcon(someIcon());
+    f.rebuild(groups);
+    QVERIFY(f.proxy.anyRowHasIcon());
+    print->setText(QStringLiteral("Export"));
+    f.rebuild(groups);
+    QCOMPARE(displayTexts(f.proxy), (QStringList { "Command Bar: Clear History", "File: Export", "File: Open" }));
+    f.proxy.setPattern(QStringLiteral("exp"));
+    QCOMPARE(displayTexts(f.proxy), QStringList { "File: Export" });
 }
 
 void tst_VyCommandBarModel::emptyPatternAcceptsEveryRow()
