@@ -192,6 +192,10 @@ void tst_VyFuzzyMatcher::betterMatchesScoreHigher_data()
     QTest::newRow("shorter text wins between equal placements") << "rep" << QStringList { "Replace", "Report Bug" };
     QTest::newRow("shorter of two prefixed texts")
         << "configure" << QStringList { "Configure Toolbars", "Configure Shortcuts" };
+    QTest::newRow("the text's start beats a run over a short word")
+        << "tog" << QStringList { "Toggle Quick Mask", "Snap to Grid" };
+    QTest::newRow("the command's start beats a run over a short word")
+        << "tog" << QStringList { "Edit: Toggle Quick Mask", "View: Snap to Grid" };
     QTest::newRow("camel hump") << "fop" << QStringList { "fileOpen", "fileProperties" };
     QTest::newRow("terms out of order") << "tab close" << QStringList { "Close Tab", "Tab Bar" };
     QTest::newRow("terms reversed, word starts") << "all sel" << QStringList { "Select All", "Selection Mode" };
