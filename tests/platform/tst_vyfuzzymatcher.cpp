@@ -265,6 +265,23 @@ void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText_data()
     QTest::newRow("delimiters") << "fo" << QStringList { "file_open", "file/open", "file:open", "file-open" };
     QTest::newRow("long term, placed greedily")
         << QString(200, QLatin1Char('a')) << QStringList { QString(250, QLatin1Char('a')), "aaa" };
+    // Scoring reads only the columns from a term's first character to its last character's
+    // last occurrence: the characters right before and after them decide their bonuses.
+    QTest::newRow("term only late in the text")
+        << "qr"
+        << QStringList { "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmno-qrstuvwxyz", "abcdefghijklmnoéqrstuvwxyz",
+                         "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrst",
+                         "abcdefghijklmnopq rzzzzzzzzzzzzzzzzzzzzzzz" };
+    QTest::newRow("prefix at the command start, the term found before it")
+        << "ab"
+        << QStringList { "xxxxxxxxxxxxxxxxxxab: ab", "ab xxxxxxxxxxxxxxxxxxxxxxx: ac",
+                         "ab xxxxxxxxxxxxxxxxxxxxxxx: ab" };
+    QTest::newRow("single character beside a longer term")
+        << "q ab"
+        << QStringList { "ab xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxq", "Menu xxxxxxxxxxxxxxxxxxxxxxxxx: q ab" };
+    QTest::newRow("more terms than are remembered")
+        << QStringLiteral("ab") + QStringLiteral(" a").repeated(40)
+        << QStringList { QString(40, QLatin1Char('x')) + QStringLiteral("ab") + QString(40, QLatin1Char('a')) };
 }
 
 void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText()

@@ -74,24 +74,34 @@ inline int countTrailingZeros(uint mask)
     return int(qCountTrailingZeroBits(quint32(mask)));
 }
 
+// Blanks; digits, lower- and upper-case letters (title case counting as upper); other letters,
+// numbers, marks and surrogates; the rest are delimiters. One look at the category, as the
+// table of characters is built for all of them at the start.
 Kind kindOf(QChar c)
 {
     if (c.isSpace()) {
         return Blank;
     }
-    if (c.isDigit()) {
+    switch (c.category()) {
+    case QChar::Number_DecimalDigit:
         return Digit;
-    }
-    if (c.isLower()) {
+    case QChar::Letter_Lowercase:
         return Lower;
-    }
-    if (c.isUpper() || c.isTitleCase()) {
+    case QChar::Letter_Uppercase:
+    case QChar::Letter_Titlecase:
         return Upper;
-    }
-    if (c.isLetterOrNumber() || c.isMark() || c.isSurrogate()) {
+    case QChar::Letter_Modifier:
+    case QChar::Letter_Other:
+    case QChar::Number_Letter:
+    case QChar::Number_Other:
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Surrogate:
         return Letter;
+    default:
+        return Delimiter;
     }
-    return Delimiter;
 }
 
 constexpr bool isWordCharacter(Kind kind)
@@ -330,7 +340,11 @@ public:
     int find(char16_t c, int from) const { return int(QStringView(m_text, m_size).indexOf(QChar(c), from)); }
     int commandStart() const { return commandStartOf(*this); }
     int shapePenalty(int start, int matched) const { return shapePenaltyOf(*this, start, matched); }
-    void prepare(char16_t *folded, quint8 *flags) const { prepareCharacters(*this, 0, folded, flags); }
+    // Prepares the text from \a from on, which takes in any \a to (see Latin1Text::prepare()).
+    void prepare(char16_t *folded, quint8 *flags, int from, int /*to*/) const
+    {
+        prepareCharacters(*this, from, folded, flags);
+    }
 #ifdef __SSE2__
     // Which of the Block units from \a start on may fold to \a wanted, one bit each: its
     // ASCII forms and every unit above ASCII (to be checked by the fold table).
@@ -385,9 +399,10 @@ public:
     int skip(int j) const { return m_flags[j] & ShortWordFlag ? SkipShortWord : SkipWord; }
     // What a gap over column \a j costs for the word it skips, if one starts there.
     int gapSkip(int j) const { return GapSkipOfFlags[m_flags[j] & (BonusClassMask | ShortWordFlag)]; }
+    // The searches of a block at a time read Block units, the last block ending with the text.
+    static constexpr int Block = 8;
 #ifdef __SSE2__
     // Which of the Block units from \a start on are \a wanted, one bit each.
-    static constexpr int Block = 8;
     uint candidates(int start, char16_t wanted) const
     {
         const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_folded + start));
@@ -532,7 +547,8 @@ public:
     int shapePenalty(int start, int matched) const;
     // The words and letters from \a start on, counted until there are \a enough letters.
     Shape shape(int start, int enough) const;
-    void prepare(char16_t *folded, quint8 *flags) const;
+    // Prepares at least the characters from \a from to \a to.
+    void prepare(char16_t *folded, quint8 *flags, int from = 0, int to = INT_MAX) const;
 #ifdef __SSE2__
     // Which of the Block bytes from \a start on may fold to \a wanted, one bit each: its
     // ASCII forms and every byte above ASCII (accented letters fold to ASCII ones), to be
@@ -596,19 +612,22 @@ Shape Latin1Text::shape(int start, int enough) const
 // ASCII text is prepared a block of 16 bytes at a time, with the byte before it and three
 // after it (for the ends of short words), as prepareCharacters() does character by
 // character; the rest of a text with bytes above ASCII is prepared character by character.
-void Latin1Text::prepare(char16_t *folded, quint8 *flags) const
+// The blocks from the one holding \a from to the one holding \a to are prepared.
+void Latin1Text::prepare(char16_t *folded, quint8 *flags, int from, int to) const
 {
     int j = 0;
 #ifdef __SSE2__
     // The text with no letters after it, for whole blocks; before it counts as a blank.
     alignas(16) uchar bytes[16 + LocalTextLength + 32];
-    if (m_size <= LocalTextLength) {
+    j = std::max(from, 0) / 16 * 16;
+    if (m_size <= LocalTextLength && (j == 0 || m_text[j - 1] < 0x80)) {
         std::memcpy(bytes + 16, m_text, size_t(m_size));
         std::memset(bytes + 16 + m_size, 0, 32);
         const __m128i zero = _mm_setzero_si128();
-        AsciiKinds carried(_mm_set1_epi8(' '));
-        AsciiKinds current(_mm_load_si128(reinterpret_cast<const __m128i *>(bytes + 16)));
-        for (; j < m_size; j += 16) {
+        // Only the last byte of the block before counts.
+        AsciiKinds carried(j > 0 ? _mm_load_si128(reinterpret_cast<const __m128i *>(bytes + j)) : _mm_set1_epi8(' '));
+        AsciiKinds current(_mm_load_si128(reinterpret_cast<const __m128i *>(bytes + 16 + j)));
+        for (; j < m_size && j <= to; j += 16) {
             const uchar *at = bytes + 16 + j;
             const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i *>(at));
             const __m128i after = _mm_load_si128(reinterpret_cast<const __m128i *>(at + 16));
@@ -648,7 +667,7 @@ void Latin1Text::prepare(char16_t *folded, quint8 *flags) const
             carried = current;
             current = next;
         }
-        if (j >= m_size) {
+        if (j >= m_size || j > to) {
             return;
         }
     }
@@ -880,7 +899,8 @@ Placement scoreSingle(char16_t c, int first, const Text &text, const Context &co
             consider(j);
         }
     }
-    if (context.commandStart < size && text.at(context.commandStart) == c) {
+    // Not before the first occurrence: the part of the text prepared for scoring starts there.
+    if (context.commandStart >= first && context.commandStart < size && text.at(context.commandStart) == c) {
         best.score += PrefixBonus;
     }
     return best;
@@ -1131,9 +1151,10 @@ Placement scoreGreedy(const Term &term, const Text &text, const CharTable &table
     return i == term.length ? placement : Placement();
 }
 
-// The best placement of one term whose first character the in-order search found at \a first.
+// The best placement of one term whose first character the in-order search found at \a first
+// and whose last character is last found at \a last.
 template<class Text>
-Placement scoreTerm(Term &term, int first, const Text &text, const CharTable &table, const Context &context)
+Placement scoreTerm(Term &term, int first, int last, const Text &text, const CharTable &table, const Context &context)
 {
     if (!term.placeable()) {
         return scoreGreedy(term, text, table, context, nullptr);
@@ -1142,32 +1163,63 @@ Placement scoreTerm(Term &term, int first, const Text &text, const CharTable &ta
     if (term.length == 1) {
         return scoreSingle(term.folded[0], first, text, context);
     }
-    const int last = lastPosition(text, term.folded[term.length - 1]);
     Placement placement = scorePlacement<false>(term.folded, term.length, text, first, last, context, nullptr);
-    if (hasPrefixAt(term.folded, term.length, text, context.commandStart)) {
+    // A prefix is an occurrence: none starts before the first found, or ends after the last.
+    if (context.commandStart >= first && context.commandStart + term.length - 1 <= last
+        && hasPrefixAt(term.folded, term.length, text, context.commandStart)) {
         placement.score += PrefixBonus;
     }
     return placement;
 }
 
+// Where allTermsFound() found the terms, for their scoring.
+struct Found
+{
+    int firsts[MaxRememberedTerms]; // the position of each term's first character
+    int lasts[MaxRememberedTerms]; // where its placement may end: its last character's last position
+    int longest = 0; // the length of the longest term
+    // The columns that scoring reads: from the earliest first character to the latest last
+    // one, or to the end for a single character (all its occurrences count).
+    int from = INT_MAX;
+    int to = -1;
+};
+
 // Whether every term is an in-order subsequence of the text: rejects most texts before
-// any is scored, whatever the order of the terms. firsts receives the position of each
-// term's first character, as far as it has room; longest the length of the longest term.
+// any is scored, whatever the order of the terms. found receives where they are, the
+// first MaxRememberedTerms of them; with more, scoring reads the whole text.
 template<class Terms, class Text>
-bool allTermsFound(Terms &terms, const Text &text, const CharTable &table, int *firsts, int &longest)
+bool allTermsFound(Terms &terms, const Text &text, const CharTable &table, Found &found)
 {
     Term term;
-    longest = 0;
+    const int size = text.size();
+    // A longer term is placed up to the last occurrence of its last character, looked for
+    // once all terms are found; a single character is looked for up to the end (-1 here).
+    int lastCharacters[MaxRememberedTerms];
+    int remembered = 0;
     for (int index = 0; terms.next(term); ++index) {
         int first = 0;
         if (!term.placeable() ? scoreGreedy(term, text, table, Context(), nullptr).start < 0
                               : greedyEnd(term, text, table, first) < 0) {
             return false;
         }
-        if (index < MaxRememberedTerms) {
-            firsts[index] = first;
+        // A term that scoring looks for again, or places greedily, reads the whole text.
+        if (index >= MaxRememberedTerms || !term.placeable()) {
+            found.from = 0;
+            found.to = size - 1;
+        } else {
+            found.from = std::min(found.from, first);
         }
-        longest = std::max(longest, term.length);
+        if (index < MaxRememberedTerms) {
+            found.firsts[index] = first;
+            lastCharacters[index] = term.placeable() && term.length > 1 ? term.at(term.length - 1, table) : -1;
+            remembered = index + 1;
+        }
+        found.longest = std::max(found.longest, term.length);
+    }
+    for (int index = 0; index < remembered; ++index) {
+        found.lasts[index] =
+            lastCharacters[index] >= 0 ? lastPosition(text, char16_t(lastCharacters[index])) : size - 1;
+        found.to = std::max(found.to, found.lasts[index]);
     }
     return true;
 }
@@ -1175,7 +1227,7 @@ bool allTermsFound(Terms &terms, const Text &text, const CharTable &table, int *
 // The score of all terms that allTermsFound() found, on a raw or a prepared text, and the
 // number of characters they hold.
 template<class Terms, class Text>
-int scoreTerms(Terms &terms, const Text &text, const CharTable &table, const int *firsts, const Context &context,
+int scoreTerms(Terms &terms, const Text &text, const CharTable &table, const Found &found, const Context &context,
                int &matchedCharacters)
 {
     terms.rewind();
@@ -1185,12 +1237,15 @@ int scoreTerms(Terms &terms, const Text &text, const CharTable &table, const int
     matchedCharacters = 0;
     for (int index = 0; terms.next(term); ++index) {
         int first = 0;
+        int last = 0;
         if (index < MaxRememberedTerms) {
-            first = firsts[index];
+            first = found.firsts[index];
+            last = found.lasts[index];
         } else if (term.placeable()) {
             greedyEnd(term, text, table, first);
+            last = lastPosition(text, term.at(term.length - 1, table));
         }
-        const Placement placement = scoreTerm(term, first, text, table, context);
+        const Placement placement = scoreTerm(term, first, last, text, table, context);
         score += placement.score;
         if (index > 0 && placement.start > previousStart) {
             score += InOrderBonus;
@@ -1203,21 +1258,22 @@ int scoreTerms(Terms &terms, const Text &text, const CharTable &table, const int
 
 // Scores the terms that allTermsFound() found in \a text.
 template<class Terms, class Text>
-Result scoreFound(Terms &terms, const Text &text, const CharTable &table, const int *firsts, int longest)
+Result scoreFound(Terms &terms, const Text &text, const CharTable &table, const Found &found)
 {
     const Context context { text.commandStart() };
     int matchedCharacters = 0;
     Result result;
-    if (longest > 1 && text.size() <= LocalTextLength) {
-        // The placement reads every column's bonus and flags: once is cheaper. The buffers
-        // have room for the last whole block that Latin1Text::prepare() writes.
+    if (found.longest > 1 && text.size() <= LocalTextLength) {
+        // The placement reads every column's bonus and flags: once is cheaper, and only
+        // for the columns it reads, with a whole block before the end for the searches.
+        // The buffers have room for the last whole block that Latin1Text::prepare() writes.
         char16_t folded[LocalTextLength + 16];
         quint8 flags[LocalTextLength + 16];
-        text.prepare(folded, flags);
+        text.prepare(folded, flags, std::max(0, std::min(found.from, text.size() - PreparedText::Block)), found.to);
         const PreparedText prepared(folded, flags, text.size());
-        result.score = scoreTerms(terms, prepared, table, firsts, context, matchedCharacters);
+        result.score = scoreTerms(terms, prepared, table, found, context, matchedCharacters);
     } else {
-        result.score = scoreTerms(terms, text, table, firsts, context, matchedCharacters);
+        result.score = scoreTerms(terms, text, table, found, context, matchedCharacters);
     }
     if (matchedCharacters > 0) {
         result.score += text.shapePenalty(context.commandStart, matchedCharacters);
@@ -1229,19 +1285,18 @@ Result scoreFound(Terms &terms, const Text &text, const CharTable &table, const 
 template<class Terms, class Text>
 Result matchText(Terms &terms, const Text &text, const CharTable &table)
 {
-    int firsts[MaxRememberedTerms];
-    int longest = 0;
-    if (!allTermsFound(terms, text, table, firsts, longest)) {
+    Found found;
+    if (!allTermsFound(terms, text, table, found)) {
         return Result();
     }
     if constexpr (std::is_same_v<Text, RawText>) {
         // A text in ASCII is scored as bytes, a block at a time.
         char bytes[LocalTextLength];
         if (text.narrowAscii(bytes, LocalTextLength)) {
-            return scoreFound(terms, Latin1Text(QLatin1String(bytes, text.size()), table), table, firsts, longest);
+            return scoreFound(terms, Latin1Text(QLatin1String(bytes, text.size()), table), table, found);
         }
     }
-    return scoreFound(terms, text, table, firsts, longest);
+    return scoreFound(terms, text, table, found);
 }
 
 // The bit of a folded character in a set of characters: a letter or digit each, the other
@@ -1261,14 +1316,13 @@ quint64 characterBit(char16_t c)
 template<class Terms>
 Result matchPrepared(Terms &terms, const PreparedText &text, int commandStart, Shape shape, const CharTable &table)
 {
-    int firsts[MaxRememberedTerms];
-    int longest = 0;
-    if (!allTermsFound(terms, text, table, firsts, longest)) {
+    Found found;
+    if (!allTermsFound(terms, text, table, found)) {
         return Result();
     }
     int matchedCharacters = 0;
     Result result;
-    result.score = scoreTerms(terms, text, table, firsts, Context { commandStart }, matchedCharacters);
+    result.score = scoreTerms(terms, text, table, found, Context { commandStart }, matchedCharacters);
     if (matchedCharacters > 0) {
         result.score += shape.penalty(matchedCharacters);
     }
@@ -1294,7 +1348,7 @@ Shape prepareText(QStringView text, char16_t *folded, quint8 *flags, int &comman
         commandStart = ascii.commandStart();
         return ascii.shape(commandStart, INT_MAX);
     }
-    raw.prepare(folded, flags);
+    raw.prepare(folded, flags, 0, raw.size() - 1);
     commandStart = raw.commandStart();
     return shapeOf(raw, commandStart);
 }
