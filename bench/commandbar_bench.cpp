@@ -185,6 +185,8 @@ void BM_KeystrokeThroughCommandBar(benchmark::State &state)
     const int count = int(state.range(0));
     Bench bench(count);
     bench.open();
+    // A person's first keystroke comes long after the bar has shown and done its idle work.
+    QCoreApplication::processEvents();
     std::vector<double> typed;
     std::vector<double> erased;
     for (auto _ : state) {

@@ -238,6 +238,7 @@ VyCommandBar::VyCommandBar(QWidget *parent)
     header->setResizeContentsPrecision(0);
 
     d->view->installEventFilter(this);
+    d->view->viewport()->installEventFilter(this);
     d->lineEdit->installEventFilter(this);
 
     d->view->setHeaderHidden(true);
@@ -324,6 +325,9 @@ bool VyCommandBar::eventFilter(QObject *watched, QEvent *event)
             hide();
             return true;
         }
+    } else if (type == QEvent::Paint && watched == d->view->viewport()) {
+        // The rows are being shown: what filtering needs is made once this frame is out.
+        d->model->prepareSoon();
     }
     return QMenu::eventFilter(watched, event);
 }

@@ -210,8 +210,8 @@ private:
 
 /**
  * Runs the model's preparation of the action parts once the events already waiting are
- * handled, the first paint of the rows included: it is posted below the priority of paint
- * requests.
+ * handled. Asked for while the rows are painted, it runs after that frame: a window's first
+ * paint comes with its exposure, after the events posted before it, whatever their priority.
  */
 class AfterPendingEvents : public QObject
 {
@@ -367,10 +367,17 @@ void VyCommandBarModel::prepareRows(std::vector<Item> &rows)
         row.hasIcon = !row.action->icon().isNull();
     }
     rankInLocaleOrder(rows);
+    // Made after the first frame that shows the rows (prepareSoon()) or by the first match:
+    // that frame does not wait for them.
     m_actionParts.clear();
     m_actionPartsReady = false;
-    // Not needed before the first keystroke: the first frame does not wait for them.
-    m_preparation->schedule();
+}
+
+void VyCommandBarModel::prepareSoon()
+{
+    if (!m_actionPartsReady) {
+        m_preparation->schedule();
+    }
 }
 
 void VyCommandBarModel::prepareActionParts() const

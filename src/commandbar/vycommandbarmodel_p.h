@@ -84,6 +84,11 @@ public:
         }
         return VyFuzzyMatcher::match(pattern, m_actionParts, row);
     }
+    /**
+     * Makes the folded action parts once the events pending now are handled, unless they are
+     * made: for after the rows were first shown (matching makes them when they are needed).
+     */
+    void prepareSoon();
     /** Stores a score silently, as setData() does. */
     void setScore(int row, int score)
     {
