@@ -30,7 +30,9 @@ QTextLayout::FormatRange colouredRange(int start, int length, const QColor &colo
 void drawText(QPainter *painter, const QStyleOptionViewItem &option, const QRect &textRect, const QString &text,
               const QVector<QTextLayout::FormatRange> &formats)
 {
-    const QString elided = option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width());
+    // A text that fits even in its widest characters needs no eliding, nor its measuring.
+    const bool fits = qint64(text.size()) * option.fontMetrics.maxWidth() <= textRect.width();
+    const QString elided = fits ? text : option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width());
     QTextLayout layout(elided, option.font);
     layout.setFormats(formats);
     QTextOption textOption;

@@ -90,7 +90,7 @@ public:
     void clearSilently();
     void selectFirstRow();
     void scheduleActivation();
-    void activateCurrent();
+    void activate(QAction *action);
     void saveHistory();
     QRect boundingRect() const;
 
@@ -136,22 +136,25 @@ void VyCommandBarPrivate::setUpEmptyResultLabel()
 
 // The command runs once the key or click that chose it is handled: a command may delete
 // the window the bar belongs to, and with it the line edit or list still handling the event.
+// The command is the one current now: keys that arrive before it runs change nothing.
 void VyCommandBarPrivate::scheduleActivation()
 {
     if (activationPending) {
         return;
     }
     activationPending = true;
-    QTimer::singleShot(0, q_ptr, [this]() {
+    const QPointer<QAction> chosen = view->currentIndex().data(VyCommandBarModel::ActionRole).value<QAction *>();
+    QTimer::singleShot(0, q_ptr, [this, chosen]() {
         activationPending = false;
-        activateCurrent();
+        activate(chosen);
     });
 }
 
-void VyCommandBarPrivate::activateCurrent()
+// Runs \a action, or lists its submenu; without an action (none chosen, or deleted since) the
+// bar closes.
+void VyCommandBarPrivate::activate(QAction *action)
 {
     Q_Q(VyCommandBar);
-    QAction *action = view->currentIndex().data(VyCommandBarModel::ActionRole).value<QAction *>();
     if (!action) {
         clearSilently();
         q->hide();
@@ -257,6 +260,7 @@ VyCommandBar::VyCommandBar(QWidget *parent)
     header->setResizeContentsPrecision(0);
 
     d->view->installEventFilter(this);
+    d->view->viewport()->installEventFilter(this);
     d->lineEdit->installEventFilter(this);
 
     d->view->setHeaderHidden(true);
@@ -347,6 +351,9 @@ bool VyCommandBar::eventFilter(QObject *watched, QEvent *event)
             hide();
             return true;
         }
+    } else if (type == QEvent::Paint && watched == d->view->viewport()) {
+        // The rows are being shown: what filtering needs is made once this frame is out.
+        d->model->prepareSoon();
     }
     return QMenu::eventFilter(watched, event);
 }
