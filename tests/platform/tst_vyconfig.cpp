@@ -131,6 +131,7 @@ private Q_SLOTS:
     void openingOneFileDoesNotWaitForTheParseOfAnother();
     void releasingTheLastChangedHandleSyncs();
     void groupOfATemporaryHandleKeepsItAlive();
+    void groupMovedOverAnotherLetsTheOthersConfigurationGo();
     void stateConfigLivesInTheStateFolder();
     void relativeBaseFoldersAreResolvedOnce();
     void unsyncedChangesAreDroppedByReparse();
@@ -1111,6 +1112,19 @@ void tst_VyConfig::groupOfATemporaryHandleKeepsItAlive()
     QCOMPARE(VyTestEnvironment::readFile(userConfigPath(QStringLiteral("temporaryrc"))), QByteArray("[G]\nKey=kept\n"));
     QVERIFY(!VyConfigGroup().isValid());
     QCOMPARE(VyConfigGroup().readEntry("Key", 3), 3);
+}
+
+void tst_VyConfig::groupMovedOverAnotherLetsTheOthersConfigurationGo()
+{
+    VyConfigGroup target(VySharedConfig::openConfig(QStringLiteral("releasedrc")), QStringLiteral("G"));
+    target.writeEntry("Key", "written");
+    VyConfigGroup other(VySharedConfig::openConfig(QStringLiteral("otherrc")), QStringLiteral("G"));
+    target = std::move(other);
+    // The first configuration's last handle went with the assignment: releasing it synced it.
+    QCOMPARE(VyTestEnvironment::readFile(userConfigPath(QStringLiteral("releasedrc"))),
+             QByteArray("[G]\nKey=written\n"));
+    QVERIFY(target.isValid());
+    QVERIFY(!other.isValid());
 }
 
 void tst_VyConfig::stateConfigLivesInTheStateFolder()

@@ -675,7 +675,7 @@ VyConfigGroup VyConfig::groupImpl(const QString &name)
     return VyConfigGroup(this, name);
 }
 
-const VyConfigGroup VyConfig::groupImpl(const QString &name) const
+VyConfigGroup VyConfig::groupImpl(const QString &name) const
 {
     return VyConfigGroup(this, name);
 }

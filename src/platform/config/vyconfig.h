@@ -125,7 +125,7 @@ public:
 protected:
     bool hasGroupImpl(const QString &name) const override;
     VyConfigGroup groupImpl(const QString &name) override;
-    const VyConfigGroup groupImpl(const QString &name) const override;
+    VyConfigGroup groupImpl(const QString &name) const override;
     void deleteGroupImpl(const QString &name, WriteConfigFlags flags) override;
     bool isGroupImmutableImpl(const QString &name) const override;
 

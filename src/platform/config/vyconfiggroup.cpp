@@ -129,7 +129,15 @@ VyConfigGroup::VyConfigGroup(const QExplicitlySharedDataPointer<VySharedConfig> 
 }
 
 VyConfigGroup::VyConfigGroup(const VyConfigGroup &) = default;
+VyConfigGroup::VyConfigGroup(VyConfigGroup &&other) noexcept = default;
 VyConfigGroup &VyConfigGroup::operator=(const VyConfigGroup &) = default;
+
+VyConfigGroup &VyConfigGroup::operator=(VyConfigGroup &&other) noexcept
+{
+    VyConfigGroup moved(std::move(other));
+    swap(moved);
+    return *this;
+}
 VyConfigGroup::~VyConfigGroup() = default;
 
 bool VyConfigGroup::isValid() const
@@ -448,7 +456,7 @@ VyConfigGroup VyConfigGroup::groupImpl(const QString &name)
     return VyConfigGroup(this, name);
 }
 
-const VyConfigGroup VyConfigGroup::groupImpl(const QString &name) const
+VyConfigGroup VyConfigGroup::groupImpl(const QString &name) const
 {
     return VyConfigGroup(this, name);
 }
