@@ -22,7 +22,8 @@ public:
     void place(QAction *action, int index);
     QString entryText(const QString &languageCode, bool &withCode) const;
 
-    VyLanguageButton *q;
+    VyLanguageButton *q_ptr;
+    Q_DECLARE_PUBLIC(VyLanguageButton)
     QPushButton *button;
     QStringList ids;
     QMenu *popup;
@@ -33,7 +34,7 @@ public:
 };
 
 VyLanguageButtonPrivate::VyLanguageButtonPrivate(VyLanguageButton *parent)
-    : q(parent)
+    : q_ptr(parent)
     , button(new QPushButton(parent))
     , popup(new QMenu(parent))
     , locale(QLocale::system().name())
