@@ -85,7 +85,8 @@ public:
     void showMessage(const QString &text);
     void pendingChanged();
 
-    VyShortcutsEditor *q;
+    VyShortcutsEditor *q_ptr;
+    Q_DECLARE_PUBLIC(VyShortcutsEditor)
     ShortcutsModel *model;
     ShortcutsFilterModel *filter;
     // In the order of the focus chain.
@@ -101,7 +102,7 @@ public:
 };
 
 VyShortcutsEditorPrivate::VyShortcutsEditorPrivate(VyShortcutsEditor *editor)
-    : q(editor)
+    : q_ptr(editor)
     , model(new ShortcutsModel(editor))
     , filter(new ShortcutsFilterModel(model, editor))
     , searchLabel(new QLabel(editor))
@@ -132,6 +133,7 @@ VyShortcutsEditorPrivate::VyShortcutsEditorPrivate(VyShortcutsEditor *editor)
 
 void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
 {
+    Q_Q(VyShortcutsEditor);
     searchLabel->setText(vyi18ndc("vyprefpanes5", "@label:textbox", "&Search:").toString());
     searchLabel->setBuddy(textSearch);
     textSearch->setObjectName(QStringLiteral("vy_shortcuts_search"));
@@ -159,7 +161,7 @@ void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
         keySearch->setKeySequence(QKeySequence());
         search();
     });
-    QObject::connect(keyModeButton, &QCheckBox::toggled, q, [this](bool byKey) {
+    QObject::connect(keyModeButton, &QCheckBox::toggled, q, [q](bool byKey) {
         q->setSearchMode(byKey ? VyShortcutsEditor::SearchByKey : VyShortcutsEditor::SearchByText);
     });
     addKeyAction(textSearch, { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Down) },
@@ -168,6 +170,7 @@ void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
 
 void VyShortcutsEditorPrivate::setUpTree()
 {
+    Q_Q(VyShortcutsEditor);
     tree->setObjectName(QStringLiteral("vy_shortcuts_tree"));
     tree->setModel(filter);
     tree->setUniformRowHeights(true);
@@ -318,6 +321,7 @@ QList<VyShortcutsEditorPrivate::Conflict> VyShortcutsEditorPrivate::conflictsWit
 
 void VyShortcutsEditorPrivate::askToReassign(Assignment assignment)
 {
+    Q_Q(VyShortcutsEditor);
     // An owner that went while an earlier question was open needs no answer.
     while (assignment.agreed < assignment.conflicts.size() && !assignment.conflicts.at(assignment.agreed).owner) {
         ++assignment.agreed;
@@ -351,7 +355,7 @@ void VyShortcutsEditorPrivate::askToReassign(Assignment assignment)
     box->addButton(QMessageBox::Cancel);
     VyStandardGuiItem::translateButtonBox(box->findChild<QDialogButtonBox *>());
     box->setDefaultButton(reassign);
-    QObject::connect(box, &QDialog::finished, q, [this, box, reassign, assignment]() mutable {
+    QObject::connect(box, &QDialog::finished, q, [this, q, box, reassign, assignment]() mutable {
         if (box->clickedButton() != reassign) {
             return;
         }
@@ -367,6 +371,7 @@ void VyShortcutsEditorPrivate::askToReassign(Assignment assignment)
 
 void VyShortcutsEditorPrivate::place(const Assignment &assignment)
 {
+    Q_Q(VyShortcutsEditor);
     if (!assignment.action) {
         return;
     }
@@ -417,6 +422,7 @@ void VyShortcutsEditorPrivate::showMessage(const QString &text)
 
 void VyShortcutsEditorPrivate::pendingChanged()
 {
+    Q_Q(VyShortcutsEditor);
     const QPointer<VyShortcutsEditor> self(q);
     Q_EMIT q->shortcutsChanged();
     if (!self) {
