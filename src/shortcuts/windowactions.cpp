@@ -16,7 +16,12 @@ namespace
 class Collector
 {
 public:
-    WindowActions::Groups groups;
+    WindowActions::Groups groups() const { return m_groups; }
+
+    void addGroup(const QString &title, const QList<QAction *> &commands)
+    {
+        m_groups.append(qMakePair(title, commands));
+    }
 
     // The group of \a menu comes before those of its submenus, as in the menu.
     void addMenu(QMenu *menu)
@@ -25,14 +30,14 @@ public:
             return; // a menu in the menu bar and in a tool button, or a cycle
         }
         m_seenMenus.insert(menu);
-        const int group = groups.size();
-        groups.append(qMakePair(menu->title(), QList<QAction *>()));
+        const int group = m_groups.size();
+        addGroup(menu->title(), QList<QAction *>());
         const QList<QAction *> actions = menu->actions();
         for (QAction *action : actions) {
             if (QMenu *submenu = action->menu()) {
                 addMenu(submenu);
             } else if (isCommand(action)) {
-                groups[group].second.append(action);
+                m_groups[group].second.append(action);
             }
         }
     }
@@ -52,6 +57,7 @@ public:
 private:
     static bool isCommand(const QAction *action) { return !action->isSeparator() && !action->text().isEmpty(); }
 
+    WindowActions::Groups m_groups;
     QSet<const QMenu *> m_seenMenus;
 };
 
@@ -80,11 +86,10 @@ WindowActions::Groups WindowActions::collect(QWidget *window)
             const QString title = toolBar->windowTitle().isEmpty()
                 ? vyi18ndc("vyprefpanes5", "@title:group", "Toolbar").toString()
                 : toolBar->windowTitle();
-            collector.groups.append(qMakePair(title, commands));
+            collector.addGroup(title, commands);
         }
     }
     collector.addActions(window->actions(), loose);
-    collector.groups.append(
-        qMakePair(vyi18ndc("vyprefpanes5", "@title:group Actions in no menu", "Other").toString(), loose));
-    return collector.groups;
+    collector.addGroup(vyi18ndc("vyprefpanes5", "@title:group Actions in no menu", "Other").toString(), loose);
+    return collector.groups();
 }
