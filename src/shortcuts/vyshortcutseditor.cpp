@@ -536,7 +536,7 @@ void VyShortcutsEditor::commit()
 void VyShortcutsEditor::undo()
 {
     Q_D(VyShortcutsEditor);
-    d->model->revert();
+    d->model->discardPending();
 }
 
 void VyShortcutsEditor::restoreDefaults()
