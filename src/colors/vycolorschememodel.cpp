@@ -3,10 +3,10 @@
 
 #include "vycolorschememodel_p.h"
 
-#include "colorschemename_p.h"
 #include "vycolorscheme_p.h"
 
 #include <vycolorscheme.h>
+#include <vyconfig.h>
 #include <vydatapaths.h>
 #include <vylocalizedstring.h>
 #include <vysharedconfig.h>
@@ -125,9 +125,10 @@ void VyColorSchemeModel::discover()
     m_entries.append({ QStringLiteral("Default"), vyi18nd("vyprefpanes5", "Default").toString(), QString(),
                        QIcon::fromTheme(QStringLiteral("edit-undo")) });
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        // Only the "[General]" group is read: a scheme file may be huge.
-        m_entries.append({ it.key().chopped(7), ColorSchemeName::read(it.value(), QFileInfo(it.value()).baseName()),
-                           it.value(), QIcon() });
+        // Only the first "[General]" section is read: a scheme file may be huge.
+        const QString name = VyConfig::readGroupEntry(it.value(), QStringLiteral("General"), QStringLiteral("Name"),
+                                                      QFileInfo(it.value()).baseName());
+        m_entries.append({ it.key().chopped(7), name, it.value(), QIcon() });
     }
 }
 

@@ -25,7 +25,8 @@ public:
     void place(QAction *action, int index);
     QString entryText(const QString &languageCode, bool &withCode) const;
 
-    VyLanguageButton *q;
+    VyLanguageButton *q_ptr;
+    Q_DECLARE_PUBLIC(VyLanguageButton)
     QPushButton *button;
     QStringList ids;
     QMenu *popup;
@@ -36,7 +37,7 @@ public:
 };
 
 VyLanguageButtonPrivate::VyLanguageButtonPrivate(VyLanguageButton *parent)
-    : q(parent)
+    : q_ptr(parent)
     , button(new QPushButton(parent))
     , popup(new QMenu(parent))
     , locale(QLocale::system().name())

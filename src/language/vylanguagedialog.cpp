@@ -106,7 +106,8 @@ public:
     void dropRow(const Fallback &fallback);
     void updateTabOrder();
 
-    VyLanguageDialog *q;
+    VyLanguageDialog *q_ptr;
+    Q_DECLARE_PUBLIC(VyLanguageDialog)
     QFormLayout *form;
     VyLanguageButton *primary;
     QFormLayout *fallbacksForm;
@@ -116,7 +117,7 @@ public:
 };
 
 VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
-    : q(dialog)
+    : q_ptr(dialog)
     , form(new QFormLayout)
     , primary(newButton(dialog, systemLanguage()))
     , fallbacksForm(new QFormLayout)
@@ -124,7 +125,7 @@ VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
     , buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults,
                                    dialog))
 {
-    q->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Configure Language").toString());
+    dialog->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Configure Language").toString());
     VyStandardGuiItem::translateButtonBox(buttons);
     auto *intro = new QLabel(
         vyi18ndc("vyprefpanes5", "@info", "Please choose the language which should be used for this application:")
@@ -155,10 +156,10 @@ VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
     layout->addStretch(1);
     layout->addWidget(buttons);
 
-    QObject::connect(addButton, &QPushButton::clicked, q, [this] { addFallback(); });
-    QObject::connect(buttons, &QDialogButtonBox::accepted, q, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, q, &QDialog::reject);
-    QObject::connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, q,
+    QObject::connect(addButton, &QPushButton::clicked, dialog, [this] { addFallback(); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, dialog,
                      [this] { showLanguages({ systemLanguage() }); });
 
     QStringList languages = VyLanguageDialog::storedLanguages();
@@ -205,6 +206,7 @@ void VyLanguageDialogPrivate::showLanguages(const QStringList &languages)
 
 void VyLanguageDialogPrivate::addFallback(const QString &code)
 {
+    Q_Q(VyLanguageDialog);
     auto *row = new QWidget(q);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -227,6 +229,7 @@ void VyLanguageDialogPrivate::addFallback(const QString &code)
 // A new fallback offers the first language not chosen yet, English where possible.
 void VyLanguageDialogPrivate::addFallback()
 {
+    Q_Q(VyLanguageDialog);
     const QStringList chosen = q->languages();
     QStringList candidates { QStringLiteral("en_US") };
     candidates += VyLanguageName::allLanguageCodes();

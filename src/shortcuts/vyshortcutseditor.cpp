@@ -86,7 +86,8 @@ public:
     void showMessage(const QString &text);
     void pendingChanged();
 
-    VyShortcutsEditor *q;
+    VyShortcutsEditor *q_ptr;
+    Q_DECLARE_PUBLIC(VyShortcutsEditor)
     ShortcutsModel *model;
     ShortcutsFilterModel *filter;
     // In the order of the focus chain.
@@ -102,7 +103,7 @@ public:
 };
 
 VyShortcutsEditorPrivate::VyShortcutsEditorPrivate(VyShortcutsEditor *editor)
-    : q(editor)
+    : q_ptr(editor)
     , model(new ShortcutsModel(editor))
     , filter(new ShortcutsFilterModel(model, editor))
     , searchLabel(new QLabel(editor))
@@ -133,6 +134,7 @@ VyShortcutsEditorPrivate::VyShortcutsEditorPrivate(VyShortcutsEditor *editor)
 
 void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
 {
+    Q_Q(VyShortcutsEditor);
     searchLabel->setText(vyi18ndc("vyprefpanes5", "@label:textbox", "&Search:").toString());
     searchLabel->setBuddy(textSearch);
     // The label lies outside the fields' stack, where Qt does not look for a field's name.
@@ -163,7 +165,7 @@ void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
         keySearch->setKeySequence(QKeySequence());
         search();
     });
-    QObject::connect(keyModeButton, &QCheckBox::toggled, q, [this](bool byKey) {
+    QObject::connect(keyModeButton, &QCheckBox::toggled, q, [q](bool byKey) {
         q->setSearchMode(byKey ? VyShortcutsEditor::SearchByKey : VyShortcutsEditor::SearchByText);
     });
     addKeyAction(textSearch, { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Down) },
@@ -172,6 +174,7 @@ void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
 
 void VyShortcutsEditorPrivate::setUpTree()
 {
+    Q_Q(VyShortcutsEditor);
     tree->setObjectName(QStringLiteral("vy_shortcuts_tree"));
     tree->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Shortcuts").toString());
     tree->setModel(filter);
@@ -336,6 +339,7 @@ QList<VyShortcutsEditorPrivate::Conflict> VyShortcutsEditorPrivate::conflictsWit
 
 void VyShortcutsEditorPrivate::askToReassign(Assignment assignment)
 {
+    Q_Q(VyShortcutsEditor);
     // An owner that went while an earlier question was open needs no answer.
     while (assignment.agreed < assignment.conflicts.size() && !assignment.conflicts.at(assignment.agreed).owner) {
         ++assignment.agreed;
@@ -369,7 +373,7 @@ void VyShortcutsEditorPrivate::askToReassign(Assignment assignment)
     box->addButton(QMessageBox::Cancel);
     VyStandardGuiItem::translateButtonBox(box->findChild<QDialogButtonBox *>());
     box->setDefaultButton(reassign);
-    QObject::connect(box, &QDialog::finished, q, [this, box, reassign, assignment]() mutable {
+    QObject::connect(box, &QDialog::finished, q, [this, q, box, reassign, assignment]() mutable {
         if (box->clickedButton() != reassign) {
             return;
         }
@@ -385,6 +389,7 @@ void VyShortcutsEditorPrivate::askToReassign(Assignment assignment)
 
 void VyShortcutsEditorPrivate::place(const Assignment &assignment)
 {
+    Q_Q(VyShortcutsEditor);
     if (!assignment.action) {
         return;
     }
@@ -435,6 +440,7 @@ void VyShortcutsEditorPrivate::showMessage(const QString &text)
 
 void VyShortcutsEditorPrivate::pendingChanged()
 {
+    Q_Q(VyShortcutsEditor);
     const QPointer<VyShortcutsEditor> self(q);
     Q_EMIT q->shortcutsChanged();
     if (!self) {
@@ -548,7 +554,7 @@ void VyShortcutsEditor::commit()
 void VyShortcutsEditor::undo()
 {
     Q_D(VyShortcutsEditor);
-    d->model->revert();
+    d->model->discardPending();
 }
 
 void VyShortcutsEditor::restoreDefaults()

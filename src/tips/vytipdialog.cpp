@@ -48,7 +48,7 @@ class VyTipDialogPrivate
 {
 public:
     explicit VyTipDialogPrivate(VyTipDialog *dialog, VyTipDatabase *tips)
-        : q(dialog)
+        : q_ptr(dialog)
         , database(tips)
     { }
 
@@ -61,7 +61,8 @@ public:
     void showNextTip();
     void showPreviousTip();
 
-    VyTipDialog *q;
+    VyTipDialog *q_ptr;
+    Q_DECLARE_PUBLIC(VyTipDialog)
     QScopedPointer<VyTipDatabase> database;
     QCheckBox *tipOnStart = nullptr;
     QTextBrowser *tipText = nullptr;
@@ -69,6 +70,7 @@ public:
 
 void VyTipDialogPrivate::build(QWidget *parent)
 {
+    Q_Q(VyTipDialog);
     q->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Tip of the Day").toString());
     q->setWindowIcon(QIcon::fromTheme(QStringLiteral("vytip")));
 
@@ -93,6 +95,7 @@ void VyTipDialogPrivate::build(QWidget *parent)
 
 QLabel *VyTipDialogPrivate::titleLine()
 {
+    Q_Q(VyTipDialog);
     auto *title = new QLabel(q);
     title->setText(vyi18ndc("vyprefpanes5", "@title", "Did you know...?\n").toString());
     title->setFont(QFont(QApplication::font().family(), 20, QFont::Bold));
@@ -102,6 +105,7 @@ QLabel *VyTipDialogPrivate::titleLine()
 
 void VyTipDialogPrivate::buildView()
 {
+    Q_Q(VyTipDialog);
     tipText = new TipTextBrowser(q);
     tipText->setOpenExternalLinks(true);
     tipText->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Tip").toString());
@@ -122,6 +126,7 @@ void VyTipDialogPrivate::buildView()
 
 void VyTipDialogPrivate::centreUnderMouse()
 {
+    Q_Q(VyTipDialog);
     q->resize(520, 280);
     if (const QScreen *screen = QGuiApplication::screenAt(QCursor::pos())) {
         QRect frame(QPoint(), q->size());
@@ -132,6 +137,7 @@ void VyTipDialogPrivate::centreUnderMouse()
 
 QHBoxLayout *VyTipDialogPrivate::buttonRow()
 {
+    Q_Q(VyTipDialog);
     auto *row = new QHBoxLayout;
     tipOnStart = new QCheckBox(vyi18ndc("vyprefpanes5", "@option:check", "&Show tips on startup").toString(), q);
     row->addWidget(tipOnStart, 1);

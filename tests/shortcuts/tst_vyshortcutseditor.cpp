@@ -33,6 +33,7 @@ private Q_SLOTS:
     void editsStayPendingUntilCommitted();
     void recordingKeys_data();
     void recordingKeys();
+    void cancelledRecordingKeepsTheOtherEdits();
     void keysThatTypeTextAreRefused_data();
     void keysThatTypeTextAreRefused();
     void takenKeySequenceMovesOnlyWhenTheUserAgrees();
@@ -184,6 +185,17 @@ void tst_VyShortcutsEditor::recordingKeys()
     QVERIFY(!conflictQuestion(&editor));
     editor.commit();
     QCOMPARE(QKeySequence::listToString(window.save->shortcuts()), shortcuts);
+}
+
+void tst_VyShortcutsEditor::cancelledRecordingKeepsTheOtherEdits()
+{
+    EditorWindow window;
+    VyShortcutsEditor editor;
+    open(editor, &window);
+    record(&editor, window.save, ShortcutColumn, keys("Ctrl+Alt+S"));
+    record(&editor, window.open, ShortcutColumn, QKeySequence(Qt::Key_Escape));
+    QCOMPARE(shown(&editor, window.save, ShortcutColumn), QStringLiteral("Ctrl+Alt+S"));
+    QVERIFY(editor.isModified());
 }
 
 void tst_VyShortcutsEditor::keysThatTypeTextAreRefused_data()
