@@ -21,11 +21,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 namespace
@@ -44,6 +44,52 @@ quint64 orderKey(int score, int length)
     const quint32 descendingScore = ~(quint32(score) ^ 0x80000000u);
     return (quint64(descendingScore) << 32) | quint32(length);
 }
+
+// The lines found, then sorted, in memory straight from the kernel, in huge pages where it
+// has them: a million lines take a few page faults instead of thousands. It grows by
+// moving its pages, without copying.
+class LineArray
+{
+public:
+    explicit LineArray(size_t capacity) { grow(std::max<size_t>(capacity, 1)); }
+    ~LineArray()
+    {
+        if (m_lines) {
+            munmap(m_lines, m_capacity * sizeof(Line));
+        }
+    }
+    LineArray(const LineArray &) = delete;
+    LineArray &operator=(const LineArray &) = delete;
+
+    Line *data() const { return m_lines; }
+    size_t size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    void append(const Line &line)
+    {
+        if (m_size == m_capacity) {
+            grow(m_capacity * 2);
+        }
+        m_lines[m_size++] = line;
+    }
+
+private:
+    void grow(size_t capacity)
+    {
+        const size_t bytes = capacity * sizeof(Line);
+        void *lines = m_lines ? mremap(m_lines, m_capacity * sizeof(Line), bytes, MREMAP_MAYMOVE)
+                              : mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (lines == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        madvise(lines, bytes, MADV_HUGEPAGE);
+        m_lines = static_cast<Line *>(lines);
+        m_capacity = capacity;
+    }
+
+    Line *m_lines = nullptr;
+    size_t m_capacity = 0;
+    size_t m_size = 0;
+};
 
 // The whole input: a regular file is mapped, anything else read.
 class Input
@@ -230,80 +276,126 @@ int longestTerm(const VyFuzzyMatcher::Pattern &pattern)
     return longest;
 }
 
-// Stable sort on the keys, 16 bits at a time from the lowest, between \a lines and
-// \a spare (room for as many, not initialised); digits that are the same in every line
-// take no pass. Returns where the sorted lines are.
+// Stable sort on the keys between \a lines and \a spare (room for as many, not
+// initialised). The keys are first made dense: a score's rank times the lengths' range plus
+// the length, which for real input takes far fewer bits than a score and a length apart
+// (a few hundred scores and lengths: one pass of a counting sort). Then a least significant
+// digit radix sort of as few passes as digits of at most MaxDigitBits take, all counted in
+// one pass. Returns where the sorted lines are.
 const Line *radixSort(Line *lines, Line *spare, size_t count)
 {
-    std::vector<size_t> counts(1 << 16);
-    for (int shift = 0; shift < 64; shift += 16) {
-        std::fill(counts.begin(), counts.end(), 0);
+    if (count < 2) {
+        return lines;
+    }
+    quint64 lowest = ~quint64(0);
+    quint64 highest = 0;
+    quint32 shortest = ~0u;
+    quint32 longest = 0;
+    for (size_t i = 0; i < count; ++i) {
+        lowest = std::min(lowest, lines[i].key >> 32);
+        highest = std::max(highest, lines[i].key >> 32);
+        shortest = std::min(shortest, quint32(lines[i].key));
+        longest = std::max(longest, quint32(lines[i].key));
+    }
+    const quint64 lengths = quint64(longest - shortest) + 1;
+    // Scores and lengths are below 2^32 each: the product of their ranges fits unless both
+    // are huge, and then the keys are sorted as they are.
+    const bool dense = (highest - lowest) < (~quint64(0) / lengths);
+    quint64 largest = 0;
+    if (dense) {
         for (size_t i = 0; i < count; ++i) {
-            ++counts[(lines[i].key >> shift) & 0xFFFF];
+            lines[i].key = ((lines[i].key >> 32) - lowest) * lengths + (quint32(lines[i].key) - shortest);
+            largest = std::max(largest, lines[i].key);
         }
-        if (std::count(counts.cbegin(), counts.cend(), count) == 1) {
-            continue;
+    } else {
+        largest = ~quint64(0);
+    }
+    int bits = 0;
+    while (bits < 64 && (largest >> bits) != 0) {
+        ++bits;
+    }
+    constexpr int MaxDigitBits = 16;
+    const int passes = (bits + MaxDigitBits - 1) / MaxDigitBits;
+    if (passes == 0) {
+        return lines;
+    }
+    const int digitBits = (bits + passes - 1) / passes;
+    const quint64 digitMask = (quint64(1) << digitBits) - 1;
+    std::vector<size_t> counts(size_t(passes) << digitBits);
+    for (size_t i = 0; i < count; ++i) {
+        for (int pass = 0; pass < passes; ++pass) {
+            ++counts[(size_t(pass) << digitBits) + ((lines[i].key >> (pass * digitBits)) & digitMask)];
         }
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        size_t *const buckets = counts.data() + (size_t(pass) << digitBits);
         size_t total = 0;
-        for (size_t &bucket : counts) {
-            const size_t here = bucket;
-            bucket = total;
+        for (size_t digit = 0; digit <= digitMask; ++digit) {
+            const size_t here = buckets[digit];
+            buckets[digit] = total;
             total += here;
         }
+        const int shift = pass * digitBits;
         for (size_t i = 0; i < count; ++i) {
-            spare[counts[(lines[i].key >> shift) & 0xFFFF]++] = lines[i];
+            spare[buckets[(lines[i].key >> shift) & digitMask]++] = lines[i];
         }
         std::swap(lines, spare);
     }
     return lines;
 }
 
-// Writes the lines, each with its newline, straight from the input.
+// Writes all of \a size bytes of \a data to the standard output.
+bool writeAll(const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = write(STDOUT_FILENO, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= size_t(written);
+    }
+    return true;
+}
+
+// Writes the lines, each with its newline, gathered into a buffer: the kernel takes a few
+// large writes much faster than the same bytes as many small pieces.
 bool writeLines(const Line *lines, size_t count, const char *data, size_t size)
 {
-    static char newlineCharacter = '\n';
-    std::vector<iovec> pieces;
-    pieces.reserve(IOV_MAX);
-    auto flush = [&pieces]() {
-        size_t done = 0;
-        while (done < pieces.size()) {
-            const ssize_t written = writev(STDOUT_FILENO, pieces.data() + done, int(pieces.size() - done));
-            if (written < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return false;
-            }
-            // Skip what was written, also a part of a piece.
-            for (size_t left = size_t(written); left > 0;) {
-                iovec &piece = pieces[done];
-                const size_t taken = std::min(left, piece.iov_len);
-                piece.iov_base = static_cast<char *>(piece.iov_base) + taken;
-                piece.iov_len -= taken;
-                left -= taken;
-                done += piece.iov_len == 0;
-            }
-        }
-        pieces.clear();
-        return true;
-    };
+    constexpr size_t BufferSize = 1 << 16;
+    constexpr size_t Ahead = 16;
+    const std::unique_ptr<char[]> buffer(new char[BufferSize]);
+    size_t used = 0;
     for (const Line *line = lines; line != lines + count; ++line) {
         const size_t start = size_t(line->place >> LengthBits);
         size_t bytes = size_t(line->place & LongLine);
+        if (line + Ahead < lines + count) {
+            __builtin_prefetch(data + (line[Ahead].place >> LengthBits));
+        }
         if (bytes == LongLine) {
             const void *newline = memchr(data + start, '\n', size - start);
             bytes = newline ? size_t(static_cast<const char *>(newline) - data) - start : size - start;
         }
-        const bool hasNewline = start + bytes < size;
-        pieces.push_back({ const_cast<char *>(data + start), bytes + hasNewline });
-        if (!hasNewline) {
-            pieces.push_back({ &newlineCharacter, 1 });
+        if (used + bytes + 1 > BufferSize) {
+            if (!writeAll(buffer.get(), used)) {
+                return false;
+            }
+            used = 0;
+            if (bytes + 1 > BufferSize) {
+                if (!writeAll(data + start, bytes) || !writeAll("\n", 1)) {
+                    return false;
+                }
+                continue;
+            }
         }
-        if (pieces.size() + 2 > size_t(IOV_MAX) && !flush()) {
-            return false;
-        }
+        std::memcpy(buffer.get() + used, data + start, bytes);
+        buffer[used + bytes] = '\n';
+        used += bytes + 1;
     }
-    return flush();
+    return writeAll(buffer.get(), used);
 }
 } // namespace
 
@@ -316,9 +408,8 @@ int main(int argc, char **argv)
     const VyFuzzyMatcher::Pattern pattern(QString::fromLocal8Bit(argv[1]));
     const Input input;
     const char *const data = input.data();
-    std::vector<Line> matches;
     // Room for a line in 32 bytes of input: pages are only taken as lines are added.
-    matches.reserve(input.size() / 32 + 1024);
+    LineArray matches(input.size() / 32 + 1024);
     auto consider = [&](size_t start, size_t end) {
         const int bytes = int(std::min<size_t>(end - start, INT_MAX));
         const char *line = data + start;
@@ -333,7 +424,7 @@ int main(int argc, char **argv)
         }
         if (result.matched) {
             const quint64 place = (quint64(start) << LengthBits) | std::min<quint64>(quint64(bytes), LongLine);
-            matches.push_back(Line { orderKey(result.score, length), place });
+            matches.append(Line { orderKey(result.score, length), place });
         }
     };
     if (pattern.isEmpty()) {
@@ -349,11 +440,11 @@ int main(int argc, char **argv)
             consider(start, end);
         }
     }
-    const std::unique_ptr<Line[]> spare(new Line[matches.size()]);
-    const Line *sorted = radixSort(matches.data(), spare.get(), matches.size());
+    const LineArray spare(matches.size());
+    const Line *sorted = radixSort(matches.data(), spare.data(), matches.size());
     if (!writeLines(sorted, matches.size(), data, input.size())) {
         perror("vyfuzzyfilter");
         return 2;
     }
-    return matches.empty() ? 1 : 0;
+    return matches.isEmpty() ? 1 : 0;
 }
