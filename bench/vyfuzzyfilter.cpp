@@ -154,7 +154,9 @@ bool isAscii(const char *text, size_t size)
 /**
  * Finds the lines that may match a term: those holding its characters in order, ignoring
  * ASCII case. A byte above ASCII may be any character (it is part of a UTF-8 sequence that
- * may fold to the one wanted), so every line that matches is found, and a few more.
+ * may fold to the one wanted), so every line that matches is found, and a few more: bytes
+ * are compared with the 0x20 bit set, which makes case go, and lets a few control
+ * characters pass for other characters.
  */
 class LineScanner
 {
@@ -165,10 +167,9 @@ public:
     {
         for (const QChar c : term) {
             const char16_t folded = c.unicode();
-            m_lower.push_back(folded < 0x80 ? char(folded) : '\x80');
-            m_upper.push_back(folded >= u'a' && folded <= u'z' ? char(folded - 0x20) : m_lower.back());
+            m_wanted.push_back(char((folded < 0x80 ? folded : 0x80) | 0x20));
 #ifdef __SSE2__
-            m_wanted.push_back({ _mm_set1_epi8(m_lower.back()), _mm_set1_epi8(m_upper.back()) });
+            m_wantedBlocks.push_back({ _mm_set1_epi8(m_wanted.back()) });
 #endif
         }
     }
@@ -176,55 +177,66 @@ public:
     // The next line that may match, as [start, end), end before its newline; false at the end.
     bool next(size_t &start, size_t &end)
     {
-        if (m_position >= m_size) {
+        if (m_position >= m_size || !find(start, end)) {
+            m_position = m_size;
             return false;
         }
-        const size_t found = findLastCharacter();
-        if (found == m_size) {
-            return false;
+        if (end == m_size) {
+            const void *newline = memchr(m_data + m_position, '\n', m_size - m_position);
+            end = newline ? size_t(static_cast<const char *>(newline) - m_data) : m_size;
         }
-        const void *newline = memrchr(m_data, '\n', found);
-        start = newline ? size_t(static_cast<const char *>(newline) - m_data) + 1 : 0;
-        newline = memchr(m_data + found, '\n', m_size - found);
-        end = newline ? size_t(static_cast<const char *>(newline) - m_data) : m_size;
         m_position = end + 1;
         return true;
     }
 
 private:
-    bool wanted(unsigned char byte, size_t index) const
+    // Walks on until the term's last character is found in the line it started in. Gives
+    // the line's start, and its end if it is already known (else m_size, and m_position is
+    // where to look for it). A newline matters only once a character was found in its line:
+    // it starts the search again.
+    bool find(size_t &start, size_t &end)
     {
-        return byte >= 0x80 || byte == uchar(m_lower[index]) || byte == uchar(m_upper[index]);
-    }
-    // Walks on until the term's last character is found in the line it started in; its
-    // position, or m_size at the end of the input. A newline matters only once a character
-    // was found in its line: it starts the search again.
-    size_t findLastCharacter()
-    {
-        const size_t length = m_lower.size();
+        const size_t length = m_wanted.size();
         size_t position = m_position;
+        size_t lineStart = position;
         size_t index = 0;
+        end = m_size;
 #ifdef __SSE2__
-        // 32 bytes at a time, as two blocks whose masks are put together.
+        // 64 bytes at a time, as four blocks whose masks are put together.
         const __m128i newline = _mm_set1_epi8('\n');
-        for (; position + 32 <= m_size; position += 32) {
-            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + position));
-            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + position + 16));
-            const uint newlines = uint(_mm_movemask_epi8(_mm_cmpeq_epi8(low, newline)))
-                | (uint(_mm_movemask_epi8(_mm_cmpeq_epi8(high, newline))) << 16);
-            const uint nonAscii = uint(_mm_movemask_epi8(low)) | (uint(_mm_movemask_epi8(high)) << 16);
-            uint hits = nonAscii | wantedIn(low, index) | (wantedIn(high, index) << 16);
-            uint from = 0; // the bits below have been dealt with
-            while (const uint events = (hits | (index > 0 ? newlines : 0)) & (from < 32 ? ~0u << from : 0)) {
-                const uint bit = qCountTrailingZeroBits(events);
-                from = bit + 1;
-                if (newlines & (1u << bit)) {
+        const __m128i caseBit = _mm_set1_epi8(0x20);
+        for (; position + 64 <= m_size; position += 64) {
+            __m128i folded[4];
+            quint64 newlines = 0;
+            quint64 nonAscii = 0;
+            for (int part = 0; part < 4; ++part) {
+                const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + position + 16 * part));
+                newlines |= quint64(uint(_mm_movemask_epi8(_mm_cmpeq_epi8(block, newline)))) << (16 * part);
+                nonAscii |= quint64(uint(_mm_movemask_epi8(block))) << (16 * part);
+                folded[part] = _mm_or_si128(block, caseBit);
+            }
+            quint64 hits = nonAscii | wantedIn(folded, index);
+            quint64 done = 0; // the bits dealt with
+            while (const quint64 events = (hits | (index > 0 ? newlines : 0)) & ~done) {
+                const int bit = int(qCountTrailingZeroBits(events));
+                done |= events ^ (events - 1);
+                if ((newlines >> bit) & 1) {
                     index = 0;
                 } else if (++index == length) {
-                    m_position = position;
-                    return position + bit;
+                    const quint64 before = newlines & ((quint64(1) << bit) - 1);
+                    const quint64 after = newlines & ~done;
+                    start = before ? position + 64 - size_t(qCountLeadingZeroBits(before)) : lineStart;
+                    if (after) {
+                        end = position + size_t(qCountTrailingZeroBits(after));
+                    } else {
+                        m_position = position + 64;
+                    }
+                    return true;
                 }
-                hits = nonAscii | wantedIn(low, index) | (wantedIn(high, index) << 16);
+                hits = nonAscii | wantedIn(folded, index);
+            }
+            if (newlines) {
+                lineStart = position + 64 - size_t(qCountLeadingZeroBits(newlines));
             }
         }
 #endif
@@ -232,35 +244,37 @@ private:
             const unsigned char byte = uchar(m_data[position]);
             if (byte == '\n') {
                 index = 0;
-            } else if (wanted(byte, index) && ++index == length) {
-                m_position = position;
-                return position;
+                lineStart = position + 1;
+            } else if ((byte >= 0x80 || (byte | 0x20) == uchar(m_wanted[index])) && ++index == length) {
+                start = lineStart;
+                m_position = position + 1;
+                return true;
             }
         }
-        m_position = m_size;
-        return m_size;
+        return false;
     }
 #ifdef __SSE2__
-    uint wantedIn(__m128i block, size_t index) const
+    // Where the folded bytes are the term's character \a index, a bit each.
+    quint64 wantedIn(const __m128i *folded, size_t index) const
     {
-        const Wanted &wanted = m_wanted[index];
-        return uint(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, wanted.lower), _mm_cmpeq_epi8(block, wanted.upper))));
+        const __m128i wanted = m_wantedBlocks[index].bytes;
+        quint64 hits = 0;
+        for (int part = 0; part < 4; ++part) {
+            hits |= quint64(uint(_mm_movemask_epi8(_mm_cmpeq_epi8(folded[part], wanted)))) << (16 * part);
+        }
+        return hits;
     }
 
-    // A character of the term in both ASCII cases, in every byte.
-    struct Wanted
+    struct Block
     {
-        __m128i lower;
-        __m128i upper;
+        __m128i bytes;
     };
-    std::vector<Wanted> m_wanted;
+    std::vector<Block> m_wantedBlocks; // each of m_wanted in every byte
 #endif
 
     const char *m_data;
     size_t m_size;
-    std::vector<char> m_lower;
-    std::vector<char> m_upper;
+    std::vector<char> m_wanted; // the term's characters with the 0x20 bit set, above ASCII as 0x80
     size_t m_position = 0; // where the search goes on, at a line's start
 };
 
