@@ -589,11 +589,7 @@ Shape Latin1Text::shape(int start, int enough) const
     };
     // The character before the start counts as a blank.
     AsciiKinds carried(_mm_set1_epi8(' '));
-    for (; j + 16 <= m_size && shape.letters < enough; j += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + j));
-        if (_mm_movemask_epi8(block)) {
-            break; // above ASCII: character by character
-        }
+    const auto add = [&](__m128i block) {
         const AsciiKinds current(block);
         const AsciiKinds previous = current.shiftedAfter(carried);
         const __m128i starts =
@@ -601,6 +597,23 @@ Shape Latin1Text::shape(int start, int enough) const
         shape.letters += countBytes(current.word);
         shape.words += countBytes(starts);
         carried = current;
+    };
+    for (; j + 16 <= m_size && shape.letters < enough; j += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + j));
+        if (_mm_movemask_epi8(block)) {
+            break; // above ASCII: character by character
+        }
+        add(block);
+    }
+    // The last bytes as a block, after them zeros, which are no letters.
+    if (j < m_size && j + 16 > m_size && shape.letters < enough) {
+        alignas(16) uchar last[16] = {};
+        std::memcpy(last, m_text + j, size_t(m_size - j));
+        const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i *>(last));
+        if (!_mm_movemask_epi8(block)) {
+            add(block);
+            j = m_size;
+        }
     }
 #endif
     for (; j < m_size && shape.letters < enough; ++j) {
@@ -1015,6 +1028,16 @@ void Placer<Tracing, Text>::column(int j)
 {
     const char16_t c = m_text.at(j);
     const int bonus = m_text.bonus(j);
+    const int skip = m_text.gapSkip(j);
+    // What a match gains here after a gap, and going on a run: by whether the run is longer
+    // than one character, and whether it makes a whole word.
+    const int jumpGain = m_context.gain(j, ScoreMatch + bonus);
+    const bool endsWord = m_text.endsWord(j);
+    const int runGains[] = { m_context.gain(j, ScoreMatch + RunSecond), m_context.gain(j, ScoreMatch + RunLonger),
+                             m_context.gain(j, ScoreMatch + RunSecond + WordEnd),
+                             m_context.gain(j, ScoreMatch + RunLonger + WordEnd) };
+    qint64 growingOffset = m_growingOffset;
+    qint64 cappedOffset = m_cappedOffset;
     Match here[MaxTermLength];
     int matchedHere = 0;
     // The matches of this column read the previous column's and the gaps as they were.
@@ -1029,15 +1052,14 @@ void Placer<Tracing, Text>::column(int j)
             qint64 run = Lost;
             if (m_runColumn[i - 1] == j - 1) {
                 const Match &previous = m_before[i - 1];
-                const int wholeWord = (previous.flags & RunFromWordStart) && m_text.endsWord(j) ? WordEnd : 0;
-                run = previous.score
-                    + m_context.gain(j, ScoreMatch + (previous.flags & RunIsLong ? RunLonger : RunSecond) + wholeWord);
+                const bool wholeWord = (previous.flags & RunFromWordStart) && endsWord;
+                run = previous.score + runGains[(previous.flags & RunIsLong) | (wholeWord ? 2 : 0)];
             }
-            const qint64 grown = m_growing[i - 1] == Lost ? Lost : m_growing[i - 1] + m_growingOffset;
-            const qint64 cap = m_capped[i - 1] == Lost ? Lost : m_capped[i - 1] + m_cappedOffset;
+            const qint64 grown = m_growing[i - 1] == Lost ? Lost : m_growing[i - 1] + growingOffset;
+            const qint64 cap = m_capped[i - 1] == Lost ? Lost : m_capped[i - 1] + cappedOffset;
             const bool fromGrowing = grown >= cap;
             const qint64 gapped = fromGrowing ? grown : cap;
-            const qint64 jump = gapped == Lost ? Lost : gapped + m_context.gain(j, ScoreMatch + bonus);
+            const qint64 jump = gapped == Lost ? Lost : gapped + jumpGain;
             if (run >= jump && run != Lost) {
                 const Match &previous = m_before[i - 1];
                 match.score = run;
@@ -1057,20 +1079,22 @@ void Placer<Tracing, Text>::column(int j)
         }
     }
     // Every gap now spans this column too, and the runs of the previous column open gaps.
-    const int skip = m_text.gapSkip(j);
-    age(1, skip);
+    growingOffset += GapExtend + skip;
+    cappedOffset += skip;
+    m_growingOffset = growingOffset;
+    m_cappedOffset = cappedOffset;
     for (int k = 0; k < m_matchedBeforeCount; ++k) {
         const int i = m_matchedBefore[k];
         const Match &run = m_before[i];
-        if (m_growing[i] == Lost || run.score + GapStart + skip > m_growing[i] + m_growingOffset) {
-            m_growing[i] = run.score + GapStart + skip - m_growingOffset;
+        if (m_growing[i] == Lost || run.score + GapStart + skip > m_growing[i] + growingOffset) {
+            m_growing[i] = run.score + GapStart + skip - growingOffset;
             m_growingStart[i] = run.start;
             if constexpr (Tracing) {
                 m_growingFrom[i] = j - 1;
             }
         }
-        if (m_capped[i] == Lost || run.score + GapMax + skip > m_capped[i] + m_cappedOffset) {
-            m_capped[i] = run.score + GapMax + skip - m_cappedOffset;
+        if (m_capped[i] == Lost || run.score + GapMax + skip > m_capped[i] + cappedOffset) {
+            m_capped[i] = run.score + GapMax + skip - cappedOffset;
             m_cappedStart[i] = run.start;
             if constexpr (Tracing) {
                 m_cappedFrom[i] = j - 1;
