@@ -17,7 +17,7 @@ struct FilterRun
 
 /**
  * Runs `program arguments < input` and collects its output; with \a pinned, the program
- * runs on one core (taskset -c 0), as the speed comparisons require.
+ * runs on one core (core 0), as the speed comparisons require.
  */
 FilterRun runFilter(const QString &program, const QStringList &arguments, const QString &input, bool pinned = false);
 
