@@ -30,6 +30,8 @@
 #include <memory>
 #include <random>
 
+#include <sched.h>
+
 namespace
 {
 const char *const words[] = {
@@ -339,7 +341,10 @@ void compareFilters()
         std::printf("skipped: cannot list /usr into %s\n", qPrintable(input));
         return;
     }
-    std::printf("(%lld distinct paths under /usr, repeated)\n", distinct);
+    // The core this benchmark runs on: the scheduler found it free, and the benchmark waits
+    // while a filter runs.
+    const int core = std::max(0, sched_getcpu());
+    std::printf("(%lld distinct paths under /usr, repeated; on core %d)\n", distinct, core);
     const QString ours = QStringLiteral(VY_FUZZYFILTER_PATH);
     const QStringList patterns { QStringLiteral("g"), QStringLiteral("gtk"), QStringLiteral("qtwidget"),
                                  QStringLiteral("doc changelog"), QStringLiteral("changelog doc") };
@@ -350,10 +355,10 @@ void compareFilters()
         Timing byFzf;
         Timing byFzy;
         for (int round = 0; round < 5; ++round) {
-            mine.add(runFilter(ours, { pattern }, input, true));
-            byFzf.add(runFilter(fzf, { QStringLiteral("--filter"), pattern }, input, true));
+            mine.add(runFilter(ours, { pattern }, input, core));
+            byFzf.add(runFilter(fzf, { QStringLiteral("--filter"), pattern }, input, core));
             byFzy.add(runFilter(fzy, { QStringLiteral("-e"), pattern, QStringLiteral("-j"), QStringLiteral("1") },
-                                input, true));
+                                input, core));
         }
         oursSeconds.append(mine.ok() ? mine.seconds : -1);
         if (!mine.ok() || !byFzf.ok() || !byFzy.ok()) {

@@ -22,9 +22,9 @@ namespace
 // Runs \a program with \a arguments, its input read from \a input and its output written to
 // \a output. posix_spawn() starts it without copying this process's pages (a fork of a
 // benchmark holding large bars takes milliseconds); a program to pin is started from this
-// thread while it runs on core 0 only, so that it inherits that core without a wrapper.
+// thread while it runs on that core only, so that it inherits the core without a wrapper.
 bool spawnAndWait(const QString &program, const QStringList &arguments, const QString &input, const QString &output,
-                  bool pinned)
+                  int core)
 {
     const QByteArray path = QFile::encodeName(program);
     std::vector<QByteArray> words { path };
@@ -43,12 +43,12 @@ bool spawnAndWait(const QString &program, const QStringList &arguments, const QS
     posix_spawn_file_actions_addopen(&actions, 0, inputPath.constData(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outputPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     cpu_set_t before;
-    const bool pin = pinned && sched_getaffinity(0, sizeof before, &before) == 0;
+    const bool pin = core >= 0 && sched_getaffinity(0, sizeof before, &before) == 0;
     if (pin) {
-        cpu_set_t first;
-        CPU_ZERO(&first);
-        CPU_SET(0, &first);
-        sched_setaffinity(0, sizeof first, &first);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        sched_setaffinity(0, sizeof one, &one);
     }
     pid_t child = 0;
     const int spawned = posix_spawn(&child, path.constData(), &actions, nullptr, argv.data(), environ);
@@ -69,14 +69,14 @@ bool spawnAndWait(const QString &program, const QStringList &arguments, const QS
 }
 } // namespace
 
-FilterRun runFilter(const QString &program, const QStringList &arguments, const QString &input, bool pinned)
+FilterRun runFilter(const QString &program, const QStringList &arguments, const QString &input, int core)
 {
     // The output goes to a file, so that reading a pipe here does not slow the program down.
     const QString outputPath = input + QStringLiteral(".out");
     FilterRun run;
     QElapsedTimer timer;
     timer.start();
-    run.ok = spawnAndWait(program, arguments, input, outputPath, pinned);
+    run.ok = spawnAndWait(program, arguments, input, outputPath, core);
     run.seconds = double(timer.nsecsElapsed()) / 1e9;
     QFile output(outputPath);
     if (output.open(QIODevice::ReadOnly)) {

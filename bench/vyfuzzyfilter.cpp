@@ -12,7 +12,7 @@
 #include <QString>
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include <algorithm>
@@ -151,6 +151,70 @@ bool isAscii(const char *text, size_t size)
     return any < 0x80;
 }
 
+#ifdef __SSE2__
+// A character wanted, in every byte of a 32-byte vector.
+struct WantedBytes
+{
+    alignas(32) char bytes[32];
+};
+
+// 64 bytes of input as masks of a bit per byte, read 16 bytes at a time.
+struct Sse2Bytes
+{
+    explicit Sse2Bytes(const char *data)
+    {
+        for (int part = 0; part < 4; ++part) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + 16 * part));
+            newlines |= quint64(uint(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))))) << (16 * part);
+            nonAscii |= quint64(uint(_mm_movemask_epi8(block))) << (16 * part);
+            folded[part] = _mm_or_si128(block, _mm_set1_epi8(0x20));
+        }
+    }
+    // Where the bytes with the 0x20 bit set are \a wanted.
+    quint64 hits(const WantedBytes &wanted) const
+    {
+        const __m128i bytes = _mm_load_si128(reinterpret_cast<const __m128i *>(wanted.bytes));
+        quint64 found = 0;
+        for (int part = 0; part < 4; ++part) {
+            found |= quint64(uint(_mm_movemask_epi8(_mm_cmpeq_epi8(folded[part], bytes)))) << (16 * part);
+        }
+        return found;
+    }
+
+    __m128i folded[4];
+    quint64 newlines = 0;
+    quint64 nonAscii = 0;
+};
+
+// The same, 32 bytes at a time, on processors that have AVX2.
+struct Avx2Bytes
+{
+    __attribute__((target("avx2"))) explicit Avx2Bytes(const char *data)
+    {
+        for (int part = 0; part < 2; ++part) {
+            const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + 32 * part));
+            newlines |= quint64(uint(_mm256_movemask_epi8(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('\n')))))
+                << (32 * part);
+            nonAscii |= quint64(uint(_mm256_movemask_epi8(block))) << (32 * part);
+            folded[part] = _mm256_or_si256(block, _mm256_set1_epi8(0x20));
+        }
+    }
+    __attribute__((target("avx2"))) quint64 hits(const WantedBytes &wanted) const
+    {
+        const __m256i bytes = _mm256_load_si256(reinterpret_cast<const __m256i *>(wanted.bytes));
+        quint64 found = 0;
+        for (int part = 0; part < 2; ++part) {
+            found |= quint64(uint(_mm256_movemask_epi8(_mm256_cmpeq_epi8(folded[part], bytes)))) << (32 * part);
+        }
+        return found;
+    }
+
+    __m256i folded[2];
+    quint64 newlines = 0;
+    quint64 nonAscii = 0;
+};
+#endif
+
 /**
  * Finds the lines that may match a term: those holding its characters in order, ignoring
  * ASCII case. A byte above ASCII may be any character (it is part of a UTF-8 sequence that
@@ -169,7 +233,8 @@ public:
             const char16_t folded = c.unicode();
             m_wanted.push_back(char((folded < 0x80 ? folded : 0x80) | 0x20));
 #ifdef __SSE2__
-            m_wantedBlocks.push_back({ _mm_set1_epi8(m_wanted.back()) });
+            m_wantedBytes.emplace_back();
+            std::memset(m_wantedBytes.back().bytes, m_wanted.back(), sizeof(WantedBytes::bytes));
 #endif
         }
     }
@@ -190,32 +255,59 @@ public:
     }
 
 private:
+    // Where find() is: the position, the characters of the term found in the line, the
+    // line's start.
+    struct Search
+    {
+        size_t position;
+        size_t index;
+        size_t lineStart;
+    };
+
     // Walks on until the term's last character is found in the line it started in. Gives
     // the line's start, and its end if it is already known (else m_size, and m_position is
     // where to look for it). A newline matters only once a character was found in its line:
     // it starts the search again.
     bool find(size_t &start, size_t &end)
     {
-        const size_t length = m_wanted.size();
-        size_t position = m_position;
-        size_t lineStart = position;
-        size_t index = 0;
+        Search search { m_position, 0, m_position };
         end = m_size;
 #ifdef __SSE2__
-        // 64 bytes at a time, as four blocks whose masks are put together.
-        const __m128i newline = _mm_set1_epi8('\n');
-        const __m128i caseBit = _mm_set1_epi8(0x20);
-        for (; position + 64 <= m_size; position += 64) {
-            __m128i folded[4];
-            quint64 newlines = 0;
-            quint64 nonAscii = 0;
-            for (int part = 0; part < 4; ++part) {
-                const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + position + 16 * part));
-                newlines |= quint64(uint(_mm_movemask_epi8(_mm_cmpeq_epi8(block, newline)))) << (16 * part);
-                nonAscii |= quint64(uint(_mm_movemask_epi8(block))) << (16 * part);
-                folded[part] = _mm_or_si128(block, caseBit);
+        if (m_avx2 ? findAvx2(search, start, end) : findBlocks<Sse2Bytes>(search, start, end)) {
+            return true;
+        }
+#endif
+        const size_t length = m_wanted.size();
+        for (size_t &position = search.position; position < m_size; ++position) {
+            const unsigned char byte = uchar(m_data[position]);
+            if (byte == '\n') {
+                search.index = 0;
+                search.lineStart = position + 1;
+            } else if ((byte >= 0x80 || (byte | 0x20) == uchar(m_wanted[search.index])) && ++search.index == length) {
+                start = search.lineStart;
+                m_position = position + 1;
+                return true;
             }
-            quint64 hits = nonAscii | wantedIn(folded, index);
+        }
+        return false;
+    }
+#ifdef __SSE2__
+    __attribute__((target("avx2"))) bool findAvx2(Search &search, size_t &start, size_t &end)
+    {
+        return findBlocks<Avx2Bytes>(search, start, end);
+    }
+
+    // find() 64 bytes at a time, as long as there are 64 bytes.
+    template<class Bytes>
+    Q_ALWAYS_INLINE bool findBlocks(Search &search, size_t &start, size_t &end)
+    {
+        const size_t length = m_wanted.size();
+        size_t &position = search.position;
+        size_t &index = search.index;
+        for (; position + 64 <= m_size; position += 64) {
+            const Bytes bytes(m_data + position);
+            const quint64 newlines = bytes.newlines;
+            quint64 hits = bytes.nonAscii | bytes.hits(m_wantedBytes[index]);
             quint64 done = 0; // the bits dealt with
             while (const quint64 events = (hits | (index > 0 ? newlines : 0)) & ~done) {
                 const int bit = int(qCountTrailingZeroBits(events));
@@ -225,7 +317,7 @@ private:
                 } else if (++index == length) {
                     const quint64 before = newlines & ((quint64(1) << bit) - 1);
                     const quint64 after = newlines & ~done;
-                    start = before ? position + 64 - size_t(qCountLeadingZeroBits(before)) : lineStart;
+                    start = before ? position + 64 - size_t(qCountLeadingZeroBits(before)) : search.lineStart;
                     if (after) {
                         end = position + size_t(qCountTrailingZeroBits(after));
                     } else {
@@ -233,43 +325,17 @@ private:
                     }
                     return true;
                 }
-                hits = nonAscii | wantedIn(folded, index);
+                hits = bytes.nonAscii | bytes.hits(m_wantedBytes[index]);
             }
             if (newlines) {
-                lineStart = position + 64 - size_t(qCountLeadingZeroBits(newlines));
-            }
-        }
-#endif
-        for (; position < m_size; ++position) {
-            const unsigned char byte = uchar(m_data[position]);
-            if (byte == '\n') {
-                index = 0;
-                lineStart = position + 1;
-            } else if ((byte >= 0x80 || (byte | 0x20) == uchar(m_wanted[index])) && ++index == length) {
-                start = lineStart;
-                m_position = position + 1;
-                return true;
+                search.lineStart = position + 64 - size_t(qCountLeadingZeroBits(newlines));
             }
         }
         return false;
     }
-#ifdef __SSE2__
-    // Where the folded bytes are the term's character \a index, a bit each.
-    quint64 wantedIn(const __m128i *folded, size_t index) const
-    {
-        const __m128i wanted = m_wantedBlocks[index].bytes;
-        quint64 hits = 0;
-        for (int part = 0; part < 4; ++part) {
-            hits |= quint64(uint(_mm_movemask_epi8(_mm_cmpeq_epi8(folded[part], wanted)))) << (16 * part);
-        }
-        return hits;
-    }
 
-    struct Block
-    {
-        __m128i bytes;
-    };
-    std::vector<Block> m_wantedBlocks; // each of m_wanted in every byte
+    std::vector<WantedBytes> m_wantedBytes; // each of m_wanted in every byte
+    const bool m_avx2 = __builtin_cpu_supports("avx2");
 #endif
 
     const char *m_data;
