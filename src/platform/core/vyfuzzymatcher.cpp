@@ -630,20 +630,26 @@ void Latin1Text::prepare(char16_t *folded, quint8 *flags, int from, int to) cons
 {
     int j = 0;
 #ifdef __SSE2__
-    // The text with no letters after it, for whole blocks; before it counts as a blank.
-    alignas(16) uchar bytes[16 + LocalTextLength + 32];
     j = std::max(from, 0) / 16 * 16;
     if (m_size <= LocalTextLength && (j == 0 || m_text[j - 1] < 0x80)) {
-        std::memcpy(bytes + 16, m_text, size_t(m_size));
-        std::memset(bytes + 16 + m_size, 0, 32);
+        // A block and the one after it are read from the text while both are in it, the
+        // last ones from a copy of its end with zeros (no letters) after it. Before the text
+        // counts as a blank.
+        const int tailStart = m_size - 32 < j ? j : j + ((m_size - 32 - j) / 16 + 1) * 16;
+        alignas(16) uchar tail[64] = {};
+        std::memcpy(tail, m_text + tailStart, size_t(m_size - tailStart));
+        const auto load = [&](int at) {
+            return at < tailStart ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + at))
+                                  : _mm_load_si128(reinterpret_cast<const __m128i *>(tail + (at - tailStart)));
+        };
         const __m128i zero = _mm_setzero_si128();
         // Only the last byte of the block before counts.
-        AsciiKinds carried(j > 0 ? _mm_load_si128(reinterpret_cast<const __m128i *>(bytes + j)) : _mm_set1_epi8(' '));
-        AsciiKinds current(_mm_load_si128(reinterpret_cast<const __m128i *>(bytes + 16 + j)));
+        AsciiKinds carried(j > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + j - 16))
+                                 : _mm_set1_epi8(' '));
+        AsciiKinds current(load(j));
         for (; j < m_size && j <= to; j += 16) {
-            const uchar *at = bytes + 16 + j;
-            const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i *>(at));
-            const __m128i after = _mm_load_si128(reinterpret_cast<const __m128i *>(at + 16));
+            const __m128i block = load(j);
+            const __m128i after = load(j + 16);
             if (_mm_movemask_epi8(_mm_or_si128(block, after))) {
                 break;
             }
