@@ -20,41 +20,39 @@ void PythonSkeletonItems::forgetPythonObject(VyConfigSkeletonItem *item)
     PyGILState_Release(gil);
 }
 
+namespace
+{
+template<typename Item>
+bool isA(VyConfigSkeletonItem *item)
+{
+    return dynamic_cast<Item *>(item) != nullptr;
+}
+} // namespace
+
 const sipTypeDef *PythonSkeletonItems::typeOf(VyConfigSkeletonItem *item)
 {
     // Subclasses before their bases.
-    if (dynamic_cast<VyConfigSkeletonPathItem *>(item)) {
-        return sipType_VyConfigSkeletonPathItem;
-    }
-    if (dynamic_cast<VyConfigSkeletonChoiceItem *>(item)) {
-        return sipType_VyConfigSkeletonChoiceItem;
-    }
-    if (dynamic_cast<VyConfigSkeletonBoolItem *>(item)) {
-        return sipType_VyConfigSkeletonBoolItem;
-    }
-    if (dynamic_cast<VyConfigSkeletonIntItem *>(item)) {
-        return sipType_VyConfigSkeletonIntItem;
-    }
-    if (dynamic_cast<VyConfigSkeletonUIntItem *>(item)) {
-        return sipType_VyConfigSkeletonUIntItem;
-    }
-    if (dynamic_cast<VyConfigSkeletonDoubleItem *>(item)) {
-        return sipType_VyConfigSkeletonDoubleItem;
-    }
-    if (dynamic_cast<VyConfigSkeletonStringItem *>(item)) {
-        return sipType_VyConfigSkeletonStringItem;
-    }
-    if (dynamic_cast<VyConfigSkeletonStringListItem *>(item)) {
-        return sipType_VyConfigSkeletonStringListItem;
-    }
-    if (dynamic_cast<VyConfigSkeletonDateTimeItem *>(item)) {
-        return sipType_VyConfigSkeletonDateTimeItem;
-    }
-    if (dynamic_cast<VyConfigSkeletonColorItem *>(item)) {
-        return sipType_VyConfigSkeletonColorItem;
-    }
-    if (dynamic_cast<VyConfigSkeletonFontItem *>(item)) {
-        return sipType_VyConfigSkeletonFontItem;
+    static const struct
+    {
+        bool (*matches)(VyConfigSkeletonItem *);
+        sipTypeDef *const *type;
+    } kinds[] = {
+        { isA<VyConfigSkeletonPathItem>, &sipType_VyConfigSkeletonPathItem },
+        { isA<VyConfigSkeletonChoiceItem>, &sipType_VyConfigSkeletonChoiceItem },
+        { isA<VyConfigSkeletonBoolItem>, &sipType_VyConfigSkeletonBoolItem },
+        { isA<VyConfigSkeletonIntItem>, &sipType_VyConfigSkeletonIntItem },
+        { isA<VyConfigSkeletonUIntItem>, &sipType_VyConfigSkeletonUIntItem },
+        { isA<VyConfigSkeletonDoubleItem>, &sipType_VyConfigSkeletonDoubleItem },
+        { isA<VyConfigSkeletonStringItem>, &sipType_VyConfigSkeletonStringItem },
+        { isA<VyConfigSkeletonStringListItem>, &sipType_VyConfigSkeletonStringListItem },
+        { isA<VyConfigSkeletonDateTimeItem>, &sipType_VyConfigSkeletonDateTimeItem },
+        { isA<VyConfigSkeletonColorItem>, &sipType_VyConfigSkeletonColorItem },
+        { isA<VyConfigSkeletonFontItem>, &sipType_VyConfigSkeletonFontItem },
+    };
+    for (const auto &kind : kinds) {
+        if (kind.matches(item)) {
+            return *kind.type;
+        }
     }
     return nullptr;
 }
