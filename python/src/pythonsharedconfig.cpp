@@ -4,6 +4,7 @@
 #include "pythonsharedconfig.h"
 
 #include "pythonobject.h"
+#include "pythonownership.h"
 #include "sipAPIvyprefpanes.h"
 
 namespace
@@ -42,4 +43,16 @@ PyObject *PythonSharedConfig::toPython(const VySharedConfig::Ptr &config)
     config->ref.ref();
     sipKeepReference(object.get(), referenceKey, capsule.get());
     return object.release();
+}
+
+PyObject *PythonSharedConfig::configToPython(VyConfig *config, PyObject *owner)
+{
+    // A shared configuration whose count is zero is being destroyed: no new reference to it.
+    auto *shared = dynamic_cast<VySharedConfig *>(config);
+    if (shared && shared->ref.loadAcquire() > 0) {
+        return toPython(VySharedConfig::Ptr(shared));
+    }
+    PyObject *object = sipConvertFromType(config, sipType_VyConfig, nullptr);
+    PythonOwnership::keepAlive(object, owner);
+    return object;
 }

@@ -20,4 +20,9 @@ namespace PythonSharedConfig
 {
 /** The Python object of \a config (None for a null handle); null with a Python exception set. */
 PyObject *toPython(const VySharedConfig::Ptr &config);
+/**
+ * The Python object of \a config (None for null): a shared configuration as toPython()
+ * gives it, a plain one as a VyConfig that keeps \a owner (which holds it) alive.
+ */
+PyObject *configToPython(VyConfig *config, PyObject *owner);
 } // namespace PythonSharedConfig

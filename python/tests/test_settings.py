@@ -56,12 +56,16 @@ def test_the_skeleton_hands_out_items_as_their_typed_class(settings_file):
     assert settings.findItem('TabWidth').value() == 4
 
 
-def test_a_skeleton_over_a_shared_configuration_keeps_it(settings_file):
+def test_a_skeleton_shares_its_configuration_with_python(settings_file):
     skeleton = VyCoreConfigSkeleton(VySharedConfig.openConfig(settings_file))
     item = skeleton.addItemString('Name', 'nobody')
     item.setValue('somebody')
     skeleton.save()
     assert VyConfigGroup(skeleton.sharedConfig(), 'General').readEntry('Name') == 'somebody'
+    config = skeleton.config()
+    assert config is skeleton.sharedConfig()
+    sip.delete(skeleton)
+    assert config.group('General').readEntry('Name') == 'somebody'
 
 
 def test_an_item_of_a_deleted_skeleton_raises_instead_of_crashing(settings_file):
