@@ -6,8 +6,9 @@
 # Fails when library code includes a private header (*_p.h) of another folder: private
 # headers belong to the folder that implements them, so every subsystem and every
 # library of the platform layer reaches the others through their public headers only.
-# The one exception is the Qt 5/6 compatibility header src/compat/vyqtcompat_p.h, which
-# library sources and private headers may include; public headers never do.
+# The one exception is the Qt 5/6 compatibility header src/platform/compat/vyqtcompat_p.h,
+# the one place where the sources meet the differences between the two Qt versions: the
+# sources and private headers of both libraries may include it, public headers never do.
 file(GLOB_RECURSE sources LIST_DIRECTORIES false
     "${ROOT}/src/*.h" "${ROOT}/src/*.cpp" "${ROOT}/include/*.h" "${ROOT}/examples/*.h" "${ROOT}/examples/*.cpp")
 set(violations)

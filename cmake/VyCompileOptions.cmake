@@ -34,16 +34,16 @@ target_compile_definitions(vy_library_defines INTERFACE
 #                       BUILD_INCLUDEDIR <dir> INSTALL_INCLUDEDIR <dir>)
 #
 # One of our shared libraries, linked from the internal object library that the white-box
-# tests and fuzzers link too: VyPrefPanes::<name> (and <package>::<name> for the Qt 6
-# package), its include folders in the build tree and once installed, its library flags
+# tests and fuzzers link too: VyPrefPanes::<name> and <package>::<name> (VyPrefPanes5:: or
+# VyPrefPanes6::), its include folders in the build tree and once installed, its library flags
 # and its installation.
 function(vy_add_shared_library name)
     cmake_parse_arguments(ARG "" "OBJECTS;BUILD_INCLUDEDIR;INSTALL_INCLUDEDIR" "LINK" ${ARGN})
     add_library(${name} SHARED)
     add_library(VyPrefPanes::${name} ALIAS ${name})
-    if(NOT VY_PACKAGE_NAME STREQUAL "VyPrefPanes")
-        add_library(${VY_PACKAGE_NAME}::${name} ALIAS ${name})
-    endif()
+    add_library(${VY_PACKAGE_NAME}::${name} ALIAS ${name})
+    # Our headers need C++17 (fold expressions, if constexpr): so do their users.
+    target_compile_features(${name} PUBLIC cxx_std_17)
     target_link_libraries(${name}
         PUBLIC ${ARG_LINK}
         PRIVATE $<BUILD_INTERFACE:${ARG_OBJECTS}>

@@ -3,7 +3,8 @@
 
 // Parses arbitrary bytes as a configuration file and reads every value in the typed
 // forms: never crashes or hangs, and a rewrite without changes gives the same bytes.
-#include <vyconfigdata_p.h>
+#include <vyconfigparser_p.h>
+#include <vyconfigrewriter_p.h>
 #include <vyconfigvalue_p.h>
 
 #include <QColor>

@@ -3,7 +3,8 @@
 
 // Parses arbitrary bytes, writes every entry found into a new file, parses that again:
 // the same groups, keys (in order), values, translations and path marks.
-#include <vyconfigdata_p.h>
+#include <vyconfigparser_p.h>
+#include <vyconfigrewriter_p.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -380,4 +380,28 @@ VYPREFPANES_EXPORT QAction *copy(QObject *parent);
 VYPREFPANES_EXPORT QAction *paste(QObject *parent);
 VYPREFPANES_EXPORT QAction *clear(QObject *parent);
 VYPREFPANES_EXPORT QAction *selectAll(QObject *parent);
+
+// Commands that bring their dialog, so that they need no slot of the application's. When
+// triggered, the action opens its dialog, which is not modal and deletes itself when
+// closed; while it is open, triggering again raises it.
+
+/**
+ * KeyBindings opening a VyShortcutsDialog over every action reachable from \a window (its
+ * menus, tool bars and own actions), which stores what the user chose in "Shortcuts" of
+ * the application's configuration. With a null \a window, the window active when the
+ * action is triggered. The action is a child of \a parent.
+ */
+VYPREFPANES_EXPORT QAction *keyBindings(QWidget *window, QObject *parent);
+/** SwitchApplicationLanguage opening a VyLanguageDialog over \a parent, the action's parent. */
+VYPREFPANES_EXPORT QAction *switchApplicationLanguage(QWidget *parent);
+/** AboutApp opening the VyAboutDialog of the application's about data over \a parent, the action's parent. */
+VYPREFPANES_EXPORT QAction *aboutApp(QWidget *parent);
+/** AboutVyra opening a VyAboutVyraDialog over \a parent, the action's parent. */
+VYPREFPANES_EXPORT QAction *aboutVyra(QWidget *parent);
+/**
+ * ReportBug opening a VyReportBugDialog over \a parent, the action's parent. When the
+ * application's about data has no usable bug address the action is disabled, and its
+ * tooltip says why.
+ */
+VYPREFPANES_EXPORT QAction *reportBug(QWidget *parent);
 } // namespace VyStandardAction

@@ -1,18 +1,39 @@
 // SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
 // SPDX-License-Identifier: MIT
 
-// The command bar: Ctrl+Alt+I opens a searchable list of every command of the menus.
-// Type part of a name, initials ("sa" for Save As) or words in any order, then Enter.
+// The command bar: Ctrl+Alt+I opens a searchable list of every command of the menus, and
+// of every setting of the settings dialog. Type part of a name, initials ("sa" for Save As)
+// or words in any order ("tab width"), then Enter.
 #include <vycommandbar.h>
+#include <vyconfigdialog.h>
+#include <vyconfigskeleton.h>
 #include <vystandardaction.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QFormLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTimer>
+
+// Two settings of the editor, in "vyexample-commandbarrc".
+class EditorSettings : public VyConfigSkeleton
+{
+public:
+    EditorSettings()
+    {
+        setCurrentGroup(QStringLiteral("Editor"));
+        addItemInt(QStringLiteral("TabWidth"), tabWidth, 4)->setToolTip(QStringLiteral("Columns per tab stop"));
+        addItemBool(QStringLiteral("Autosave"), autosave, false);
+    }
+
+    int tabWidth = 4;
+    bool autosave = false;
+};
 
 int main(int argc, char **argv)
 {
@@ -20,8 +41,9 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("vyexample-commandbar"));
     QApplication::setApplicationDisplayName(QStringLiteral("Command Bar Example"));
 
+    EditorSettings settings; // outlives the window and its settings dialog
     QMainWindow window;
-    auto *editor = new QPlainTextEdit(QStringLiteral("Press Ctrl+Alt+I and type \"zoom\"."), &window);
+    auto *editor = new QPlainTextEdit(QStringLiteral("Press Ctrl+Alt+I and type \"zoom\" or \"tab width\"."), &window);
     window.setCentralWidget(editor);
 
     QMenu *file = window.menuBar()->addMenu(QStringLiteral("&File"));
@@ -37,17 +59,33 @@ int main(int argc, char **argv)
                        VyStandardAction::zoomOut(editor, SLOT(zoomOut()), &window),
                        VyStandardAction::fullScreen(nullptr, nullptr, &window, &window) });
 
-    // The bar borrows the actions: they belong to the window and outlive the bar.
+    // The settings dialog, not shown yet: each of its settings is a command that opens it there.
+    auto *dialog = new VyConfigDialog(&window, QStringLiteral("settings"), &settings);
+    auto *page = new QWidget;
+    auto *form = new QFormLayout(page);
+    auto *tabWidth = new QSpinBox(page);
+    tabWidth->setObjectName(QStringLiteral("vycfg_TabWidth"));
+    form->addRow(QStringLiteral("Tab &width:"), tabWidth);
+    auto *autosave = new QCheckBox(QStringLiteral("Save documents &automatically"), page);
+    autosave->setObjectName(QStringLiteral("vycfg_Autosave"));
+    form->addRow(autosave);
+    dialog->addPage(page, QStringLiteral("Editor"), QStringLiteral("accessories-text-editor"));
+    dialog->setSearchEnabled(true);
+    QAction *preferences = VyStandardAction::preferences(dialog, &QWidget::show, &window);
+    window.menuBar()->addMenu(QStringLiteral("&Settings"))->addAction(preferences);
+
+    // The bar borrows the actions: they belong to the window or the dialog and outlive the bar.
     auto *bar = new VyCommandBar(&window);
     auto *findAction = new QAction(QStringLiteral("&Find Action..."), &window);
     findAction->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
-    QObject::connect(findAction, &QAction::triggered, bar, [&window, bar] {
+    QObject::connect(findAction, &QAction::triggered, bar, [&window, bar, dialog] {
         QVector<VyCommandBar::ActionGroup> groups;
         for (QAction *entry : window.menuBar()->actions()) {
             if (QMenu *menu = entry->menu()) {
                 groups.append({ menu->title(), menu->actions() });
             }
         }
+        groups.append({ QStringLiteral("Settings"), dialog->settingActions() }); // up to date at every opening
         bar->setActions(groups); // fills the bar and opens it over the central widget
     });
     window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(findAction);

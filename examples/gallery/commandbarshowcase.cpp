@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
 // SPDX-License-Identifier: MIT
 
+#include "gallerysettingsdialog.h"
 #include "showcaserecorder.h"
 #include "showcases.h"
 
 #include <vycommandbar.h>
+#include <vyconfigdialog.h>
 #include <vystandardaction.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -90,7 +94,11 @@ void showCommandBar(ShowcaseRecorder &recorder)
     editor->setPlainText(QStringLiteral("Every command of the menus, searchable: type part of a name,\n"
                                         "initials (\"sa\" for Save As) or words in any order."));
     window->setCentralWidget(editor);
-    const QVector<VyCommandBar::ActionGroup> groups = fillMenus(window);
+    QVector<VyCommandBar::ActionGroup> groups = fillMenus(window);
+    // Every setting of the settings dialog is a command too: it opens the dialog there.
+    VyConfigDialog *settings = createGallerySettingsDialog();
+    recorder.keep(settings);
+    groups.append({ QStringLiteral("Settings"), settings->settingActions() });
     window->resize(900, 620);
     window->show();
 
@@ -104,5 +112,13 @@ void showCommandBar(ShowcaseRecorder &recorder)
     snapshotOverWindow(recorder, window, bar, QStringLiteral("commandbar-initials"));
     lineEdit->setText(QStringLiteral("page fit"));
     snapshotOverWindow(recorder, window, bar, QStringLiteral("commandbar-terms"));
+
+    // A setting, found and opened: the dialog shows its page, the spin box focused and flashing.
+    lineEdit->setText(QStringLiteral("font size"));
+    snapshotOverWindow(recorder, window, bar, QStringLiteral("commandbar-settings"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(lineEdit, &enter);
+    QApplication::processEvents(); // the bar runs the command once the key is handled
+    recorder.snapshot(settings, QStringLiteral("commandbar-settings-opened"));
     bar->hide();
 }

@@ -26,12 +26,20 @@ const char letter[] = "Дорогая Марина!\n\n"
                       "капустой, и все соседи пришли на чай.\n\n"
                       "Обнимаю, твоя сестра Оля.\n";
 
-QAction *scriptAction(VyCodecAction *action, const QString &title)
+// The script submenu that offers \a encoding: found by its entries, so the showcase works
+// in every language of the menu's titles.
+QAction *scriptOffering(VyCodecAction *action, const QString &encoding)
 {
     const QList<QAction *> actions = action->actions();
     for (QAction *candidate : actions) {
-        if (candidate->menu() && candidate->text() == title) {
-            return candidate;
+        if (!candidate->menu()) {
+            continue;
+        }
+        const QList<QAction *> entries = candidate->menu()->actions();
+        for (const QAction *entry : entries) {
+            if (entry->text() == encoding) {
+                return candidate;
+            }
         }
     }
     return nullptr;
@@ -42,7 +50,7 @@ void snapshotCyrillicSubmenu(ShowcaseRecorder &recorder, QMainWindow *window, Vy
 {
     QMenu *menu = encoding->menu();
     menu->popup(window->mapToGlobal(QPoint(0, window->menuBar()->height())));
-    QAction *cyrillic = scriptAction(encoding, QStringLiteral("Cyrillic"));
+    QAction *cyrillic = scriptOffering(encoding, QStringLiteral("KOI8-R"));
     menu->setActiveAction(cyrillic);
     QMenu *submenu = cyrillic->menu();
     const QRect entry = menu->actionGeometry(cyrillic);

@@ -64,6 +64,7 @@ int main(int argc, char **argv)
     showEncodings(recorder);
     showLanguagesAndTips(recorder);
     showCommandBar(recorder);
+    showDialogs(recorder);
 
     if (interactive) {
         return app.exec();

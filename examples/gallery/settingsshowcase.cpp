@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
 // SPDX-License-Identifier: MIT
 
+#include "gallerysettingsdialog.h"
 #include "showcaserecorder.h"
 #include "showcases.h"
 
@@ -111,12 +112,11 @@ QWidget *networkPage()
 
 } // namespace
 
-void showSettings(ShowcaseRecorder &recorder)
+VyConfigDialog *createGallerySettingsDialog()
 {
     auto *editor = new EditorSettings;
     auto *network = new NetworkSettings;
     auto *dialog = new VyConfigDialog(nullptr, QStringLiteral("gallery-settings"), editor);
-    recorder.keep(dialog);
     dialog->addPage(editorPage(), QStringLiteral("General"), QStringLiteral("preferences-other"),
                     QStringLiteral("Editor behaviour"));
     dialog->addPage(appearancePage(), QStringLiteral("Appearance"), QStringLiteral("preferences-desktop-theme"),
@@ -139,12 +139,29 @@ void showSettings(ShowcaseRecorder &recorder)
     // Settings not at their default are marked, and drawn so without a style sheet.
     dialog->setDefaultsIndicatorsVisible(true);
     dialog->setDefaultsIndicatorsStyled(true);
+    dialog->setSearchEnabled(true);
     dialog->resize(640, 400);
+    return dialog;
+}
+
+void showSettings(ShowcaseRecorder &recorder)
+{
+    VyConfigDialog *dialog = createGallerySettingsDialog();
+    recorder.keep(dialog);
     dialog->show(); // the first show loads the widgets from the skeletons
     recorder.snapshot(dialog, QStringLiteral("settings-dialog"));
     dialog->setCurrentPage(dialog->pages().at(1));
     recorder.snapshot(dialog, QStringLiteral("settings-dialog-appearance"));
     dialog->setCurrentPage(dialog->pages().at(0));
+
+    // The search keeps the pages with a match and marks what it found, inside the marks of
+    // values not at their default.
+    auto *search = dialog->findChild<QLineEdit *>(QStringLiteral("vy_configdialog_search"));
+    search->setText(QStringLiteral("line"));
+    recorder.snapshot(dialog, QStringLiteral("settings-dialog-search"));
+    search->setText(QStringLiteral("printer"));
+    recorder.snapshot(dialog, QStringLiteral("settings-dialog-search-none"));
+    search->clear();
 
     dialog->buttonBox()->button(QDialogButtonBox::RestoreDefaults)->click();
     QApplication::processEvents(); // the managers report their changes once the event loop turns

@@ -14,3 +14,4 @@ void showMenus(ShowcaseRecorder &recorder);
 void showEncodings(ShowcaseRecorder &recorder);
 void showLanguagesAndTips(ShowcaseRecorder &recorder);
 void showCommandBar(ShowcaseRecorder &recorder);
+void showDialogs(ShowcaseRecorder &recorder);

@@ -3,10 +3,13 @@
 
 // A settings dialog whose page comes from a Designer form (editorpage.ui): the widgets
 // named "vycfg_<Setting>" are bound to the settings of a skeleton by their names alone.
+// Its texts, those of the form included, are translated in the application's own gettext
+// domain (see CMakeLists.txt and po/de.po): start it with LANGUAGE=de.
 #include "ui_editorpage.h"
 
 #include <vyconfigdialog.h>
 #include <vyconfigskeleton.h>
+#include <vyi18n.h>
 #include <vystandardaction.h>
 
 #include <QApplication>
@@ -27,7 +30,7 @@ public:
         VyConfigSkeletonIntItem *interval = addItemInt(QStringLiteral("AutosaveInterval"), autosaveInterval, 5);
         interval->setMinValue(1); // the spin box gets the bounds
         interval->setMaxValue(60);
-        interval->setToolTip(QStringLiteral("Minutes between two automatic saves"));
+        interval->setToolTip(vyi18n("Minutes between two automatic saves"));
         // A choice is stored by its name ("Spaces"); the page shows it as radio buttons.
         QList<VyConfigSkeletonChoiceItem::Choice> indentations;
         for (const QString &name : { QStringLiteral("Tabs"), QStringLiteral("Spaces") }) {
@@ -55,7 +58,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vyexample-settingsdialog"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Settings Dialog Example"));
+    QApplication::setApplicationDisplayName(vyi18n("Settings Dialog Example"));
 
     EditorSettings settings;
     QMainWindow window;
@@ -63,14 +66,15 @@ int main(int argc, char **argv)
     summary->setMargin(12);
     window.setCentralWidget(summary);
     const auto showSettings = [&settings, summary] {
-        summary->setText(QStringLiteral("Autosave %1 every %2 min, indentation %3, tab width %4, encoding %5, "
-                                        "author \"%6\"")
-                             .arg(settings.autosave ? QStringLiteral("on") : QStringLiteral("off"))
-                             .arg(settings.autosaveInterval)
-                             .arg(settings.indentation)
-                             .arg(settings.tabWidth)
-                             .arg(settings.encoding)
-                             .arg(settings.author));
+        const QString autosave = settings.autosave
+            ? vyi18np("Autosave every minute", "Autosave every %1 minutes", settings.autosaveInterval)
+            : vyi18n("No autosave");
+        // i18n: %1 is the autosave sentence, %2 "Tabs" or "Spaces", %3 the tab width, %4 the
+        // number of the encoding, %5 the name of the author
+        summary->setText(
+            vyi18n("%1. Indentation: %2, tab width %3, encoding %4, author \"%5\".", autosave,
+                   settings.indentation == 0 ? vyi18nc("indent with", "Tabs") : vyi18nc("indent with", "Spaces"),
+                   settings.tabWidth, settings.encoding, settings.author));
     };
     showSettings();
 
@@ -83,15 +87,18 @@ int main(int argc, char **argv)
         auto *page = new QWidget;
         Ui::EditorPage form;
         form.setupUi(page);
-        dialog->addPage(page, QStringLiteral("Editor"), QStringLiteral("accessories-text-editor"));
+        dialog->addPage(page, vyi18nc("@title:tab", "Editor"), QStringLiteral("accessories-text-editor"));
+        dialog->setSearchEnabled(true); // type "tab" or "auto" to find a setting
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(dialog, &VyConfigDialog::settingsChanged, summary, showSettings);
         dialog->show();
     };
     QAction *preferences = VyStandardAction::preferences(nullptr, nullptr, &window);
     QObject::connect(preferences, &QAction::triggered, &window, configure);
-    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(VyStandardAction::quit(&app, SLOT(quit()), &window));
-    window.menuBar()->addMenu(QStringLiteral("&Settings"))->addAction(preferences);
+    window.menuBar()
+        ->addMenu(vyi18nc("@title:menu", "&File"))
+        ->addAction(VyStandardAction::quit(&app, SLOT(quit()), &window));
+    window.menuBar()->addMenu(vyi18nc("@title:menu", "&Settings"))->addAction(preferences);
     window.resize(640, 200);
     window.show();
     configure();

@@ -5,7 +5,6 @@
 
 #include <vycolorscheme.h>
 
-#include <QEvent>
 #include <QPainter>
 
 namespace
@@ -14,28 +13,15 @@ constexpr char indicatorName[] = "_vy_defaults_indicator";
 }
 
 DefaultsIndicator::DefaultsIndicator(QWidget *target)
-    : QWidget(target)
-    , m_target(target)
-{
-    setObjectName(QLatin1String(indicatorName));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(target->rect());
-    target->installEventFilter(this);
-}
-
-DefaultsIndicator *DefaultsIndicator::of(const QWidget *target)
-{
-    return target->findChild<DefaultsIndicator *>(QLatin1String(indicatorName), Qt::FindDirectChildrenOnly);
-}
+    : WidgetOverlay(target, indicatorName)
+{ }
 
 void DefaultsIndicator::setShown(QWidget *target, bool shown)
 {
     if (!target) {
         return;
     }
-    DefaultsIndicator *indicator = of(target);
+    auto *indicator = static_cast<DefaultsIndicator *>(of(target, indicatorName));
     if (!shown) {
         delete indicator;
         return;
@@ -43,34 +29,18 @@ void DefaultsIndicator::setShown(QWidget *target, bool shown)
     if (!indicator) {
         indicator = new DefaultsIndicator(target);
     }
-    indicator->raise();
-    indicator->show();
+    indicator->showOver();
 }
 
-bool DefaultsIndicator::eventFilter(QObject *watched, QEvent *event)
+bool DefaultsIndicator::isShownOver(const QWidget *target)
 {
-    if (watched == m_target) {
-        switch (event->type()) {
-        case QEvent::Resize:
-            setGeometry(m_target->rect());
-            break;
-        case QEvent::ChildAdded:
-            raise(); // above children the widget adds later
-            break;
-        default:
-            break;
-        }
-    }
-    return false;
+    return of(target, indicatorName);
 }
 
 void DefaultsIndicator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QColor neutral =
         VyColorScheme(QPalette::Active, VyColorScheme::View).foreground(VyColorScheme::ForegroundNeutral).color();
-    painter.setPen(QPen(neutral, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+    paintFrame(painter, neutral, 1);
 }

@@ -11,30 +11,24 @@
 // implementation detail and may change from version to version without notice.
 //
 
-#include <QPointer>
-#include <QWidget>
+#include "widgetoverlay_p.h"
 
 /**
  * \brief The look of a setting that is not at its default, for applications without a
  * style sheet of their own: a rounded frame in the color scheme's neutral color, drawn
  * over the widget.
- *
- * It is a transparent child of the widget, raised above its other children and sized to
- * it; it takes no input and no focus, and it goes with the widget.
  */
-class DefaultsIndicator : public QWidget
+class DefaultsIndicator : public WidgetOverlay
 {
 public:
     /** Shows (creating it) or removes the indicator of \a target. */
     static void setShown(QWidget *target, bool shown);
+    /** Whether \a target carries the indicator. */
+    static bool isShownOver(const QWidget *target);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     explicit DefaultsIndicator(QWidget *target);
-    static DefaultsIndicator *of(const QWidget *target);
-
-    QPointer<QWidget> m_target;
 };

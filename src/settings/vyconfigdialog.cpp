@@ -65,6 +65,15 @@ void VyConfigDialogPrivate::setUp(const QString &name, VyCoreConfigSkeleton *con
     mainManager = new VyConfigDialogManager(q, config);
     connectManager(mainManager);
     apply->setEnabled(false);
+    refreshHelpButton();
+}
+
+void VyConfigDialogPrivate::refreshHelpButton()
+{
+    Q_Q(VyConfigDialog);
+    if (QPushButton *help = q->buttonBox()->button(QDialogButtonBox::Help)) {
+        help->setVisible(VyHelpClient::hasHelp(helpApp));
+    }
 }
 
 void VyConfigDialogPrivate::connectManager(VyConfigDialogManager *manager)
@@ -288,6 +297,34 @@ void VyConfigDialog::setDefaultsIndicatorsStyled(bool styled)
     d->applyIndicatorsToAll();
 }
 
+ConfigDialogSearch *VyConfigDialogPrivate::search() const
+{
+    if (!settingsSearch) {
+        settingsSearch = std::make_unique<ConfigDialogSearch>(q_ptr);
+    }
+    return settingsSearch.get();
+}
+
+bool VyConfigDialog::isSearchEnabled() const
+{
+    Q_D(const VyConfigDialog);
+    return d->settingsSearch && d->settingsSearch->isFieldShown();
+}
+
+void VyConfigDialog::setSearchEnabled(bool enabled)
+{
+    Q_D(VyConfigDialog);
+    if (enabled || d->settingsSearch) {
+        d->search()->setFieldShown(enabled);
+    }
+}
+
+QList<QAction *> VyConfigDialog::settingActions() const
+{
+    Q_D(const VyConfigDialog);
+    return d->search()->settingActions();
+}
+
 VyConfigDialog *VyConfigDialog::exists(const QString &name)
 {
     const DialogList &dialogs = openDialogs();
@@ -339,6 +376,7 @@ void VyConfigDialog::setHelp(const QString &anchor, const QString &appname)
     Q_D(VyConfigDialog);
     d->helpAnchor = anchor;
     d->helpApp = appname;
+    d->refreshHelpButton();
 }
 
 void VyConfigDialog::showHelp()

@@ -11,11 +11,15 @@
 // implementation detail and may change from version to version without notice.
 //
 
+#include "configdialogsearch_p.h"
+
 #include <vyconfigdialog.h>
 
 #include <QList>
 #include <QPointer>
 #include <QString>
+
+#include <memory>
 
 class QDialogButtonBox;
 
@@ -40,6 +44,8 @@ public:
     VyPageWidgetItem *wrapPage(QWidget *page, const QString &title, const QString &iconName, const QString &header);
     void refreshApplyButton();
     void refreshDefaultsButton();
+    /** Shows the Help button exactly when the help client has something to open. */
+    void refreshHelpButton();
     /** After the first show: a page bound by \a manager may enable Restore Defaults. */
     void updateDefaultsButtonForNewPage(const VyConfigDialogManager *manager);
     QList<VyConfigDialogManager *> pageManagerList() const;
@@ -48,6 +54,8 @@ public:
     void applyIndicatorsToAll();
     /** The main manager and every page's, guarded: the application may delete pages at any time. */
     QList<QPointer<VyConfigDialogManager>> guardedManagers() const;
+    /** The search, made on first use (also by a const call such as settingActions()). */
+    ConfigDialogSearch *search() const;
 
     VyConfigDialog *const q_ptr;
     VyConfigDialogManager *mainManager = nullptr;
@@ -57,6 +65,8 @@ public:
     bool shownOnce = false;
     bool indicatorsVisible = false;
     bool indicatorsStyled = false;
+    // Destroyed with this, before the pages it watches.
+    mutable std::unique_ptr<ConfigDialogSearch> settingsSearch;
 
     Q_DECLARE_PUBLIC(VyConfigDialog)
 };

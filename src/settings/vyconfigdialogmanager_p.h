@@ -27,6 +27,9 @@ class VyConfigDialogManagerPrivate
 public:
     explicit VyConfigDialogManagerPrivate(VyConfigDialogManager *q, QWidget *container, VyCoreConfigSkeleton *conf);
 
+    /** The private part of \a manager, for the settings search, which reads what it bound. */
+    static const VyConfigDialogManagerPrivate *get(const VyConfigDialogManager *manager) { return manager->d_func(); }
+
     void bindWidget(QWidget *widget, VyConfigSkeletonItem *item, bool trackChanges);
     void connectChangeSignal(QWidget *widget);
     void forgetWidget(QObject *widget);

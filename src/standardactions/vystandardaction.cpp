@@ -68,7 +68,14 @@ void followShortcutChanges(QAction *action, VyStandardShortcut::StandardShortcut
 {
     QObject::connect(VyStandardShortcut::shortcutWatcher(), &VyStandardShortcutWatcher::shortcutChanged, action,
                      [action, id](VyStandardShortcut::StandardShortcut changed, const QList<QKeySequence> &shortcuts) {
-                         if (changed == id) {
+                         if (changed != id) {
+                             return;
+                         }
+                         // Shortcuts the user gave this application's action (the shortcut
+                         // editor marks them) stay; only the default follows.
+                         if (action->property("_vyra_user_shortcuts").toBool()) {
+                             action->setProperty("defaultShortcuts", QVariant::fromValue(shortcuts));
+                         } else {
                              setDefaultShortcuts(action, shortcuts);
                          }
                      });

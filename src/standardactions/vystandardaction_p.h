@@ -54,7 +54,10 @@ QIcon themedIcon(const QStringList &names);
 QString translated(const char *text);
 /** Sets \a shortcuts on \a action and stores them in its "defaultShortcuts" property. */
 void setDefaultShortcuts(QAction *action, const QList<QKeySequence> &shortcuts);
-/** Replaces the shortcuts of \a action whenever the watcher announces new ones for \a id. */
+/**
+ * Replaces the shortcuts of \a action whenever the watcher announces new ones for \a id;
+ * only its "defaultShortcuts" when the user chose its shortcuts.
+ */
 void followShortcutChanges(QAction *action, VyStandardShortcut::StandardShortcut id);
 /**
  * Hands \a action to \a parent's addAction() if \a parent inherits "VyActionCollection".

@@ -13,6 +13,7 @@ class tst_VyAboutData : public QObject
 private Q_SLOTS:
     void iconAndDisplayNameDefaultToTheComponentName();
     void copiesAreIndependent();
+    void aboutBoxFieldsKeepWhatWasGivenInOrder();
     // Runs before the next slot: application data is process-wide and cannot be unset.
     void applicationDataFollowsTheApplicationUntilSet();
     void setApplicationDataWinsAndNamesTheApplication();
@@ -42,6 +43,40 @@ void tst_VyAboutData::copiesAreIndependent()
     QCOMPARE(original.bugAddress(), QString());
     QCOMPARE(copy.version(), QStringLiteral("2.0"));
     QCOMPARE(copy.homepage(), QStringLiteral("https://example.org/viewer"));
+}
+
+void tst_VyAboutData::aboutBoxFieldsKeepWhatWasGivenInOrder()
+{
+    VyAboutData about(QStringLiteral("vyviewer"));
+    QCOMPARE(about.licenseIdentifier(), QString());
+    QCOMPARE(about.licenseName(), QString());
+    QCOMPARE(about.licenseUrl(), QUrl());
+    about.setShortDescription(QStringLiteral("Shows images"))
+        .setCopyrightStatement(QStringLiteral("(c) 2026 Viewer developers"))
+        .setOtherText(QStringLiteral("Thanks for reading."))
+        .setLicense(QStringLiteral(" LGPL-2.1-or-later "))
+        .addAuthor(QStringLiteral("Ada"), QStringLiteral("Maintainer"), QStringLiteral("ada@example.org"),
+                   QStringLiteral("https://ada.example.org"))
+        .addAuthor(QStringLiteral("Grace"))
+        .addCredit(QStringLiteral("Alan"), QStringLiteral("Icons"));
+    const VyAboutData copy = about;
+    about.addCredit(QStringLiteral("Barbara"));
+
+    QCOMPARE(copy.shortDescription(), QStringLiteral("Shows images"));
+    QCOMPARE(copy.copyrightStatement(), QStringLiteral("(c) 2026 Viewer developers"));
+    QCOMPARE(copy.otherText(), QStringLiteral("Thanks for reading."));
+    QCOMPARE(copy.licenseIdentifier(), QStringLiteral("LGPL-2.1-or-later"));
+    QCOMPARE(copy.licenseName(), QStringLiteral("GNU Lesser General Public License v2.1 or later"));
+    QCOMPARE(copy.licenseUrl(), QUrl(QStringLiteral("https://spdx.org/licenses/LGPL-2.1-or-later.html")));
+    QCOMPARE(copy.authors().size(), 2);
+    const VyAboutPerson ada = copy.authors().constFirst();
+    QCOMPARE(ada.name(), QStringLiteral("Ada"));
+    QCOMPARE(ada.task(), QStringLiteral("Maintainer"));
+    QCOMPARE(ada.emailAddress(), QStringLiteral("ada@example.org"));
+    QCOMPARE(ada.webAddress(), QStringLiteral("https://ada.example.org"));
+    QCOMPARE(copy.authors().constLast().name(), QStringLiteral("Grace"));
+    QCOMPARE(copy.credits().size(), 1);
+    QCOMPARE(about.credits().size(), 2);
 }
 
 void tst_VyAboutData::applicationDataFollowsTheApplicationUntilSet()

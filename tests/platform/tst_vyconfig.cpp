@@ -118,6 +118,7 @@ private Q_SLOTS:
     void entriesUnderABrokenHeaderBelongToNoGroup();
     void linesReadTheSameAfterAGroupOfLikeKeys_data();
     void linesReadTheSameAfterAGroupOfLikeKeys();
+    void changesToOneOfAlikeGroupsStayInIt();
     void writeRefusedAsImmutableFailsTheNextSync();
     void relativeNameClimbingOutOfTheFolderIsRefused();
     void namesThatCannotBeStoredAreRefused();
@@ -846,6 +847,31 @@ void tst_VyConfig::linesReadTheSameAfterAGroupOfLikeKeys()
         QCOMPARE(actual.readEntryUntranslated(key), expected.readEntryUntranslated(key));
         QCOMPARE(actual.isEntryImmutable(key), expected.isEntryImmutable(key));
     }
+}
+
+void tst_VyConfig::changesToOneOfAlikeGroupsStayInIt()
+{
+    // The groups of one file share the text of their keys: a change through one group
+    // shows in no other, and a key written by name is the very entry that was read.
+    const QString path = userConfigPath(QStringLiteral("alikerc"));
+    VyTestEnvironment::writeFile(path, "[A]\nKey=a\nName=a\nName[de]=a-de\n[B]\nKey=b\nName=b\nName[de]=b-de\n");
+    VyConfig config(path, VyConfig::SimpleConfig);
+    config.setLocale(QStringLiteral("de"));
+    VyConfigGroup a = config.group(QStringLiteral("A"));
+    const VyConfigGroup b = config.group(QStringLiteral("B"));
+    a.writeEntry("Key", "changed");
+    a.deleteEntry("Name");
+    QCOMPARE(a.keyList(), QStringList { QStringLiteral("Key") });
+    QCOMPARE(a.readEntry("Key", QString()), QStringLiteral("changed"));
+    a.writeEntry("Name", "again");
+    QCOMPARE(a.keyList(), (QStringList { QStringLiteral("Key"), QStringLiteral("Name") }));
+    QCOMPARE(a.readEntry("Name", QString()), QStringLiteral("again"));
+    QCOMPARE(b.keyList(), (QStringList { QStringLiteral("Key"), QStringLiteral("Name") }));
+    QCOMPARE(b.readEntry("Key", QString()), QStringLiteral("b"));
+    QCOMPARE(b.readEntry("Name", QString()), QStringLiteral("b-de"));
+    QVERIFY(config.sync());
+    QCOMPARE(VyTestEnvironment::readFile(path),
+             QByteArray("[A]\nKey=changed\nName=again\n[B]\nKey=b\nName=b\nName[de]=b-de\n"));
 }
 
 void tst_VyConfig::writeRefusedAsImmutableFailsTheNextSync()

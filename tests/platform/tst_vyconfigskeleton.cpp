@@ -9,9 +9,13 @@
 #include "vytestenvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <dlfcn.h>
+#include <typeinfo>
 
 namespace
 {
@@ -27,6 +31,13 @@ QList<VyConfigSkeletonChoiceItem::Choice> layoutChoices()
     return { { QStringLiteral("Wide"), QStringLiteral("Wide"), QString(), QString() },
              { QStringLiteral("Compact"), QStringLiteral("Compact"), QString(), QString() },
              { QStringLiteral("Tiny"), QStringLiteral("Tiny"), QString(), QString() } };
+}
+
+/** The file of the loaded program or library that holds \a address. */
+QString objectHolding(const void *address)
+{
+    Dl_info info;
+    return dladdr(address, &info) != 0 && info.dli_fname ? QFile::decodeName(info.dli_fname) : QString();
 }
 
 /** The application's settings, one variable per item type, bound to a skeleton over the test file. */
@@ -90,6 +101,8 @@ private Q_SLOTS:
     void switchToDefaultsReturnsPreviousStateAndRestoresValues();
     void itemsAreFoundByNameOnly();
     void loadDropsUnsavedChangesAndRereadsTheFile();
+    void itemTemplatesAreTheLibrarysOwn_data();
+    void itemTemplatesAreTheLibrarysOwn();
 
 private:
     QScopedPointer<VyTestEnvironment> environment;
@@ -385,6 +398,33 @@ void tst_VyConfigSkeleton::loadDropsUnsavedChangesAndRereadsTheFile()
     QCOMPARE(settings.width, 4);
     settings.skeleton.switchToDefaults(false);
     QCOMPARE(settings.width, 7);
+}
+
+void tst_VyConfigSkeleton::itemTemplatesAreTheLibrarysOwn_data()
+{
+    QTest::addColumn<quintptr>("typeInfo");
+    QTest::newRow("bool") << quintptr(&typeid(VyConfigSkeletonGenericItem<bool>));
+    QTest::newRow("int") << quintptr(&typeid(VyConfigSkeletonGenericItem<int>));
+    QTest::newRow("bounded int") << quintptr(&typeid(VyConfigSkeletonBoundedItem<int>));
+    QTest::newRow("uint") << quintptr(&typeid(VyConfigSkeletonGenericItem<uint>));
+    QTest::newRow("bounded uint") << quintptr(&typeid(VyConfigSkeletonBoundedItem<uint>));
+    QTest::newRow("double") << quintptr(&typeid(VyConfigSkeletonGenericItem<double>));
+    QTest::newRow("bounded double") << quintptr(&typeid(VyConfigSkeletonBoundedItem<double>));
+    QTest::newRow("string") << quintptr(&typeid(VyConfigSkeletonGenericItem<QString>));
+    QTest::newRow("string list") << quintptr(&typeid(VyConfigSkeletonGenericItem<QStringList>));
+    QTest::newRow("date time") << quintptr(&typeid(VyConfigSkeletonGenericItem<QDateTime>));
+    QTest::newRow("color") << quintptr(&typeid(VyConfigSkeletonGenericItem<QColor>));
+    QTest::newRow("font") << quintptr(&typeid(VyConfigSkeletonGenericItem<QFont>));
+}
+
+void tst_VyConfigSkeleton::itemTemplatesAreTheLibrarysOwn()
+{
+    // A program that instantiated an item template itself would hold its own copy of the
+    // code, which a fixed library does not reach, and a type information of its own.
+    QFETCH(quintptr, typeInfo);
+    const QString library = objectHolding(&typeid(VyConfigSkeletonItem));
+    QVERIFY2(library.contains(QLatin1String("VyPlatform")), qPrintable(library));
+    QCOMPARE(objectHolding(reinterpret_cast<const void *>(typeInfo)), library);
 }
 
 QTEST_MAIN(tst_VyConfigSkeleton)

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void everyDialogShowsItsButtonsInGerman_data();
     void everyDialogShowsItsButtonsInGerman();
     void buttonTextsOfTheApplicationStay();
+    void settingsSearchSpeaksTheLanguageChosen();
 
 private:
     VyTestEnvironment m_environment;
@@ -140,6 +143,28 @@ void tst_VyDialogTranslation::buttonTextsOfTheApplicationStay()
     box->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Umbenennen"));
     QTRY_COMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Abbrechen"));
     QCOMPARE(box->button(QDialogButtonBox::Ok)->text(), QStringLiteral("&Umbenennen"));
+}
+
+void tst_VyDialogTranslation::settingsSearchSpeaksTheLanguageChosen()
+{
+    DialogTestSettings settings;
+    VyConfigDialog dialog(nullptr, QStringLiteral("search"), settings.skeleton.get());
+    dialog.setSearchEnabled(true);
+    dialog.show();
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("vy_configdialog_search"));
+    const auto *note = dialog.findChild<QLabel *>(QStringLiteral("vy_configdialog_nomatch"));
+    QCOMPARE(field->placeholderText(), QStringLiteral("Einstellungen durchsuchen"));
+    QCOMPARE(field->accessibleName(), QStringLiteral("Einstellungen durchsuchen"));
+    QTest::keyClicks(field, QStringLiteral("zzz"));
+    QCOMPARE(note->text(), QStringLiteral("Keine Einstellung passt zu „zzz“"));
+
+    // English has no catalog: the source texts come back, at the language change.
+    VyLocalizedString::setLanguages({ QStringLiteral("en") });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(field->placeholderText(), QStringLiteral("Search settings"));
+    QCOMPARE(note->text(), QStringLiteral("No settings match \"zzz\""));
+    VyLocalizedString::setLanguages({ QStringLiteral("de") });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 QTEST_MAIN(tst_VyDialogTranslation)

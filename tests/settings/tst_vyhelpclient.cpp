@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
 // SPDX-License-Identifier: MIT
 
+#include <vyconfigdialog.h>
+#include <vycoreconfigskeleton.h>
 #include <vyhelpclient.h>
 
 #include <vytestenvironment.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +51,24 @@ struct Entry
     QString path;
     QString docPath;
 };
+
+/** Installs the handbook of \a app in the user's data folder. */
+bool installHandbook(const QString &app)
+{
+    return VyTestEnvironment::writeFile(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                                            + QLatin1Char('/') + app + QStringLiteral("/handbook/index.html"),
+                                        "<html></html>");
+}
+
+/** The dialog's setHelp(), a protected slot. */
+class HelpDialog : public VyConfigDialog
+{
+public:
+    using VyConfigDialog::setHelp;
+    using VyConfigDialog::VyConfigDialog;
+
+    QPushButton *helpButton() const { return buttonBox()->button(QDialogButtonBox::Help); }
+};
 } // namespace
 Q_DECLARE_METATYPE(QList<Entry>)
 
@@ -62,6 +84,12 @@ private Q_SLOTS:
     void helpUrlFollowsEntriesAndAnchor_data();
     void helpUrlFollowsEntriesAndAnchor();
     void entriesBehindSymlinkedFoldersAreFound();
+    void applicationHelpUrlWinsAndTakesTheAnchor_data();
+    void applicationHelpUrlWinsAndTakesTheAnchor();
+    void hasHelpWithAnAddressAnEntryOrAHandbook_data();
+    void hasHelpWithAnAddressAnEntryOrAHandbook();
+    void disabledHelpOpensNothing();
+    void dialogShowsHelpButtonOnlyWithHelp();
 
 private:
     QString openedUrl();
@@ -86,6 +114,8 @@ void tst_VyHelpClient::init()
 
 void tst_VyHelpClient::cleanup()
 {
+    VyHelpClient::setApplicationHelpUrl(QUrl());
+    VyHelpClient::setHelpEnabled(true);
     // The folders beyond the test-mode one belong to this test's private home.
     for (const QString &folder : applicationFolders()) {
         if (folder.startsWith(QDir::homePath())) {
@@ -179,6 +209,141 @@ void tst_VyHelpClient::entriesBehindSymlinkedFoldersAreFound()
 
     VyHelpClient::invokeHelp();
     QCOMPARE(openedUrl(), QStringLiteral("help:/foo/linked.html"));
+}
+
+void tst_VyHelpClient::applicationHelpUrlWinsAndTakesTheAnchor_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("url");
+
+    const QString site = QStringLiteral("https://example.org/foo/manual/");
+    QTest::newRow("no anchor: the address") << site << "" << site;
+    QTest::newRow("plain anchor: a page beside it") << site << "config" << site + QStringLiteral("config.html");
+    QTest::newRow("anchor with fragment") << site << "config#colors" << site + QStringLiteral("config#colors");
+    QTest::newRow("address of a page") << QStringLiteral("https://example.org/foo/index.html") << "config"
+                                       << QStringLiteral("https://example.org/foo/config.html");
+    QTest::newRow("local folder") << QStringLiteral("file:///usr/share/doc/foo/html/") << "config"
+                                  << QStringLiteral("file:///usr/share/doc/foo/html/config.html");
+}
+
+void tst_VyHelpClient::applicationHelpUrlWinsAndTakesTheAnchor()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, anchor);
+    QFETCH(QString, url);
+
+    // Even over the documentation path of the desktop entry.
+    QVERIFY(VyTestEnvironment::writeFile(applicationFolders().first() + QStringLiteral("/foo.desktop"),
+                                         desktopEntry(QStringLiteral("foo/index.html"))));
+    VyHelpClient::setApplicationHelpUrl(QUrl(address));
+    QCOMPARE(VyHelpClient::helpUrl(anchor).toString(), url);
+
+    HelpViewer web;
+    QDesktopServices::setUrlHandler(QUrl(address).scheme(), &web, "openUrl");
+    VyHelpClient::invokeHelp(anchor);
+    QDesktopServices::unsetUrlHandler(QUrl(address).scheme());
+    QCOMPARE(web.urls, QList<QUrl> { QUrl(url) });
+}
+
+void tst_VyHelpClient::hasHelpWithAnAddressAnEntryOrAHandbook_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("docPath");
+    QTest::addColumn<QString>("handbookOf");
+    QTest::addColumn<QString>("appname");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("hasHelp");
+
+    QTest::newRow("nothing") << ""
+                             << ""
+                             << ""
+                             << "" << true << false;
+    QTest::newRow("help address") << "https://example.org/"
+                                  << ""
+                                  << ""
+                                  << "" << true << true;
+    QTest::newRow("entry with documentation path") << ""
+                                                   << "foo/index.html"
+                                                   << ""
+                                                   << "" << true << true;
+    QTest::newRow("entry without documentation path") << ""
+                                                      << "-"
+                                                      << ""
+                                                      << "" << true << false;
+    QTest::newRow("installed handbook") << ""
+                                        << ""
+                                        << "foo"
+                                        << "" << true << true;
+    QTest::newRow("handbook of another application") << ""
+                                                     << ""
+                                                     << "bar"
+                                                     << "" << true << false;
+    QTest::newRow("handbook of the explicit name") << ""
+                                                   << ""
+                                                   << "bar"
+                                                   << "bar" << true << true;
+    QTest::newRow("disabled despite an address") << "https://example.org/"
+                                                 << ""
+                                                 << "foo"
+                                                 << "" << false << false;
+}
+
+void tst_VyHelpClient::hasHelpWithAnAddressAnEntryOrAHandbook()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, docPath);
+    QFETCH(QString, handbookOf);
+    QFETCH(QString, appname);
+    QFETCH(bool, enabled);
+    QFETCH(bool, hasHelp);
+
+    if (!docPath.isEmpty()) {
+        const QString path = docPath == QLatin1String("-") ? QString() : docPath;
+        QVERIFY(VyTestEnvironment::writeFile(applicationFolders().first() + QStringLiteral("/foo.desktop"),
+                                             desktopEntry(path)));
+    }
+    if (!handbookOf.isEmpty()) {
+        QVERIFY(installHandbook(handbookOf));
+    }
+    VyHelpClient::setApplicationHelpUrl(QUrl(address));
+    VyHelpClient::setHelpEnabled(enabled);
+    QCOMPARE(VyHelpClient::hasHelp(appname), hasHelp);
+}
+
+void tst_VyHelpClient::disabledHelpOpensNothing()
+{
+    QVERIFY(installHandbook(QStringLiteral("foo")));
+    VyHelpClient::setHelpEnabled(false);
+    QVERIFY(!VyHelpClient::isHelpEnabled());
+    VyHelpClient::invokeHelp(QStringLiteral("config"));
+    QCOMPARE(viewer.urls, QList<QUrl>());
+}
+
+void tst_VyHelpClient::dialogShowsHelpButtonOnlyWithHelp()
+{
+    VyCoreConfigSkeleton skeleton(QStringLiteral("helptestrc"));
+    {
+        HelpDialog dialog(nullptr, QStringLiteral("none"), &skeleton);
+        dialog.show();
+        QVERIFY(!dialog.helpButton()->isVisible());
+        // Another application's name with a handbook: the button comes.
+        QVERIFY(installHandbook(QStringLiteral("bar")));
+        dialog.setHelp(QStringLiteral("config"), QStringLiteral("bar"));
+        QVERIFY(dialog.helpButton()->isVisible());
+        QTest::mouseClick(dialog.helpButton(), Qt::LeftButton);
+        QCOMPARE(openedUrl(), QStringLiteral("help:/bar/config.html"));
+    }
+    VyHelpClient::setApplicationHelpUrl(QUrl(QStringLiteral("help:/foo/manual/")));
+    {
+        HelpDialog dialog(nullptr, QStringLiteral("address"), &skeleton);
+        dialog.show();
+        QVERIFY(dialog.helpButton()->isVisible());
+    }
+    VyHelpClient::setHelpEnabled(false);
+    HelpDialog dialog(nullptr, QStringLiteral("disabled"), &skeleton);
+    dialog.show();
+    QVERIFY(!dialog.helpButton()->isVisible());
 }
 
 QTEST_MAIN(tst_VyHelpClient)

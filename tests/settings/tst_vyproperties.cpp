@@ -8,11 +8,13 @@
 #include <vycodecaction.h>
 #include <vycolorschememanager.h>
 #include <vycommandbar.h>
+#include <vyconfigdialog.h>
 #include <vyconfigviewstatesaver.h>
 #include <vypagedialog.h>
 #include <vypagewidgetitem.h>
 #include <vyrecentfilesaction.h>
 #include <vyselectaction.h>
+#include <vyshortcutseditor.h>
 #include <vytipdialog.h>
 #include <vytogglefullscreenaction.h>
 
@@ -114,11 +116,17 @@ void tst_VyProperties::propertyReadsWritesAndNotifies_data()
     QTest::newRow("VyCModule defaultsIndicatorsVisible") << MakeSubject([](QWidget *owner) {
         return Subject { new VyCModule(owner), true };
     }) << QByteArray("defaultsIndicatorsVisible") << QByteArray("defaultsIndicatorsVisibleChanged(bool)");
+    QTest::newRow("VyConfigDialog searchEnabled") << MakeSubject([](QWidget *owner) {
+        return Subject { new VyConfigDialog(owner, QStringLiteral("properties"), nullptr), true };
+    }) << QByteArray("searchEnabled") << QByteArray();
     QTest::newRow("VySelectAction currentItem") << MakeSubject([](QWidget *owner) {
         auto *select = new VySelectAction(owner);
         select->setItems({ QStringLiteral("Small"), QStringLiteral("Large") });
         return Subject { select, 1 };
     }) << QByteArray("currentItem") << QByteArray();
+    QTest::newRow("VyShortcutsEditor searchMode") << MakeSubject([](QWidget *owner) {
+        return Subject { new VyShortcutsEditor(owner), QVariant::fromValue(VyShortcutsEditor::SearchByKey) };
+    }) << QByteArray("searchMode") << QByteArray("searchModeChanged(VyShortcutsEditor::SearchMode)");
     QTest::newRow("VyToggleFullScreenAction window") << MakeSubject([](QWidget *owner) {
         return Subject { new VyToggleFullScreenAction(owner), QVariant::fromValue(new QWidget(owner)) };
     }) << QByteArray("window") << QByteArray();
@@ -167,6 +175,8 @@ void tst_VyProperties::ownPropertiesAreExactlyThese_data()
                                                 QStringLiteral("defaultsIndicatorsVisible") };
     QTest::newRow("VyPageDialog") << &VyPageDialog::staticMetaObject
                                   << QStringList { QStringLiteral("faceType"), QStringLiteral("currentPage") };
+    QTest::newRow("VyConfigDialog") << &VyConfigDialog::staticMetaObject
+                                    << QStringList { QStringLiteral("searchEnabled") };
     QTest::newRow("VyPageWidgetItem") << &VyPageWidgetItem::staticMetaObject
                                       << QStringList { QStringLiteral("name"), QStringLiteral("header"),
                                                        QStringLiteral("icon") };
@@ -179,6 +189,8 @@ void tst_VyProperties::ownPropertiesAreExactlyThese_data()
     QTest::newRow("VyColorSchemeManager") << &VyColorSchemeManager::staticMetaObject << none;
     QTest::newRow("VyCommandBar") << &VyCommandBar::staticMetaObject << none;
     QTest::newRow("VyTipDialog") << &VyTipDialog::staticMetaObject << none;
+    QTest::newRow("VyShortcutsEditor") << &VyShortcutsEditor::staticMetaObject
+                                       << QStringList { QStringLiteral("searchMode"), QStringLiteral("modified") };
     QTest::newRow("VyConfigViewStateSaver") << &VyConfigViewStateSaver::staticMetaObject << none;
 }
 

@@ -6,6 +6,8 @@
 #include "vyconfig_p.h"
 #include "vyconfigfolders_p.h"
 #include "vyconfiggroup.h"
+#include "vyconfigparser_p.h"
+#include "vyconfigrewriter_p.h"
 #include "vyconfigvalue_p.h"
 #include "vylogging.h"
 

@@ -14,6 +14,7 @@
 #include "vyconfig.h"
 #include "vyconfigdata_p.h"
 #include "vyconfigfile_p.h"
+#include "vyconfigjournal_p.h"
 
 #include <QMutex>
 #include <QReadWriteLock>

@@ -13,11 +13,8 @@
 
 #include "vyconfigentrytable_p.h"
 #include "vyconfiggrouptree_p.h"
-#include "vyconfighash_p.h"
 
 #include <QByteArray>
-#include <QHash>
-#include <QString>
 #include <QStringList>
 #include <QVector>
 
@@ -59,66 +56,3 @@ struct VyConfigData
 private:
     std::vector<bool> m_counted; ///< by node: the group counts in `filled`
 };
-
-/** One pending change of an entry, as it will be written. */
-struct VyConfigChange
-{
-    QString key;
-    QString locale; ///< null for the untranslated value
-    QString value; ///< stored (escaped) form
-    bool deleted = false;
-    bool dropTranslations = false; ///< the whole key was deleted: its "Key[xx]" lines go too
-    bool expand = false;
-};
-
-struct VyConfigPendingGroup
-{
-    QVector<VyConfigChange> changes;
-    QHash<VyConfigHashKey, int> index; ///< identity (key + locale) -> position in changes
-    bool deleted = false; ///< the group's sections in the file, and those below it, are dropped
-    bool ordered = false; ///< listed in VyConfigJournal::order
-
-    int indexOf(const QString &key, const QString &locale) const;
-};
-
-/** The changes of this process to one file, waiting for sync(). */
-struct VyConfigJournal
-{
-    VyConfigGroupTree tree;
-    std::vector<VyConfigPendingGroup> groups; ///< by node of the tree
-    std::vector<int> order; ///< nodes in the order their first change came
-    int deletions = 0;
-    quint64 generation = 0;
-
-    VyConfigJournal();
-    bool isEmpty() const { return order.empty() && deletions == 0; }
-    void clear();
-    void record(QStringView group, const VyConfigChange &change);
-    void recordGroupDeletion(QStringView path);
-    /** The node of \a path (or -1) and whether a deletion covers it. */
-    int lookup(QStringView path, bool *deleted) const;
-};
-
-/**
- * Parses \a bytes on top of \a data as file number \a layer; \a data keeps \a bytes, which
- * the values point into. Entries locked by a lower file stay; \a isDefault marks the values
- * as defaults (files below the user's copy). Malformed lines are reported at debug level
- * with their number and skipped; the entries under a header that does not parse belong to
- * no group. A UTF-8 byte-order mark at the start of the file is skipped; a U+FEFF anywhere
- * else is text.
- */
-void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool isDefault, const QString &origin);
-
-/**
- * The file \a original with \a journal applied: groups without changes are copied byte
- * for byte, changed entries replaced in place, new ones appended to their group, new
- * groups appended at the end; comments, lines that do not parse and whatever stands under
- * a header that does not parse are kept, and so is a byte-order mark at the start. New
- * lines take the file's line ending.
- */
-QByteArray vyRewriteConfig(const QByteArray &original, const VyConfigJournal &journal);
-
-/** The header line "[Outer][Inner]" of a group path (no newline). */
-QByteArray vyConfigGroupHeader(const QString &path);
-/** The entry line "Key[locale][$e]=value" (no newline). */
-QByteArray vyConfigEntryLine(const VyConfigChange &change);

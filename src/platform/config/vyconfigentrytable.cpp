@@ -13,17 +13,7 @@ int VyConfigEntryTable::indexOf(QStringView key, uint hash) const
     if (m_index.empty()) {
         return -1;
     }
-    const size_t mask = m_index.size() - 1;
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const int position = m_index[i];
-        if (position < 0) {
-            return -1;
-        }
-        const Item &item = m_items[size_t(position)];
-        if (item.entry.hash == hash && item.key == key) {
-            return position;
-        }
-    }
+    return m_index[slotOf(key, hash, nullptr)];
 }
 
 int VyConfigEntryTable::indexOfComparing(QStringView key, int hint) const
@@ -73,7 +63,7 @@ QStringList VyConfigEntryTable::keys() const
     keys.reserve(m_live);
     for (const Item &item : m_items) {
         if (!item.key.isNull() && !(item.entry.flags & VyConfigEntry::IsTranslation)) {
-            keys.append(item.key);
+            keys.append(item.key.text());
         }
     }
     return keys;
@@ -83,7 +73,7 @@ void VyConfigEntryTable::setTranslation(int position, const QString &locale, con
 {
     bool added = false;
     const QString identity = vyConfigIdentity(keyAt(position), locale);
-    const int translation = insert(identity, vyConfigHash(identity), &added);
+    const int translation = insert(identity, &added);
     VyConfigEntry &entry = at(translation);
     entry.value = value;
     entry.layer = quint8(layer);

@@ -12,6 +12,7 @@
 //
 
 #include "vyconfighash_p.h"
+#include "vyconfigkey_p.h"
 #include "vyconfigtext_p.h"
 
 #include <QAtomicInteger>
@@ -80,12 +81,19 @@ public:
         }
         return indexOfComparing(key, hint);
     }
-    /** The position of \a key, appended at the end when new (then \a added is set). */
-    int insert(const QString &key, uint hash, bool *added = nullptr);
-    int insert(const QString &key) { return insert(key, vyConfigHash(key)); }
+    /**
+     * The position of \a key, whose vyConfigHash() is \a hash, appended at the end when new
+     * (then \a added is set); a new item shares the block of \a key.
+     */
+    int insert(const VyConfigKey &key, uint hash, bool *added = nullptr)
+    {
+        return insert(key.text(), hash, &key, added);
+    }
+    /** insert() of a key without a block: one is made for a new item only. */
+    int insert(const QString &key, bool *added = nullptr) { return insert(key, vyConfigHash(key), nullptr, added); }
     VyConfigEntry &at(int position) { return m_items[size_t(position)].entry; }
     const VyConfigEntry &at(int position) const { return m_items[size_t(position)].entry; }
-    const QString &keyAt(int position) const { return m_items[size_t(position)].key; }
+    const QString &keyAt(int position) const { return m_items[size_t(position)].key.text(); }
     /** Positions run from 0 to end() - 1; removed ones are holes. */
     int end() const { return int(m_items.size()); }
     bool isLive(int position) const { return !m_items[size_t(position)].key.isNull(); }
@@ -117,21 +125,27 @@ private:
     struct Item
     {
         Item() = default;
-        Item(const QString &itemKey, uint hash)
+        Item(const VyConfigKey &itemKey, uint hash)
             : key(itemKey)
         {
             entry.hash = hash;
         }
 
-        QString key;
+        VyConfigKey key;
         VyConfigEntry entry;
     };
 
     bool holdsTheVeryString(int position, QStringView key) const
     {
-        const QString &own = m_items[size_t(position)].key;
+        const QString &own = keyAt(position);
         return own.constData() == key.data() && own.size() == key.size() && !own.isNull();
     }
+    /** The index slot holding \a key, or the free slot where it would go (-1 in it). */
+    size_t slotOf(QStringView key, uint hash, const VyConfigKey *block) const;
+    /** insert() that gives a new item \a block, or a block made of \a key without one. */
+    int insert(const QString &key, uint hash, const VyConfigKey *block, bool *added);
+    /** Appends \a key at the free index slot \a slot, making room first when the index is full. */
+    int append(const VyConfigKey &key, uint hash, size_t slot);
     /** indexOf() with a hint, comparing the text of the keys. */
     int indexOfComparing(QStringView key, int hint) const;
     void removeAt(int position);
@@ -145,31 +159,44 @@ private:
     int m_translations = 0; ///< the live items that are translations
 };
 
-inline int VyConfigEntryTable::insert(const QString &key, uint hash, bool *added)
+inline size_t VyConfigEntryTable::slotOf(QStringView key, uint hash, const VyConfigKey *block) const
 {
-    // One probe run finds the key or the free slot it goes to.
-    size_t slot = 0;
-    if (!m_index.empty()) {
-        const size_t mask = m_index.size() - 1;
-        for (slot = hash & mask; m_index[slot] >= 0; slot = (slot + 1) & mask) {
-            // The keys a parse shares are told by their data without a compare.
-            const Item &item = m_items[size_t(m_index[slot])];
-            const bool sameData = item.key.constData() == key.constData() && item.key.size() == key.size();
-            if (item.entry.hash == hash && (sameData || item.key == key)) {
-                if (added) {
-                    *added = false;
-                }
-                return m_index[slot];
-            }
+    const size_t mask = m_index.size() - 1;
+    size_t slot = hash & mask;
+    for (; m_index[slot] >= 0; slot = (slot + 1) & mask) {
+        // The keys a parse shares are told by their block without a compare.
+        const Item &item = m_items[size_t(m_index[slot])];
+        if (item.entry.hash == hash && ((block && item.key.isSameBlock(*block)) || item.key.text() == key)) {
+            break;
         }
     }
+    return slot;
+}
+
+inline int VyConfigEntryTable::insert(const QString &key, uint hash, const VyConfigKey *block, bool *added)
+{
+    // One probe run finds the key or the free slot it goes to.
+    const size_t slot = m_index.empty() ? 0 : slotOf(key, hash, block);
+    const bool isNew = m_index.empty() || m_index[slot] < 0;
     if (added) {
-        *added = true;
+        *added = isNew;
     }
+    if (!isNew) {
+        return m_index[slot];
+    }
+    // Not one conditional expression: its temporary copy of the block would cost two more
+    // atomic reference counts per item of a parse.
+    if (block) {
+        return append(*block, hash, slot);
+    }
+    return append(VyConfigKey(key), hash, slot);
+}
+
+inline int VyConfigEntryTable::append(const VyConfigKey &key, uint hash, size_t slot)
+{
     if (m_index.size() < 2 * (size_t(m_live) + 1)) {
         rebuildIndex(std::max<size_t>(8, m_index.size() * 2));
-        const size_t mask = m_index.size() - 1;
-        for (slot = hash & mask; m_index[slot] >= 0; slot = (slot + 1) & mask) { }
+        slot = slotOf(key.text(), hash, &key);
     }
     const int position = int(m_items.size());
     m_index[slot] = position;

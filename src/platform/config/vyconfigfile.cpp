@@ -221,9 +221,10 @@ bool read(const QString &path, QByteArray *bytes, VyFileStamp *stamp, QString *e
         return false;
     }
     *stamp = stampOf(info);
-    // A buffer of the file's size; it grows only when the file grew meanwhile.
-    QByteArray data;
-    data.resize(int(info.st_size));
+    // A buffer of the file's size, which the configuration keeps as long as it is open: made
+    // at that size (Qt 6 rounds a resize() up to a power of two), and grown only when the
+    // file grew meanwhile.
+    QByteArray data(int(info.st_size), Qt::Uninitialized);
     qint64 filled = 0;
     for (;;) {
         if (filled == data.size()) {
@@ -262,6 +263,9 @@ bool read(const QString &path, QByteArray *bytes, VyFileStamp *stamp, QString *e
         filled += got;
     }
     data.resize(int(filled));
+    if (data.capacity() > data.size()) {
+        data.squeeze();
+    }
     *bytes = data;
     return true;
 }

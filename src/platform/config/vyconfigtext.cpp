@@ -3,27 +3,13 @@
 
 #include "vyconfigtext_p.h"
 
-using VyQtCompat::StringData;
-
-namespace
-{
-/** One more reference to \a data, as adoptStringData() hands it over: no allocation. */
-StringData *shareData(StringData *data, int length)
-{
-    QString string = VyQtCompat::shareStringData(data, length);
-    return VyQtCompat::adoptStringData(string);
-}
-} // namespace
+#include <memory>
 
 VyConfigText::VyConfigText(const QString &stored)
-    : m_length(int(stored.size()))
 {
-    QString string = stored;
-    StringData *data = VyQtCompat::adoptStringData(string);
-    m_decoded.store(data, std::memory_order_relaxed);
-    // An empty string may have no data to hold: an empty view decodes to it again.
-    if (!data && !stored.isNull()) {
-        m_utf8 = "";
+    // A null string stays a null text; anything else, the empty string included, is kept.
+    if (!stored.isNull()) {
+        m_decoded.store(new QString(stored), std::memory_order_relaxed);
     }
 }
 
@@ -39,19 +25,18 @@ VyConfigText::VyConfigText(const VyConfigText &other)
     : m_utf8(other.m_utf8)
     , m_size(other.m_size)
 {
-    if (StringData *decoded = other.m_decoded.load(std::memory_order_acquire)) {
-        const int length = other.m_length.load(std::memory_order_relaxed);
-        m_length.store(length, std::memory_order_relaxed);
-        m_decoded.store(shareData(decoded, length), std::memory_order_relaxed);
+    if (const QString *decoded = other.m_decoded.load(std::memory_order_acquire)) {
+        m_decoded.store(new QString(*decoded), std::memory_order_relaxed);
     }
 }
 
-// Moves and destruction never race with readers: the table they belong to is written.
+// Moves and destruction never race with readers: the table they belong to is written. So
+// they take plain loads and stores, not exchanges: an exchange is a locked instruction,
+// and a parse moves every value into place.
 VyConfigText::VyConfigText(VyConfigText &&other) noexcept
     : m_utf8(other.m_utf8)
     , m_decoded(other.m_decoded.load(std::memory_order_relaxed))
     , m_size(other.m_size)
-    , m_length(other.m_length.load(std::memory_order_relaxed))
 {
     other.m_decoded.store(nullptr, std::memory_order_relaxed);
 }
@@ -71,7 +56,6 @@ VyConfigText &VyConfigText::operator=(VyConfigText &&other) noexcept
         reset();
         m_utf8 = other.m_utf8;
         m_size = other.m_size;
-        m_length.store(other.m_length.load(std::memory_order_relaxed), std::memory_order_relaxed);
         m_decoded.store(other.m_decoded.load(std::memory_order_relaxed), std::memory_order_relaxed);
         other.m_decoded.store(nullptr, std::memory_order_relaxed);
     }
@@ -85,39 +69,31 @@ VyConfigText::~VyConfigText()
 
 void VyConfigText::reset()
 {
-    VyQtCompat::releaseStringData(m_decoded.load(std::memory_order_relaxed));
+    delete m_decoded.load(std::memory_order_relaxed);
     m_decoded.store(nullptr, std::memory_order_relaxed);
 }
 
 QString VyConfigText::toString() const
 {
-    if (StringData *decoded = m_decoded.load(std::memory_order_acquire)) {
-        return VyQtCompat::shareStringData(decoded, m_length.load(std::memory_order_relaxed));
+    if (const QString *decoded = m_decoded.load(std::memory_order_acquire)) {
+        return *decoded;
     }
     if (!m_utf8) {
         return QString();
     }
-    // Readers may race here: one decoded copy wins, the others are dropped. Every reader
-    // stores the same length, before the exchange that publishes the data.
-    QString string = decode(m_utf8, m_size);
-    const int length = int(string.size());
-    StringData *fresh = VyQtCompat::adoptStringData(string);
-    if (!fresh) {
-        return string;
+    // Readers may race here: the first to publish its decoded copy wins, the others drop theirs.
+    auto fresh = std::make_unique<QString>(decode(m_utf8, m_size));
+    QString *expected = nullptr;
+    if (m_decoded.compare_exchange_strong(expected, fresh.get(), std::memory_order_acq_rel)) {
+        return *fresh.release();
     }
-    m_length.store(length, std::memory_order_relaxed);
-    StringData *expected = nullptr;
-    if (!m_decoded.compare_exchange_strong(expected, fresh, std::memory_order_acq_rel)) {
-        VyQtCompat::releaseStringData(fresh);
-        return VyQtCompat::shareStringData(expected, m_length.load(std::memory_order_relaxed));
-    }
-    return VyQtCompat::shareStringData(fresh, length);
+    return *expected;
 }
 
 QString VyConfigText::decodeOnce() const
 {
-    if (StringData *decoded = m_decoded.load(std::memory_order_acquire)) {
-        return VyQtCompat::shareStringData(decoded, m_length.load(std::memory_order_relaxed));
+    if (const QString *decoded = m_decoded.load(std::memory_order_acquire)) {
+        return *decoded;
     }
     return m_utf8 ? decode(m_utf8, m_size) : QString();
 }

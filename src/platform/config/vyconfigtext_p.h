@@ -11,8 +11,6 @@
 // the configuration classes and may change from version to version without notice.
 //
 
-#include <vyqtcompat_p.h>
-
 #include <QString>
 
 #include <atomic>
@@ -20,7 +18,9 @@
 /**
  * The stored (still escaped) text of a value: either UTF-8 bytes inside a file buffer
  * that the configuration data keeps, decoded on the first read and then shared, or a
- * string of its own (a value this process wrote). Reads from many threads are safe.
+ * string of its own (a value this process wrote). Reads from many threads are safe: the
+ * decoded string is published once through an atomic pointer, and every later read copies
+ * it, which shares its characters without an allocation.
  */
 class VyConfigText
 {
@@ -51,9 +51,7 @@ private:
     void reset();
 
     const char *m_utf8 = nullptr;
-    /** The decoded string's data, holding one reference of its own (no QString around it). */
-    mutable std::atomic<VyQtCompat::StringData *> m_decoded { nullptr };
+    /** The decoded string, owned by this text; null until the first read that keeps it. */
+    mutable std::atomic<QString *> m_decoded { nullptr };
     int m_size = 0;
-    /** The decoded string's length, set before m_decoded publishes it. */
-    mutable std::atomic<int> m_length { 0 };
 };

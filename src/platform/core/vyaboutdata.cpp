@@ -4,6 +4,10 @@
 #include "vyaboutdata.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <iterator>
 
 class VyAboutDataPrivate : public QSharedData
 {
@@ -15,10 +19,50 @@ public:
     QString desktopFileName;
     QString homepage;
     QString bugAddress;
+    QString shortDescription;
+    QString copyrightStatement;
+    QString otherText;
+    QString license;
+    QList<VyAboutPerson> authors;
+    QList<VyAboutPerson> credits;
 };
 
 namespace
 {
+struct KnownLicense
+{
+    const char *identifier;
+    const char *name;
+};
+
+// The licences applications of the family use most, with the names the SPDX licence list gives them.
+constexpr KnownLicense knownLicenses[] = {
+    { "MIT", "MIT License" },
+    { "BSD-3-Clause", "BSD 3-Clause \"New\" or \"Revised\" License" },
+    { "Apache-2.0", "Apache License 2.0" },
+    { "GPL-2.0-or-later", "GNU General Public License v2.0 or later" },
+    { "GPL-3.0-or-later", "GNU General Public License v3.0 or later" },
+    { "LGPL-2.1-or-later", "GNU Lesser General Public License v2.1 or later" },
+    { "LGPL-3.0-or-later", "GNU Lesser General Public License v3.0 or later" },
+    { "MPL-2.0", "Mozilla Public License 2.0" },
+};
+
+const KnownLicense *findLicense(const QString &identifier)
+{
+    const auto found = std::find_if(std::begin(knownLicenses), std::end(knownLicenses), [&identifier](const auto &row) {
+        return identifier == QLatin1String(row.identifier);
+    });
+    return found == std::end(knownLicenses) ? nullptr : found;
+}
+
+// A single identifier of the SPDX licence list: letters, digits, '.', '-' and a final '+'.
+bool isSpdxListIdentifier(const QString &identifier)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9.-]*\\+?$"));
+    return identifier.size() <= 64 && !identifier.startsWith(QLatin1String("LicenseRef-"))
+        && pattern.match(identifier).hasMatch();
+}
+
 // The data given to setApplicationData(); GUI thread only, like the application object.
 struct ApplicationAboutData
 {
@@ -146,6 +190,88 @@ VyAboutData &VyAboutData::setBugAddress(const QString &bugAddress)
 {
     d->bugAddress = bugAddress;
     return *this;
+}
+
+QString VyAboutData::shortDescription() const
+{
+    return d->shortDescription;
+}
+
+VyAboutData &VyAboutData::setShortDescription(const QString &shortDescription)
+{
+    d->shortDescription = shortDescription;
+    return *this;
+}
+
+QString VyAboutData::copyrightStatement() const
+{
+    return d->copyrightStatement;
+}
+
+VyAboutData &VyAboutData::setCopyrightStatement(const QString &copyrightStatement)
+{
+    d->copyrightStatement = copyrightStatement;
+    return *this;
+}
+
+QString VyAboutData::otherText() const
+{
+    return d->otherText;
+}
+
+VyAboutData &VyAboutData::setOtherText(const QString &otherText)
+{
+    d->otherText = otherText;
+    return *this;
+}
+
+QString VyAboutData::licenseIdentifier() const
+{
+    return d->license;
+}
+
+VyAboutData &VyAboutData::setLicense(const QString &spdxIdentifier)
+{
+    d->license = spdxIdentifier.trimmed();
+    return *this;
+}
+
+QString VyAboutData::licenseName() const
+{
+    const KnownLicense *known = findLicense(d->license);
+    return known ? QString::fromLatin1(known->name) : d->license;
+}
+
+QUrl VyAboutData::licenseUrl() const
+{
+    if (!isSpdxListIdentifier(d->license)) {
+        return QUrl();
+    }
+    return QUrl(QLatin1String("https://spdx.org/licenses/") + d->license + QLatin1String(".html"));
+}
+
+VyAboutData &VyAboutData::addAuthor(const QString &name, const QString &task, const QString &emailAddress,
+                                    const QString &webAddress)
+{
+    d->authors.append(VyAboutPerson(name, task, emailAddress, webAddress));
+    return *this;
+}
+
+QList<VyAboutPerson> VyAboutData::authors() const
+{
+    return d->authors;
+}
+
+VyAboutData &VyAboutData::addCredit(const QString &name, const QString &task, const QString &emailAddress,
+                                    const QString &webAddress)
+{
+    d->credits.append(VyAboutPerson(name, task, emailAddress, webAddress));
+    return *this;
+}
+
+QList<VyAboutPerson> VyAboutData::credits() const
+{
+    return d->credits;
 }
 
 VyAboutData VyAboutData::applicationData()

@@ -86,16 +86,21 @@ QByteArray effectiveDomain(const QByteArray &domain)
 }
 
 // gettext lookup; a context is sent as "context\004text". An untranslated lookup
-// returns the very pointer passed in, which tells a missing translation apart.
-QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text)
+// returns the very pointer passed in (the plural one for a plural count), which tells a
+// missing translation apart.
+QString translate(const QByteArray &domain, const QByteArray &context, const QByteArray &text, const QByteArray &plural,
+                  qint64 n)
 {
     const QByteArray key = context.isEmpty() ? text : QByteArray(context + '\004' + text);
+    const char *pluralKey = plural.isNull() ? nullptr : plural.constData();
+    const unsigned long count = n < 0 ? 0ul - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
     const char *translated = nullptr;
     if (domain.isEmpty()) {
-        translated = gettext(key.constData());
+        translated = pluralKey ? ngettext(key.constData(), pluralKey, count) : gettext(key.constData());
     } else {
         ensureBound(domain);
-        translated = dgettext(domain.constData(), key.constData());
+        translated = pluralKey ? dngettext(domain.constData(), key.constData(), pluralKey, count)
+                               : dgettext(domain.constData(), key.constData());
     }
     if (translated == key.constData()) {
         return QString::fromUtf8(text);
@@ -152,6 +157,8 @@ public:
     QByteArray domain;
     QByteArray context;
     QByteArray text;
+    QByteArray plural; // null for a text without plural forms
+    qint64 number = 0;
     QStringList arguments;
 };
 
@@ -165,6 +172,15 @@ VyLocalizedString::VyLocalizedString(const char *domain, const char *context, co
     d->domain = domain;
     d->context = context;
     d->text = text;
+}
+
+VyLocalizedString::VyLocalizedString(const char *domain, const char *context, const char *singular, const char *plural,
+                                     qint64 n)
+    : VyLocalizedString(domain, context, singular)
+{
+    d->plural = plural ? QByteArray(plural) : QByteArray("");
+    d->number = n;
+    d->arguments.append(QString::number(n));
 }
 
 VyLocalizedString::VyLocalizedString(const VyLocalizedString &other) = default;
@@ -218,7 +234,7 @@ QString VyLocalizedString::toString() const
     if (d->text.isEmpty()) {
         return QString();
     }
-    return substitute(translate(effectiveDomain(d->domain), d->context, d->text), d->arguments);
+    return substitute(translate(effectiveDomain(d->domain), d->context, d->text, d->plural, d->number), d->arguments);
 }
 
 QString VyLocalizedString::removeAcceleratorMarker(const QString &label)
@@ -308,4 +324,14 @@ VyLocalizedString vyi18nd(const char *domain, const char *text)
 VyLocalizedString vyi18ndc(const char *domain, const char *context, const char *text)
 {
     return VyLocalizedString(domain, context, text);
+}
+
+VyLocalizedString vyi18ndp(const char *domain, const char *singular, const char *plural, qint64 n)
+{
+    return VyLocalizedString(domain, nullptr, singular, plural, n);
+}
+
+VyLocalizedString vyi18ndcp(const char *domain, const char *context, const char *singular, const char *plural, qint64 n)
+{
+    return VyLocalizedString(domain, context, singular, plural, n);
 }

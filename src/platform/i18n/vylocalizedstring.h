@@ -84,7 +84,11 @@ public:
 private:
     friend VYPLATFORM_EXPORT VyLocalizedString vyi18nd(const char *, const char *);
     friend VYPLATFORM_EXPORT VyLocalizedString vyi18ndc(const char *, const char *, const char *);
+    friend VYPLATFORM_EXPORT VyLocalizedString vyi18ndp(const char *, const char *, const char *, qint64);
+    friend VYPLATFORM_EXPORT VyLocalizedString vyi18ndcp(const char *, const char *, const char *, const char *,
+                                                         qint64);
     VyLocalizedString(const char *domain, const char *context, const char *text);
+    VyLocalizedString(const char *domain, const char *context, const char *singular, const char *plural, qint64 n);
     VyLocalizedString withArgument(const QString &formatted) const;
     QSharedDataPointer<VyLocalizedStringPrivate> d;
 };
@@ -93,3 +97,12 @@ private:
 VYPLATFORM_EXPORT VyLocalizedString vyi18nd(const char *domain, const char *text);
 /** \a text translated in \a domain with the translation context \a context. */
 VYPLATFORM_EXPORT VyLocalizedString vyi18ndc(const char *domain, const char *context, const char *text);
+/**
+ * \a singular or \a plural, whichever the catalog's plural forms pick for \a n, translated in
+ * \a domain; \a n fills "%1" (a negative \a n picks the form of its absolute value), so the
+ * next subs() fills "%2". Untranslated, \a singular is used for 1 and \a plural otherwise.
+ */
+VYPLATFORM_EXPORT VyLocalizedString vyi18ndp(const char *domain, const char *singular, const char *plural, qint64 n);
+/** vyi18ndp() with the translation context \a context. */
+VYPLATFORM_EXPORT VyLocalizedString vyi18ndcp(const char *domain, const char *context, const char *singular,
+                                              const char *plural, qint64 n);

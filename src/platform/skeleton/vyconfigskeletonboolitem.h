@@ -5,6 +5,8 @@
 
 #include <vyconfigskeletongenericitem.h>
 
+extern template class VYPLATFORM_EXPORT VyConfigSkeletonGenericItem<bool>;
+
 /**
  * \brief A skeleton item bound to a bool variable.
  */

@@ -7,6 +7,8 @@
 
 #include <QColor>
 
+extern template class VYPLATFORM_EXPORT VyConfigSkeletonGenericItem<QColor>;
+
 /**
  * \brief A skeleton item bound to a QColor variable.
  */

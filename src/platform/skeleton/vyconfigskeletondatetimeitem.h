@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 
+extern template class VYPLATFORM_EXPORT VyConfigSkeletonGenericItem<QDateTime>;
+
 /**
  * \brief A skeleton item bound to a QDateTime variable.
  */

@@ -5,6 +5,9 @@
 
 #include <vyconfigskeletonboundeditem.h>
 
+extern template class VYPLATFORM_EXPORT VyConfigSkeletonGenericItem<double>;
+extern template class VYPLATFORM_EXPORT VyConfigSkeletonBoundedItem<double>;
+
 /**
  * \brief A skeleton item bound to a double variable, with optional bounds.
  */

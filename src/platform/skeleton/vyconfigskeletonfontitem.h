@@ -7,6 +7,8 @@
 
 #include <QFont>
 
+extern template class VYPLATFORM_EXPORT VyConfigSkeletonGenericItem<QFont>;
+
 /**
  * \brief A skeleton item bound to a QFont variable.
  */

@@ -15,6 +15,10 @@
  * item (in practice, the skeleton). Reads and writes go through VyConfigGroup's typed
  * readEntry()/writeEntry(). Subclasses add bounds by overriding bounded() and a different
  * file form by overriding readValue()/writeValue().
+ *
+ * The library builds the items of its own types once: their headers declare those
+ * instantiations extern, so an application runs the library's code (fixes reach it without
+ * a rebuild) and every item type has one type information, the library's.
  */
 template<typename T>
 class VyConfigSkeletonGenericItem : public VyConfigSkeletonItem

@@ -5,6 +5,9 @@
 
 #include <vyconfigskeletonboundeditem.h>
 
+extern template class VYPLATFORM_EXPORT VyConfigSkeletonGenericItem<int>;
+extern template class VYPLATFORM_EXPORT VyConfigSkeletonBoundedItem<int>;
+
 /**
  * \brief A skeleton item bound to an int variable, with optional bounds.
  */

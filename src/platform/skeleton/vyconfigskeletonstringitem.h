@@ -5,6 +5,8 @@
 
 #include <vyconfigskeletongenericitem.h>
 
+extern template class VYPLATFORM_EXPORT VyConfigSkeletonGenericItem<QString>;
+
 /**
  * \brief A skeleton item bound to a QString variable.
  */

@@ -5,6 +5,9 @@
 
 #include <vyconfigskeletonboundeditem.h>
 
+extern template class VYPLATFORM_EXPORT VyConfigSkeletonGenericItem<uint>;
+extern template class VYPLATFORM_EXPORT VyConfigSkeletonBoundedItem<uint>;
+
 /**
  * \brief A skeleton item bound to an unsigned int variable, with optional bounds.
  */

@@ -3,6 +3,7 @@
 
 #include <VyPrefPanes/vystandardaction.h> // also reachable by library folder
 #include <vyconfiggroup.h>
+#include <vyi18n.h>
 #include <vylocalizedstring.h>
 #include <vyprefpanesversion.h>
 #include <vysharedconfig.h>
@@ -30,8 +31,8 @@ int main(int argc, char **argv)
     if (!quit || quit->objectName() != QLatin1String("file_quit") || !close || !open) {
         return 1;
     }
-    const QString own = vyi18nd(nullptr, "Hello from the consumer").toString();
     QTextStream(stdout) << "VyPrefPanes " << VyPrefPanes::versionString() << ' ' << answer << ' ' << text << '\n'
-                        << own << '\n';
+                        << vyi18n("Hello from the consumer") << '\n'
+                        << vyi18np("One file", "%1 files", 1) << ' ' << vyi18np("One file", "%1 files", 3) << '\n';
     return answer == 42 && !text.isEmpty() ? 0 : 1;
 }
