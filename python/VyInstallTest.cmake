@@ -3,17 +3,10 @@
 
 # Script run by the python_install test (cmake -P): installs the build into a prefix, moves
 # the prefix, and imports the module from there with the PYTHONPATH that the README names.
-function(run_step)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "Step failed (${result}): ${ARGN}\n${out}\n${err}")
-    endif()
-    set(step_output "${out}" PARENT_SCOPE)
-endfunction()
-
 set(moved "${PREFIX}-moved")
 file(REMOVE_RECURSE "${PREFIX}" "${moved}")
-run_step(${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}")
+execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}" OUTPUT_QUIET
+    COMMAND_ERROR_IS_FATAL ANY)
 file(RENAME "${PREFIX}" "${moved}")
 if(NOT EXISTS "${moved}/${PYTHONDIR}/vyprefpanes.pyi")
     message(FATAL_ERROR "The stubs were not installed beside the module in ${PYTHONDIR}")
@@ -24,13 +17,14 @@ set(ENV{LANG} C.UTF-8)
 set(ENV{LANGUAGE} de)
 # From the prefix: "python -c" puts the working folder first on sys.path, and the test's
 # own folder holds the module of the build tree.
-run_step(${CMAKE_COMMAND} -E chdir "${moved}" "${PYTHON}" -c [[
+execute_process(COMMAND "${PYTHON}" -c [[
 from PyQt5 import QtWidgets
 import vyprefpanes
 app = QtWidgets.QApplication([])
 print(vyprefpanes.__file__, vyprefpanes.VyStandardAction.quit(None, None).text())
-]])
+]]
+    WORKING_DIRECTORY "${moved}" OUTPUT_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
 # The module is the installed one, and finds the libraries and their catalogs there.
-if(NOT step_output MATCHES "^${moved}/${PYTHONDIR}/vyprefpanes[.]abi3[.]so &Beenden")
-    message(FATAL_ERROR "The installed module did not run from the moved prefix: ${step_output}")
+if(NOT output MATCHES "^${moved}/${PYTHONDIR}/vyprefpanes[.]abi3[.]so &Beenden")
+    message(FATAL_ERROR "The installed module did not run from the moved prefix: ${output}")
 endif()

@@ -65,6 +65,21 @@ def window(qtbot):
 
 
 @pytest.fixture
+def goes_with_last_reference():
+    """Whether the QObject that make() returns is deleted with its last Python reference."""
+    import gc
+
+    def check(make):
+        destroyed = []
+        made = make()
+        made.destroyed.connect(lambda: destroyed.append(True))
+        del made
+        gc.collect()
+        return destroyed == [True]
+    return check
+
+
+@pytest.fixture
 def run_python():
     """Runs a program in a new interpreter that finds the module; returns the finished process."""
     import subprocess

@@ -3,7 +3,6 @@
 
 """Color schemes from Python: scheme values, stateful brushes, the manager and its menus."""
 
-import gc
 import pathlib
 
 import pytest
@@ -81,15 +80,11 @@ def test_the_manager_lists_activates_and_remembers_schemes(ocean, qtbot):
     manager.activateScheme(QtCore.QModelIndex())
 
 
-def test_scheme_menus_belong_to_their_parent_or_to_python(ocean, window):
+def test_scheme_menus_belong_to_their_parent_or_to_python(ocean, window, goes_with_last_reference):
     manager = VyColorSchemeManager(window)
     menu = manager.createSchemeSelectionMenu('Ocean', window)
     assert isinstance(menu, VyActionMenu) and menu.parent() is window
     assert [action.text() for action in menu.menu().actions() if action.isChecked()] == ['Ocean']
-    destroyed = []
-    orphan = VyColorSchemeMenu.createMenu(manager, None)
-    orphan.destroyed.connect(lambda: destroyed.append(True))
-    del orphan
-    gc.collect()
-    assert destroyed == [True]
+    assert goes_with_last_reference(lambda: VyColorSchemeMenu.createMenu(manager, None))
+    assert goes_with_last_reference(lambda: manager.createSchemeSelectionMenu(None))
     assert VyColorSchemeMenu.createMenu(None, window) is None

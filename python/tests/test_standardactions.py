@@ -127,13 +127,8 @@ def test_a_bound_method_does_not_keep_its_object_alive():
     action.trigger()  # the connection ended with its receiver: nothing happens
 
 
-def test_a_parentless_action_belongs_to_python_and_a_child_to_its_parent(window):
-    destroyed = []
-    orphan = VyStandardAction.quit(None, None)
-    orphan.destroyed.connect(lambda: destroyed.append(True))
-    del orphan
-    gc.collect()
-    assert destroyed == [True]
+def test_a_parentless_action_belongs_to_python_and_a_child_to_its_parent(window, goes_with_last_reference):
+    assert goes_with_last_reference(lambda: VyStandardAction.quit(None, None))
     VyStandardAction.quit(None, window)
     gc.collect()
     assert window.findChild(QtWidgets.QAction, 'file_quit') is not None
