@@ -102,33 +102,53 @@ PythonSlot PythonSlot::fromPython(PyObject *callable)
     // window owning its menus) is not kept alive by the action's connection.
     PythonObject self(PyObject_GetAttrString(callable, "__self__"));
     PyErr_Clear();
-    if (self && self.get() != Py_None && !PyModule_Check(self.get())) {
-        PyObject *weakSelf = PyWeakref_NewRef(self.get(), nullptr);
-        PyErr_Clear();
-        if (weakSelf) {
-            slot.m_target = PyObject_GetAttrString(callable, "__func__");
-            if (!slot.m_target) {
-                // A method of a C++ class has no function of its own: look it up on every call.
-                PyErr_Clear();
-                slot.m_target = PyObject_GetAttrString(callable, "__name__");
-                slot.m_byName = true;
-            }
-            if (slot.m_target) {
-                slot.m_self = weakSelf;
-                return slot;
-            }
-            PyErr_Clear();
-            Py_DECREF(weakSelf);
-        }
+    if (self && self.get() != Py_None && !PyModule_Check(self.get()) && slot.bind(callable, self.get())) {
+        return slot;
     }
     Py_INCREF(callable);
     slot.m_target = callable;
-    slot.m_byName = false;
     return slot;
 }
 
+bool PythonSlot::bind(PyObject *method, PyObject *self)
+{
+    if (sipCanConvertToType(self, sipType_QObject, SIP_NO_CONVERTORS)) {
+        // A wrapper whose C++ object is gone converts to null, with an error: the connection
+        // has ended before it began.
+        int error = 0;
+        m_receiver = reinterpret_cast<QObject *>(
+            sipConvertToType(self, sipType_QObject, nullptr, SIP_NO_CONVERTORS, nullptr, &error));
+        if (error) {
+            PyErr_Clear();
+        }
+        m_kind = Receiver::Qt;
+    } else {
+        m_self = PyWeakref_NewRef(self, nullptr);
+        m_kind = Receiver::Python;
+    }
+    m_target = PyObject_GetAttrString(method, "__func__");
+    if (!m_target) {
+        // A method of a C++ class has no function of its own: look it up on every call.
+        PyErr_Clear();
+        m_target = PyObject_GetAttrString(method, "__name__");
+        m_byName = true;
+    }
+    if (m_target && (m_kind == Receiver::Qt || m_self)) {
+        return true;
+    }
+    // An object that cannot be referred to weakly: the method itself is kept.
+    PyErr_Clear();
+    Py_CLEAR(m_target);
+    Py_CLEAR(m_self);
+    m_kind = Receiver::None;
+    m_byName = false;
+    return false;
+}
+
 PythonSlot::PythonSlot(const PythonSlot &other)
-    : m_byName(other.m_byName)
+    : m_receiver(other.m_receiver)
+    , m_kind(other.m_kind)
+    , m_byName(other.m_byName)
 {
     const GilScope gil;
     if (gil.active()) {
@@ -142,6 +162,8 @@ PythonSlot::PythonSlot(const PythonSlot &other)
 PythonSlot::PythonSlot(PythonSlot &&other) noexcept
     : m_target(std::exchange(other.m_target, nullptr))
     , m_self(std::exchange(other.m_self, nullptr))
+    , m_receiver(std::move(other.m_receiver))
+    , m_kind(other.m_kind)
     , m_byName(other.m_byName)
 { }
 
@@ -190,22 +212,32 @@ PythonObject PythonSlot::resolve(PyObject *self) const
     return PythonObject(m_target);
 }
 
+PythonObject PythonSlot::receiver() const
+{
+    if (m_kind == Receiver::Qt) {
+        return PythonObject(m_receiver ? sipConvertFromType(m_receiver.data(), sipType_QObject, nullptr) : nullptr);
+    }
+    PyObject *object = PyWeakref_GetObject(m_self);
+    if (!object || object == Py_None || isDeletedWrapper(object)) {
+        PyErr_Clear();
+        return {};
+    }
+    Py_INCREF(object);
+    return PythonObject(object);
+}
+
 void PythonSlot::call(PyObject *arguments) const
 {
     const PythonObject given(arguments);
     PythonObject self;
-    if (m_self) {
-        PyObject *object = PyWeakref_GetObject(m_self);
-        if (!object || object == Py_None || isDeletedWrapper(object)) {
-            // The receiver is gone: the connection ended with it.
-            PyErr_Clear();
-            return;
+    if (m_kind != Receiver::None) {
+        self = receiver();
+        if (!self) {
+            return; // the receiver is gone: the connection ended with it
         }
-        Py_INCREF(object);
-        self = PythonObject(object);
     }
     const PythonObject callable = resolve(self.get());
-    const bool prependSelf = m_self && !m_byName;
+    const bool prependSelf = m_kind != Receiver::None && !m_byName;
     // Like a Qt slot, the callable may take fewer of the signal's arguments: drop them from the end.
     for (Py_ssize_t count = given ? PyTuple_Size(given.get()) : -1; callable && count >= 0; --count) {
         const PythonObject taken(PyTuple_GetSlice(given.get(), 0, count));

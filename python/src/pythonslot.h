@@ -5,6 +5,9 @@
 
 #include "pythonobject.h"
 
+#include <QObject>
+#include <QPointer>
+
 class QUrl;
 
 /**
@@ -16,9 +19,12 @@ class QUrl;
  * sys.excepthook) and goes no further: it never aborts the application.
  *
  * A bound method keeps its object only weakly, as a Qt connection does not keep its
- * receiver: once the object is gone, or its C++ object was deleted, a call does nothing.
- * A bound signal (pyqtBoundSignal) is emitted. Copies share the callable; the last one
- * releases it, with the GIL taken as needed, whenever Qt destroys the connection.
+ * receiver: once the object is gone a call does nothing. The object of a method of a
+ * QObject is the C++ object, whose Python object may come and go (PyQt makes one for a
+ * C++ object whenever Python asks for it): the method is looked up again on the Python
+ * object of the moment, for as long as the C++ object lives. A bound signal
+ * (pyqtBoundSignal) is emitted. Copies share the callable; the last one releases it, with
+ * the GIL taken as needed, whenever Qt destroys the connection.
  */
 class PythonSlot
 {
@@ -42,13 +48,26 @@ public:
     void operator()(const QUrl &url) const;
 
 private:
+    /** What the callable is bound to. */
+    enum class Receiver {
+        None, ///< a plain callable
+        Python, ///< a method of a Python object, held by m_self
+        Qt, ///< a method of a QObject, held by m_receiver
+    };
+
     PythonSlot() = default;
+    /** Binds to the method \a method of \a self; false (keep the method itself) when \a self cannot be held weakly. */
+    bool bind(PyObject *method, PyObject *self);
     /** Calls the target with \a arguments (a new reference, null for none). */
     void call(PyObject *arguments) const;
+    /** The receiver's Python object now; null when it is gone (the connection has ended). */
+    PythonObject receiver() const;
     /** What to call for the receiver \a self (the method looked up, or the function itself). */
     PythonObject resolve(PyObject *self) const;
 
     PyObject *m_target = nullptr; ///< the callable, the function of a bound method, or a method's name
-    PyObject *m_self = nullptr; ///< for a bound method: a weak reference to its object
-    bool m_byName = false; ///< whether m_target is the name of a method of m_self (a method in C++)
+    PyObject *m_self = nullptr; ///< for a method of a Python object: a weak reference to it
+    QPointer<QObject> m_receiver; ///< for a method of a QObject: the C++ object
+    Receiver m_kind = Receiver::None;
+    bool m_byName = false; ///< whether m_target is the name of a method of the receiver (a method in C++)
 };

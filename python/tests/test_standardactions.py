@@ -9,7 +9,7 @@ import weakref
 import pytest
 from PyQt5 import QtCore, QtWidgets, sip
 
-from vyprefpanes import (VyHamburgerMenu, VyRecentFilesAction, VyStandardAction, VyToggleAction,
+from vyprefpanes import (VyActionMenu, VyHamburgerMenu, VyRecentFilesAction, VyStandardAction, VyToggleAction,
                          VyToggleFullScreenAction)
 
 Command = VyStandardAction.StandardAction
@@ -125,6 +125,18 @@ def test_a_bound_method_does_not_keep_its_object_alive():
     gc.collect()
     assert alive() is None
     action.trigger()  # the connection ended with its receiver: nothing happens
+
+
+def test_a_cpp_slot_outlives_the_python_object_it_was_taken_from(window):
+    menu = VyActionMenu(window)
+    menu.addSeparator().setCheckable(True)
+    # The separator was made by C++: PyQt makes a new Python object each time Python asks.
+    toggle = VyStandardAction.showMenubar(menu.menu().actions()[0].setChecked, window)
+    gc.collect()
+    toggle.trigger()
+    assert menu.menu().actions()[0].isChecked() is toggle.isChecked()
+    toggle.trigger()
+    assert menu.menu().actions()[0].isChecked() is toggle.isChecked()
 
 
 def test_a_parentless_action_belongs_to_python_and_a_child_to_its_parent(window, goes_with_last_reference):
