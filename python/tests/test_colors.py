@@ -75,7 +75,8 @@ def test_the_manager_lists_activates_and_remembers_schemes(ocean, qtbot):
     assert [model.index(row, 0).data() for row in range(model.rowCount())][1:] == ['Ocean']
     manager.activateScheme(manager.indexForScheme('Ocean'))
     assert manager.activeSchemeId() == 'Ocean'
-    assert QtWidgets.QApplication.palette().color(QtGui.QPalette.Active, QtGui.QPalette.Base) == QtGui.QColor(10, 20, 30)
+    base = QtWidgets.QApplication.palette().color(QtGui.QPalette.Active, QtGui.QPalette.Base)
+    assert base == QtGui.QColor(10, 20, 30)
     assert VyColorSchemeManager().activeSchemeId() == 'Ocean'
     manager.activateScheme(QtCore.QModelIndex())
 

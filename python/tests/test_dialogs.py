@@ -7,7 +7,7 @@ language, help; and the short translation forms."""
 import pytest
 from PyQt5 import QtCore, QtGui, QtWidgets
 
-from vyprefpanes import (VyAboutData, VyAboutDialog, VyConfigDialog, VyConfigGroup, VyConfigSkeleton, VyHelpClient,
+from vyprefpanes import (VyAboutData, VyAboutDialog, VyConfigDialog, VyConfigSkeleton, VyHelpClient,
                          VyLanguageDialog, VyReportBugDialog, VySharedConfig, VyShortcutsDialog, VyShortcutsEditor,
                          VyStandardAction, vyi18n, vyi18nc, vyi18ncp, vyi18np)
 

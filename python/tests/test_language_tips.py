@@ -7,7 +7,7 @@ import gc
 import pathlib
 
 import pytest
-from PyQt5 import QtCore, QtWidgets, sip
+from PyQt5 import QtCore, QtWidgets
 
 from vyprefpanes import VyConfigGroup, VyLanguageButton, VyLanguageName, VySharedConfig, VyTipDatabase, VyTipDialog
 

@@ -41,7 +41,7 @@ def test_a_slot_of_url_selected_may_delete_the_action(home, window, qtbot):
 def test_the_encoding_menu_passes_python_enums_and_codecs(window, qtbot):
     encodings = VyCodecAction(window, True)
     Prober = VyEncodingProber.ProberType
-    with qtbot.waitSignals([encodings.encodingProberTriggered, encodings.defaultItemTriggered]) as blockers:
+    with qtbot.waitSignals([encodings.encodingProberTriggered, encodings.defaultItemTriggered]):
         assert encodings.setCurrentProberType(Prober.Universal)
     received = []
     # PyQt picks an overload of a signal by a Python type it knows, or by the C++ name.
