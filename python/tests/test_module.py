@@ -7,6 +7,7 @@ but never abort the application."""
 
 import ast
 import enum
+import keyword
 import pathlib
 import re
 import textwrap
@@ -25,9 +26,13 @@ def public_headers():
                 yield header
 
 
+def public_text(header):
+    """The header without what it marks internal."""
+    return re.sub(r'/// \\cond internal.*?/// \\endcond', '', header.read_text(), flags=re.S)
+
+
 def exported_names(text):
     """The exported classes and namespaces of a header, and the functions exported outside classes."""
-    text = re.sub(r'/// \\cond internal.*?/// \\endcond', '', text, flags=re.S)
     classes = re.findall(r'^(?:class|struct) VY(?:PREFPANES|PLATFORM)_EXPORT (\w+)', text, re.M)
     namespaces = re.findall(r'^namespace (Vy\w+)\s*$', text, re.M)
     functions = re.findall(r'^VY(?:PREFPANES|PLATFORM)_EXPORT [\w:<>&*\s]*?\b(\w+)\(', text, re.M)
@@ -37,13 +42,32 @@ def exported_names(text):
 def test_every_class_namespace_and_function_of_the_headers_is_bound():
     missing = []
     for header in public_headers():
-        classes, namespaces, functions = exported_names(header.read_text())
+        classes, namespaces, functions = exported_names(public_text(header))
         scopes = [vyprefpanes] + [getattr(vyprefpanes, name) for name in namespaces if hasattr(vyprefpanes, name)]
         missing += [f'{header.name}: {name}' for name in namespaces if not hasattr(vyprefpanes, name)]
         missing += [f'{header.name}: {name}' for name in classes if not any(hasattr(scope, name) for scope in scopes)]
         missing += [f'{header.name}: {name}()' for name in functions
                     if not any(hasattr(scope, name) for scope in scopes)]
     assert missing == []
+
+
+def header_enums(text):
+    """(scope, enum, members) for each enum of a header; the scope is the class or namespace around it."""
+    scopes = [(match.start(), match.group(1) or match.group(2)) for match in
+              re.finditer(r'^(?:class|struct) VY\w+_EXPORT (\w+)|^namespace (Vy\w+)', text, re.M)]
+    for match in re.finditer(r'\benum\s+(?:class\s+)?(\w+)\s*\{(.*?)\};', text, re.S):
+        scope = [name for start, name in scopes if start < match.start()][-1]
+        body = re.sub(r'//[^\n]*|/\*.*?\*/', '', match.group(2), flags=re.S)
+        members = [item.split('=')[0].strip() for item in body.split(',') if item.strip()]
+        yield scope, match.group(1), members
+
+
+def test_every_enum_has_the_members_of_its_header():
+    for header in public_headers():
+        for scope, name, members in header_enums(public_text(header)):
+            python = getattr(getattr(vyprefpanes, scope), name)
+            expected = {member + '_' if keyword.iskeyword(member) else member for member in members}
+            assert set(python.__members__) == expected, f'{header.name}: {scope}::{name}'
 
 
 def stub_tree():
