@@ -1,18 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
 // SPDX-License-Identifier: MIT
 
-// The command bar: keystrokes through the real widget, the fuzzy matcher per row, and the
-// vyfuzzyfilter program against fzf --filter on a million lines. Each budget is printed
-// beside its figure.
+// The command bar at scale, the fuzzy matcher per row, and the vyfuzzyfilter program
+// against fzf and fzy on a million real paths. The bar is timed as a user sees it: from the
+// call or key press to the end of the frame that shows its result (offscreen, real key
+// events). Each budget is printed beside its figure.
+#include "filterprocess.h"
+
 #include <vycommandbar.h>
 #include <vyfuzzymatcher.h>
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -22,8 +25,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -65,46 +68,83 @@ const QStringList session { QStringLiteral("save"), QStringLiteral("opfi"),   QS
                             QStringLiteral("kbsh"), QStringLiteral("split"),  QStringLiteral("fmt"),
                             QStringLiteral("rep"),  QStringLiteral("tw"),     QStringLiteral("debug") };
 
-/** A bar over \a count actions in groups of 25, opened, ready for typing. */
-class OpenBar
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+double maximum(const std::vector<double> &values)
+{
+    return values.empty() ? 0 : *std::max_element(values.cbegin(), values.cend());
+}
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
 {
 public:
-    explicit OpenBar(int count)
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
+/** A bar over \a count actions in groups of 25, with what a frame is timed by. */
+class Bench
+{
+public:
+    explicit Bench(int count)
     {
         const QStringList names = commandNames(count, 2024);
-        QVector<VyCommandBar::ActionGroup> groups;
         for (int i = 0; i < count; ++i) {
             if (i % 25 == 0) {
-                groups.append({ QStringLiteral("Menu %1").arg(i / 25), {} });
+                m_groups.append({ QStringLiteral("Menu %1").arg(i / 25), {} });
             }
             auto *action = new QAction(names.at(i), &m_owner);
             if (i % 7 == 0) {
                 action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key(Qt::Key_A + i % 26)));
             }
-            groups.last().actions.append(action);
+            m_groups.last().actions.append(action);
         }
-        bar.setActions(groups);
         lineEdit = bar.findChild<QLineEdit *>();
         view = bar.findChild<QTreeView *>();
+        view->viewport()->installEventFilter(&m_paints);
     }
 
-    // One keystroke: the line edit changes, the proxy filters and sorts before it returns.
-    double typeMilliseconds(QChar c)
+    // Milliseconds from \a act to the end of the frame painted after it.
+    double frameAfter(const std::function<void()> &act)
     {
-        const auto start = std::chrono::steady_clock::now();
-        QTest::keyClick(lineEdit, c.toLatin1());
-        benchmark::DoNotOptimize(view->model()->rowCount());
-        const auto end = std::chrono::steady_clock::now();
-        return std::chrono::duration<double, std::milli>(end - start).count();
+        const int before = m_paints.paints;
+        QElapsedTimer timer;
+        timer.start();
+        act();
+        while (m_paints.paints == before && timer.elapsed() < 5000) {
+            QCoreApplication::processEvents();
+        }
+        return double(timer.nsecsElapsed()) / 1e6;
     }
-    void clear()
+    double open()
     {
-        lineEdit->clear();
-        QCoreApplication::processEvents();
+        return frameAfter([this]() { bar.setActions(m_groups); });
+    }
+    // Types \a pattern, a frame per key, into \a typed, then erases it, a frame per key,
+    // into \a erased.
+    void typeAndErase(const QString &pattern, std::vector<double> &typed, std::vector<double> &erased)
+    {
+        for (const QChar c : pattern) {
+            typed.push_back(frameAfter([this, c]() { QTest::keyClick(lineEdit, c.toLatin1()); }));
+        }
+        for (int i = 0; i < pattern.size(); ++i) {
+            erased.push_back(frameAfter([this]() { QTest::keyClick(lineEdit, Qt::Key_Backspace); }));
+        }
     }
 
 private:
     QObject m_owner;
+    QVector<VyCommandBar::ActionGroup> m_groups;
+    PaintCounter m_paints;
 
 public:
     VyCommandBar bar;
@@ -112,59 +152,71 @@ public:
     QTreeView *view = nullptr;
 };
 
-double median(std::vector<double> values)
+// Opening over 20,000 actions, and opening again after the bar was closed. An application
+// has painted text before its user opens the bar: a small bar opens first, so that fonts and
+// the painting code are loaded before the figures.
+void BM_OpenCommandBar(benchmark::State &state)
 {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    Bench(25).open();
+    std::vector<double> openings;
+    std::vector<double> reopenings;
+    for (auto _ : state) {
+        Bench bench(int(state.range(0)));
+        openings.push_back(bench.open());
+        for (int i = 0; i < 5; ++i) {
+            bench.bar.hide();
+            QCoreApplication::processEvents();
+            reopenings.push_back(bench.open());
+        }
+        state.SetIterationTime(openings.back() / 1000);
+    }
+    state.counters["open_ms"] = median(openings);
+    state.counters["open_max_ms"] = maximum(openings);
+    state.counters["reopen_ms"] = median(reopenings);
+    state.counters["reopen_max_ms"] = maximum(reopenings);
+    const bool within = maximum(openings) <= 16 && maximum(reopenings) <= 16;
+    state.SetLabel(within ? "budget: open and reopen <= 16 ms: within" : "budget: open and reopen <= 16 ms: OVER");
 }
 
-void reportBudget(benchmark::State &state, const std::vector<double> &keystrokes, const char *budget)
-{
-    state.counters["median_ms"] = median(keystrokes);
-    state.counters["max_ms"] = keystrokes.empty() ? 0 : *std::max_element(keystrokes.cbegin(), keystrokes.cend());
-    state.counters["keystrokes"] = double(keystrokes.size());
-    state.SetLabel(budget);
-}
-
-// Typing the session's patterns letter by letter; every keystroke is timed.
+// Typing the session's patterns, a frame per keystroke, and erasing them again letter by
+// letter: the budget is for the typing, the erasing (back to the whole list) is shown too.
 void BM_KeystrokeThroughCommandBar(benchmark::State &state)
 {
-    OpenBar bar(int(state.range(0)));
-    std::vector<double> keystrokes;
+    const int count = int(state.range(0));
+    Bench bench(count);
+    bench.open();
+    // A person's first keystroke comes long after the bar has shown and done its idle work.
+    QCoreApplication::processEvents();
+    std::vector<double> typed;
+    std::vector<double> erased;
     for (auto _ : state) {
+        const size_t before = typed.size();
         for (const QString &pattern : session) {
-            double total = 0;
-            for (const QChar c : pattern) {
-                const double ms = bar.typeMilliseconds(c);
-                keystrokes.push_back(ms);
-                total += ms;
-            }
-            state.SetIterationTime(total / 1000.0 / pattern.size());
-            state.PauseTiming();
-            bar.clear();
-            state.ResumeTiming();
+            bench.typeAndErase(pattern, typed, erased);
         }
-    }
-    reportBudget(state, keystrokes, state.range(0) <= 2000 ? "budget: median <= 1 ms" : "budget: median <= 4 ms");
-}
-
-// The first keystroke, from nothing typed to one letter: most rows match.
-void BM_FirstLetterThroughCommandBar(benchmark::State &state)
-{
-    OpenBar bar(int(state.range(0)));
-    std::vector<double> keystrokes;
-    const QString letters = QStringLiteral("soazptr");
-    for (auto _ : state) {
-        for (const QChar c : letters) {
-            const double ms = bar.typeMilliseconds(c);
-            keystrokes.push_back(ms);
-            state.SetIterationTime(ms / 1000.0);
-            state.PauseTiming();
-            bar.clear();
-            state.ResumeTiming();
+        double total = 0;
+        for (size_t i = before; i < typed.size(); ++i) {
+            total += typed[i];
         }
+        state.SetIterationTime(total / 1000 / double(typed.size() - before));
     }
-    reportBudget(state, keystrokes, "budget: <= 8 ms (max)");
+    const double typical = median(typed);
+    const double worst = maximum(typed);
+    state.counters["median_ms"] = typical;
+    state.counters["max_ms"] = worst;
+    state.counters["keystrokes"] = double(typed.size());
+    state.counters["erase_median_ms"] = median(erased);
+    state.counters["erase_max_ms"] = maximum(erased);
+    const char *label = "";
+    if (count <= 2000) {
+        label = typical <= 1 ? "budget: median <= 1 ms: within" : "budget: median <= 1 ms: OVER";
+    } else if (count <= 20000) {
+        label = typical <= 2 && worst <= 8 ? "budget: median <= 2 ms, max <= 8 ms: within"
+                                           : "budget: median <= 2 ms, max <= 8 ms: OVER";
+    } else {
+        label = typical <= 8 ? "budget: median <= 8 ms: within" : "budget: median <= 8 ms: OVER";
+    }
+    state.SetLabel(label);
 }
 
 // The matcher over 20,000 command texts, against a plain subsequence test of the same rows.
@@ -172,37 +224,6 @@ const QStringList &rows20k()
 {
     static const QStringList rows = commandNames(20000, 7);
     return rows;
-}
-
-void BM_MatchPerRow(benchmark::State &state)
-{
-    const QStringList &rows = rows20k();
-    int matched = 0;
-    for (auto _ : state) {
-        for (const QString &pattern : session) {
-            for (const QString &row : rows) {
-                matched += VyFuzzyMatcher::match(pattern, row).matched;
-            }
-        }
-    }
-    benchmark::DoNotOptimize(matched);
-    state.SetItemsProcessed(state.iterations() * rows.size() * session.size());
-    state.SetLabel("time per row = 1/items_per_second; see BM_MatchAgainstMatchSimple for the budget");
-}
-
-void BM_MatchSimplePerRow(benchmark::State &state)
-{
-    const QStringList &rows = rows20k();
-    int matched = 0;
-    for (auto _ : state) {
-        for (const QString &pattern : session) {
-            for (const QString &row : rows) {
-                matched += VyFuzzyMatcher::matchSimple(pattern, row);
-            }
-        }
-    }
-    benchmark::DoNotOptimize(matched);
-    state.SetItemsProcessed(state.iterations() * rows.size() * session.size());
 }
 
 // Both over the same rows, alternately, so that the machine's load weighs on both alike.
@@ -214,17 +235,17 @@ void BM_MatchAgainstMatchSimple(benchmark::State &state)
     int matched = 0;
     for (auto _ : state) {
         for (const QString &pattern : session) {
-            auto start = std::chrono::steady_clock::now();
+            QElapsedTimer timer;
+            timer.start();
             for (const QString &row : rows) {
                 matched += VyFuzzyMatcher::matchSimple(pattern, row);
             }
-            auto middle = std::chrono::steady_clock::now();
+            const qint64 middle = timer.nsecsElapsed();
             for (const QString &row : rows) {
                 matched += VyFuzzyMatcher::match(pattern, row).matched;
             }
-            auto end = std::chrono::steady_clock::now();
-            simpleSeconds += std::chrono::duration<double>(middle - start).count();
-            matchSeconds += std::chrono::duration<double>(end - middle).count();
+            simpleSeconds += double(middle) / 1e9;
+            matchSeconds += double(timer.nsecsElapsed() - middle) / 1e9;
         }
     }
     benchmark::DoNotOptimize(matched);
@@ -232,7 +253,7 @@ void BM_MatchAgainstMatchSimple(benchmark::State &state)
     state.counters["match_ns"] = matchSeconds / rowsDone * 1e9;
     state.counters["simple_ns"] = simpleSeconds / rowsDone * 1e9;
     state.counters["ratio"] = matchSeconds / simpleSeconds;
-    state.SetLabel("budget: ratio <= 2");
+    state.SetLabel(matchSeconds / simpleSeconds <= 2 ? "budget: ratio <= 2: within" : "budget: ratio <= 2: OVER");
 }
 
 // The prepared rows the filter model keeps.
@@ -245,8 +266,9 @@ void BM_MatchPreparedPerRow(benchmark::State &state)
     int matched = 0;
     for (auto _ : state) {
         for (const QString &pattern : session) {
+            const VyFuzzyMatcher::Pattern prepared(pattern);
             for (const VyFuzzyMatcher::FoldedText &row : rows) {
-                matched += VyFuzzyMatcher::match(pattern, row).matched;
+                matched += VyFuzzyMatcher::match(prepared, row).matched;
             }
         }
     }
@@ -254,28 +276,24 @@ void BM_MatchPreparedPerRow(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * int64_t(rows.size()) * session.size());
 }
 
-// --- vyfuzzyfilter against fzf --filter ---------------------------------------------------
+// --- vyfuzzyfilter against fzf --filter and fzy -e -j 1 -----------------------------------
 
-// One million lines of 30 to 40 characters.
-bool writeLines(const QString &path)
+// A million real paths: those under /usr, repeated until there are enough.
+bool writePaths(const QString &path, qint64 &distinct)
 {
+    QProcess find;
+    find.start(QStringLiteral("find"), { QStringLiteral("/usr") });
+    find.waitForFinished(120000);
+    QList<QByteArray> paths = find.readAllStandardOutput().split('\n');
+    paths.removeAll(QByteArray());
+    distinct = paths.size();
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (paths.isEmpty() || !file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    std::mt19937 random(1234);
     QByteArray chunk;
     for (int i = 0; i < 1000000; ++i) {
-        const int wanted = 30 + int(random() % 11);
-        QByteArray line;
-        while (line.size() < wanted) {
-            if (!line.isEmpty()) {
-                line += random() % 5 == 0 ? "/" : " ";
-            }
-            line += words[random() % wordCount];
-        }
-        line.truncate(wanted);
-        chunk += line;
+        chunk += paths.at(i % paths.size());
         chunk += '\n';
         if (chunk.size() > (1 << 20)) {
             file.write(chunk);
@@ -286,99 +304,105 @@ bool writeLines(const QString &path)
     return true;
 }
 
-struct RunResult
+// Best wall time of five runs, pinned to one core, and the lines output.
+struct Timing
 {
     double seconds = -1;
     qint64 lines = 0;
 };
 
-// Best wall time of three runs of `taskset -c 0 program args < input`, and its output lines.
-RunResult timeFilter(const QString &program, const QStringList &arguments, const QString &input, const QString &output)
+Timing timeFilter(const QString &program, const QStringList &arguments, const QString &input)
 {
-    RunResult result;
-    for (int run = 0; run < 3; ++run) {
-        QProcess process;
-        process.setStandardInputFile(input);
-        process.setStandardOutputFile(output);
-        QElapsedTimer timer;
-        timer.start();
-        process.start(QStringLiteral("taskset"),
-                      QStringList { QStringLiteral("-c"), QStringLiteral("0"), program } + arguments);
-        if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit) {
-            return RunResult();
+    Timing timing;
+    for (int run = 0; run < 5; ++run) {
+        const FilterRun result = runFilter(program, arguments, input, true);
+        if (!result.ok) {
+            return Timing();
         }
-        const double seconds = double(timer.nsecsElapsed()) / 1e9;
-        if (result.seconds < 0 || seconds < result.seconds) {
-            result.seconds = seconds;
+        if (timing.seconds < 0 || result.seconds < timing.seconds) {
+            timing.seconds = result.seconds;
         }
+        timing.lines = result.output.count('\n');
     }
-    QFile file(output);
-    if (file.open(QIODevice::ReadOnly)) {
-        result.lines = file.readAll().count('\n');
-    }
-    return result;
+    return timing;
 }
 
-void compareWithFzf()
+void compareFilters()
 {
-    std::printf("\n== vyfuzzyfilter vs fzf --filter, 1,000,000 lines, both pinned to core 0 (budget: >= 5x faster)\n");
-    const QString fzf = QStandardPaths::findExecutable(QStringLiteral("fzf"));
-    if (fzf.isEmpty()) {
-        std::printf("skipped: fzf is not installed (apt-get install fzf)\n");
-        return;
-    }
-    if (QStandardPaths::findExecutable(QStringLiteral("taskset")).isEmpty()) {
-        std::printf("skipped: taskset is not installed\n");
+    std::printf("\n== vyfuzzyfilter vs fzf --filter and fzy -e -j 1 on 1,000,000 paths, one core each"
+                " (budget: >= 5x fzf, >= 2x fzy; the two orders of two terms within 1.3x)\n");
+    const QString fzf = findProgram("fzf");
+    const QString fzy = findProgram("fzy");
+    if (fzf.isEmpty() || fzy.isEmpty() || findProgram("taskset").isEmpty()) {
+        std::printf("skipped: fzf, fzy or taskset is not installed\n");
         return;
     }
     QTemporaryDir dir;
-    const QString input = dir.filePath(QStringLiteral("lines.txt"));
-    if (!writeLines(input)) {
-        std::printf("skipped: cannot write %s\n", qPrintable(input));
+    const QString input = dir.filePath(QStringLiteral("paths.txt"));
+    qint64 distinct = 0;
+    if (!writePaths(input, distinct)) {
+        std::printf("skipped: cannot list /usr into %s\n", qPrintable(input));
         return;
     }
+    std::printf("(%lld distinct paths under /usr, repeated)\n", distinct);
     const QString ours = QStringLiteral(VY_FUZZYFILTER_PATH);
-    for (const QString &pattern : { QStringLiteral("opfi"), QStringLiteral("save as"), QStringLiteral("tgwrp") }) {
-        const RunResult mine = timeFilter(ours, { pattern }, input, dir.filePath(QStringLiteral("ours.txt")));
-        const RunResult theirs =
-            timeFilter(fzf, { QStringLiteral("--filter"), pattern }, input, dir.filePath(QStringLiteral("fzf.txt")));
-        if (mine.seconds <= 0 || theirs.seconds <= 0) {
-            std::printf("pattern %-10s failed to run\n", qPrintable(pattern));
+    const QStringList patterns { QStringLiteral("g"), QStringLiteral("gtk"), QStringLiteral("qtwidget"),
+                                 QStringLiteral("doc changelog"), QStringLiteral("changelog doc") };
+    QVector<double> oursSeconds;
+    for (const QString &pattern : patterns) {
+        // Interleaved, so that the machine's load weighs on all alike.
+        const Timing mine = timeFilter(ours, { pattern }, input);
+        const Timing byFzf = timeFilter(fzf, { QStringLiteral("--filter"), pattern }, input);
+        const Timing byFzy =
+            timeFilter(fzy, { QStringLiteral("-e"), pattern, QStringLiteral("-j"), QStringLiteral("1") }, input);
+        oursSeconds.append(mine.seconds);
+        if (mine.seconds <= 0 || byFzf.seconds <= 0 || byFzy.seconds <= 0) {
+            std::printf("%-16s failed to run\n", qPrintable(pattern));
             continue;
         }
-        std::printf("pattern %-10s vyfuzzyfilter %7.1f ms (%lld lines)  fzf %7.1f ms (%lld lines)  %.1fx  %s\n",
-                    qPrintable(QLatin1Char('"') + pattern + QLatin1Char('"')), mine.seconds * 1000, mine.lines,
-                    theirs.seconds * 1000, theirs.lines, theirs.seconds / mine.seconds,
-                    theirs.seconds / mine.seconds >= 5 ? "within budget" : "OVER BUDGET");
+        const double overFzf = byFzf.seconds / mine.seconds;
+        const double overFzy = byFzy.seconds / mine.seconds;
+        std::printf(
+            "%-16s ours %6.1f ms (%7lld lines)  fzf %7.1f ms (%7lld)  fzy %6.1f ms (%7lld)  %5.1fx fzf  %4.2fx fzy"
+            "  %s\n",
+            qPrintable(QLatin1Char('"') + pattern + QLatin1Char('"')), mine.seconds * 1000, mine.lines,
+            byFzf.seconds * 1000, byFzf.lines, byFzy.seconds * 1000, byFzy.lines, overFzf, overFzy,
+            overFzf >= 5 && overFzy >= 2 ? "within budget" : "OVER BUDGET");
+    }
+    if (oursSeconds.size() == 5 && oursSeconds[3] > 0 && oursSeconds[4] > 0) {
+        const double orders = std::max(oursSeconds[3], oursSeconds[4]) / std::min(oursSeconds[3], oursSeconds[4]);
+        std::printf("the two orders of \"doc changelog\": %.2fx  %s\n", orders,
+                    orders <= 1.3 ? "within budget" : "OVER BUDGET");
     }
 }
-// Runs each program three times per pattern and prints the figures beside the budget.
-void BM_FilterAgainstFzf(benchmark::State &state)
+
+void BM_FilterAgainstFzfAndFzy(benchmark::State &state)
 {
     for (auto _ : state) {
-        compareWithFzf();
+        compareFilters();
     }
 }
 } // namespace
 
+BENCHMARK(BM_OpenCommandBar)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KeystrokeThroughCommandBar)
     ->Arg(2000)
     ->Arg(20000)
+    ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(BM_FirstLetterThroughCommandBar)->Arg(20000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MatchSimplePerRow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MatchPerRow)->Unit(benchmark::kMillisecond);
+    ->Iterations(2);
 BENCHMARK(BM_MatchAgainstMatchSimple)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchPreparedPerRow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FilterAgainstFzf)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_FilterAgainstFzfAndFzy)->Iterations(1)->Unit(benchmark::kSecond);
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true); // the bar's history goes to a throw-away state file
+    // Ties are ordered by a real locale's collation, as on users' machines, not by the C locale.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

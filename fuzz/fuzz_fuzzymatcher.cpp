@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 
 // Matches arbitrary patterns against arbitrary texts: never crashes, every variant of
-// match() agrees, and the ranges lie inside the text, sorted, neither overlapping nor
-// touching. The first byte is the pattern's length in UTF-16 units; the pattern and then
-// the text follow (UTF-16, so that surrogates and unpaired halves come through).
+// match() agrees (raw, prepared, in a list, Latin-1), and the ranges lie inside the text,
+// sorted, neither overlapping nor touching. The first byte is the pattern's length in UTF-16
+// units; the pattern and then the text follow (UTF-16, so that surrogates and unpaired
+// halves come through).
 #include <vyfuzzymatcher.h>
 
 #include <QString>
@@ -48,9 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const VyFuzzyMatcher::Result result = VyFuzzyMatcher::match(pattern, text);
     const VyFuzzyMatcher::Pattern prepared(pattern);
     const VyFuzzyMatcher::FoldedText folded(text);
+    VyFuzzyMatcher::FoldedTextList list;
+    list.append(pattern);
+    list.replace(0, text);
     for (const VyFuzzyMatcher::Result &other :
          { VyFuzzyMatcher::match(prepared, text), VyFuzzyMatcher::match(prepared, folded),
-           VyFuzzyMatcher::match(pattern, folded) }) {
+           VyFuzzyMatcher::match(pattern, folded), VyFuzzyMatcher::match(prepared, list, 0) }) {
         if (other.matched != result.matched || other.score != result.score) {
             __builtin_trap();
         }

@@ -16,7 +16,7 @@ class VyAboutDialogPrivate;
  *
  * Above, the program's icon, name, version and short description; below, the tabs
  * About (description, other text, copyright, home page, bug address, the versions of Qt
- * and of this library), Authors, Credits and License, each shown when the about data has
+ * and of this library), Authors, Credits and Licence, each shown when the about data has
  * something for it. Links open in the browser or the mail program; Tab reaches them.
  */
 class VYPREFPANES_EXPORT VyAboutDialog : public QDialog

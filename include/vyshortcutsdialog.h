@@ -50,6 +50,8 @@ public:
     /** Where OK and Apply store the shortcuts. */
     VyConfigGroup configGroup() const;
     void setConfigGroup(const VyConfigGroup &group);
+    /** VyShortcutsEditor::save(): applies the edits and stores them in \a group, whatever configGroup() is. */
+    bool save(VyConfigGroup group);
     /** Where the Help button opens the application's documentation (VyHelpClient::invokeHelp()). */
     void setHelp(const QString &anchor, const QString &appname = QString());
 

@@ -59,7 +59,8 @@ public:
     using QWidget::addActions;
     /**
      * Adds every action reachable from \a window: a group per menu of its menu bar and per
-     * submenu (disabled ones too), then its tool bars' and its own actions.
+     * submenu (disabled ones too; an empty menu is sent aboutToShow() first, so that one that
+     * fills itself when shown does), then its tool bars' and its own actions.
      */
     void addCollection(QWidget *window);
     /** The actions shown, in the order of the tree. */
@@ -76,8 +77,8 @@ public:
      * Commits the edits, then stores the shortcuts of the actions that differ from their
      * default in \a group: key = object name, value = the portable text of every key
      * sequence joined with "; ", "none" for an action without shortcut. Keys of actions at
-     * their default are removed. Returns false (with a warning) when \a group is invalid or
-     * the configuration could not be written.
+     * their default are removed. Returns false (with a warning) when \a group is invalid,
+     * the configuration could not be written or an object name cannot be a key of it.
      */
     bool save(VyConfigGroup group);
     /** save() to "Shortcuts" of the application's configuration. */

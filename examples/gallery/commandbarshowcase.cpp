@@ -4,6 +4,7 @@
 #include "gallerysettingsdialog.h"
 #include "showcaserecorder.h"
 #include "showcases.h"
+#include "standardmenus.h"
 
 #include <vycommandbar.h>
 #include <vyconfigdialog.h>
@@ -27,37 +28,12 @@ namespace VSA = VyStandardAction;
 
 namespace
 {
-// The menu a standard action belongs in, by the start of its object name.
-QString menuTitleFor(const QString &objectName)
-{
-    static const QPair<const char *, const char *> prefixes[] = {
-        { "file_", "&File" },       { "edit_", "&Edit" },          { "view_", "&View" },   { "zoom", "&View" },
-        { "go_", "&Go" },           { "bookmark_", "&Bookmarks" }, { "tools_", "&Tools" }, { "deletefile", "&Tools" },
-        { "renamefile", "&Tools" }, { "movetotrash", "&Tools" },   { "help", "&Help" },    { "vyra", "&Help" },
-    };
-    for (const auto &prefix : prefixes) {
-        if (objectName.startsWith(QLatin1String(prefix.first))) {
-            return QString::fromLatin1(prefix.second);
-        }
-    }
-    return QStringLiteral("&Settings");
-}
-
 // A main window whose menus hold every standard action but the toolbar-only hamburger
 // button (a widget action), File with an Export submenu too;
 // returns the menus' actions grouped as the command bar takes them.
 QVector<VyCommandBar::ActionGroup> fillMenus(QMainWindow *window)
 {
-    QMap<QString, QMenu *> menus;
-    for (const char *title : { "&File", "&Edit", "&View", "&Go", "&Bookmarks", "&Tools", "&Settings", "&Help" }) {
-        menus.insert(QString::fromLatin1(title), window->menuBar()->addMenu(QString::fromLatin1(title)));
-    }
-    for (VSA::StandardAction id : VSA::actionIds()) {
-        QAction *action = VSA::create(id, nullptr, nullptr, window);
-        if (action && !action->menu() && !qobject_cast<QWidgetAction *>(action)) {
-            menus.value(menuTitleFor(action->objectName()))->addAction(action);
-        }
-    }
+    const QMap<QString, QMenu *> menus = addStandardMenus(window->menuBar(), window);
     QMenu *exportMenu = menus.value(QStringLiteral("&File"))->addMenu(QStringLiteral("E&xport"));
     exportMenu->addAction(QIcon::fromTheme(QStringLiteral("application-pdf")), QStringLiteral("As &PDF..."));
     exportMenu->addAction(QIcon::fromTheme(QStringLiteral("image-x-generic")), QStringLiteral("As &Image..."));
@@ -79,7 +55,7 @@ void snapshotOverWindow(ShowcaseRecorder &recorder, QMainWindow *window, VyComma
     auto *label = new QLabel;
     recorder.keep(label);
     label->setPixmap(picture);
-    label->resize(picture.size());
+    label->resize(window->size());
     recorder.snapshot(label, name);
 }
 } // namespace

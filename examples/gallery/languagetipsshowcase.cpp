@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "languagescope.h"
+#include "menuhelpers.h"
 #include "popupcomposer.h"
 #include "showcaserecorder.h"
 #include "showcases.h"
@@ -58,7 +59,7 @@ void snapshotLanguageButton(ShowcaseRecorder &recorder)
     }
     window->show();
     QMenu *menu = button->findChild<QPushButton *>()->menu();
-    menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    menu->popup(menuPositionBelow(button, button->rect(), menu));
     QWidget *picture = composeWithPopups(window, { menu });
     recorder.keep(picture);
     recorder.snapshot(picture, QStringLiteral("language-button"));

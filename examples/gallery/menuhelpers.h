@@ -23,6 +23,18 @@ inline QMenu *addMenu(QMenuBar *menuBar, const QString &title, const QList<QActi
     return menu;
 }
 
+/**
+ * Where \a menu opens below \a rect of \a widget, as a menu bar opens its menus: the edges
+ * the layout direction starts at line up (the left one, or the right one right to left).
+ */
+inline QPoint menuPositionBelow(const QWidget *widget, const QRect &rect, QMenu *menu)
+{
+    if (widget->isRightToLeft()) {
+        return widget->mapToGlobal(rect.bottomRight()) - QPoint(menu->sizeHint().width() - 1, -1);
+    }
+    return widget->mapToGlobal(rect.bottomLeft()) + QPoint(0, 1);
+}
+
 /** The same in \a window's menu bar. */
 inline QMenu *addMenu(QMainWindow *window, const QString &title, const QList<QAction *> &actions)
 {

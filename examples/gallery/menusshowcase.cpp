@@ -183,7 +183,7 @@ void showRecentFiles(ShowcaseRecorder &recorder)
     if (recorder.interactive()) {
         return;
     }
-    fileMenu->popup(window->mapToGlobal(QPoint(0, menuBar->height())));
+    fileMenu->popup(menuPositionBelow(menuBar, menuBar->actionGeometry(fileMenu->menuAction()), fileMenu));
     QApplication::processEvents();
     QMenu *recentMenu = openSubmenu(fileMenu, recent);
     snapshotWithPopups(recorder, window, { fileMenu, recentMenu }, QStringLiteral("menus-recentfiles"));
@@ -263,8 +263,7 @@ void showGermanMenus(ShowcaseRecorder &recorder)
         return;
     }
     for (QMenu *menu : { settings, help }) {
-        const QAction *title = menu->menuAction();
-        menu->popup(window->mapToGlobal(menuBar->actionGeometry(const_cast<QAction *>(title)).bottomLeft()));
+        menu->popup(menuPositionBelow(menuBar, menuBar->actionGeometry(menu->menuAction()), menu));
         recorder.snapshot(menu,
                           menu == settings ? QStringLiteral("menus-settings-de") : QStringLiteral("menus-help-de"));
         menu->hide();

@@ -15,7 +15,10 @@ QWidget *composeWithPopups(QWidget *window, const QList<QWidget *> &popups)
     for (QWidget *layer : qAsConst(layers)) {
         bounds |= QRect(layer->mapToGlobal(QPoint(0, 0)), layer->size());
     }
-    QPixmap picture(bounds.size());
+    // At the window's device pixel ratio, so that the grabs are not scaled down.
+    const qreal ratio = window->devicePixelRatioF();
+    QPixmap picture(bounds.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
@@ -26,6 +29,6 @@ QWidget *composeWithPopups(QWidget *window, const QList<QWidget *> &popups)
     auto *label = new QLabel;
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setPixmap(picture);
-    label->resize(picture.size());
+    label->resize(bounds.size());
     return label;
 }

@@ -7,9 +7,10 @@
 #include <QPixmap>
 #include <QTextStream>
 
-ShowcaseRecorder::ShowcaseRecorder(bool interactive, const QString &outputDir)
+ShowcaseRecorder::ShowcaseRecorder(bool interactive, const QString &outputDir, const QString &fileSuffix)
     : m_interactive(interactive)
     , m_outputDir(outputDir)
+    , m_fileSuffix(fileSuffix)
 {
     if (!m_interactive) {
         m_outputDir.mkpath(QStringLiteral("."));
@@ -37,7 +38,7 @@ void ShowcaseRecorder::snapshot(QWidget *widget, const QString &name)
     if (m_interactive) {
         return;
     }
-    const QString path = m_outputDir.absoluteFilePath(name + QStringLiteral(".png"));
+    const QString path = m_outputDir.absoluteFilePath(name + m_fileSuffix + QStringLiteral(".png"));
     if (widget->grab().save(path)) {
         m_written.append(path);
     } else {

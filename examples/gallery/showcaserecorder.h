@@ -13,13 +13,14 @@
  * \brief Collects the gallery's showcases.
  *
  * With a display, snapshot() shows the widget and keeps it open; without one, it renders
- * the widget to <outputDir>/<name>.png and remembers the path. A showcase owns its
- * widgets through parents or hands them to keep(), which deletes them at exit.
+ * the widget to <outputDir>/<name><suffix>.png at the screen's device pixel ratio and
+ * remembers the path. A showcase owns its widgets through parents or hands them to keep(),
+ * which deletes them at exit.
  */
 class ShowcaseRecorder
 {
 public:
-    ShowcaseRecorder(bool interactive, const QString &outputDir);
+    ShowcaseRecorder(bool interactive, const QString &outputDir, const QString &fileSuffix = QString());
     ~ShowcaseRecorder();
     ShowcaseRecorder(const ShowcaseRecorder &) = delete;
     ShowcaseRecorder &operator=(const ShowcaseRecorder &) = delete;
@@ -36,6 +37,7 @@ public:
 private:
     bool m_interactive;
     QDir m_outputDir;
+    QString m_fileSuffix;
     QStringList m_written;
     QList<QPointer<QWidget>> m_kept;
 };

@@ -82,7 +82,7 @@ QString AboutText::license(const VyAboutData &aboutData)
     const QString program = escaped(aboutData.displayName());
     if (url.isEmpty()) {
         return QLatin1String("<p>")
-            + vyi18ndc("vyprefpanes5", "@info", "%1 is distributed under these license terms: %2.")
+            + vyi18ndc("vyprefpanes5", "@info", "%1 is distributed under these licence terms: %2.")
                   .subs(program)
                   .subs(escaped(aboutData.licenseIdentifier()))
                   .toString()
@@ -95,7 +95,7 @@ QString AboutText::license(const VyAboutData &aboutData)
               .subs(escaped(aboutData.licenseIdentifier()))
               .toString()
         + QLatin1String("</p><p>")
-        + vyi18ndc("vyprefpanes5", "@info", "The full text of the license is at %1.")
+        + vyi18ndc("vyprefpanes5", "@info", "The full text of the licence is at %1.")
               .subs(link(url, url.toString()))
               .toString()
         + QLatin1String("</p>");

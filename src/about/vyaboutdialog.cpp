@@ -57,14 +57,19 @@ public:
     QString aboutPage(const VyAboutData &aboutData) const;
     static QString peoplePage(const QList<VyAboutPerson> &people);
 
-    VyAboutDialog *q;
+    VyAboutDialog *q_ptr;
+    Q_DECLARE_PUBLIC(VyAboutDialog)
 };
 
 VyAboutDialogPrivate::VyAboutDialogPrivate(VyAboutDialog *dialog, const VyAboutData &aboutData)
-    : q(dialog)
+    : q_ptr(dialog)
 {
-    q->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "About %1").subs(aboutData.displayName()).toString());
-    auto *tabs = new QTabWidget(q);
+    dialog->setWindowTitle(
+        vyi18ndc("vyprefpanes5", "@title:window", "About %1").subs(aboutData.displayName()).toString());
+    // Made first, so that Tab reaches the header's links before the tabs below it.
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addLayout(header(aboutData));
+    auto *tabs = new QTabWidget(dialog);
     tabs->setObjectName(QStringLiteral("vy_about_tabs"));
     tabs->addTab(scrolled(aboutPage(aboutData), tabs), vyi18ndc("vyprefpanes5", "@title:tab", "&About").toString());
     if (!aboutData.authors().isEmpty()) {
@@ -77,21 +82,20 @@ VyAboutDialogPrivate::VyAboutDialogPrivate(VyAboutDialog *dialog, const VyAboutD
     }
     if (!aboutData.licenseIdentifier().isEmpty()) {
         tabs->addTab(scrolled(AboutText::license(aboutData), tabs),
-                     vyi18ndc("vyprefpanes5", "@title:tab", "&License").toString());
+                     vyi18ndc("vyprefpanes5", "@title:tab", "&Licence").toString());
     }
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, q);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     VyStandardGuiItem::translateButtonBox(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, q, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 
-    auto *layout = new QVBoxLayout(q);
-    layout->addLayout(header(aboutData));
     layout->addWidget(tabs, 1);
     layout->addWidget(buttons);
-    q->resize(q->sizeHint().expandedTo(QSize(520, 400)));
+    dialog->resize(dialog->sizeHint().expandedTo(QSize(520, 400)));
 }
 
 QLayout *VyAboutDialogPrivate::header(const VyAboutData &aboutData)
 {
+    Q_Q(VyAboutDialog);
     auto *icon = new QLabel(q);
     icon->setObjectName(QStringLiteral("vy_about_icon"));
     const int size = q->style()->pixelMetric(QStyle::PM_LargeIconSize) * 2;

@@ -69,15 +69,16 @@ class VyReportBugDialogPrivate
 public:
     VyReportBugDialogPrivate(VyReportBugDialog *dialog, const VyAboutData &aboutData);
 
-    VyReportBugDialog *q;
+    VyReportBugDialog *q_ptr;
+    Q_DECLARE_PUBLIC(VyReportBugDialog)
     QLabel *status;
 };
 
 VyReportBugDialogPrivate::VyReportBugDialogPrivate(VyReportBugDialog *dialog, const VyAboutData &aboutData)
-    : q(dialog)
+    : q_ptr(dialog)
     , status(new QLabel(dialog))
 {
-    q->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Report Bug").toString());
+    dialog->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Report Bug").toString());
     const QUrl url = VyReportBugDialog::reportUrl(aboutData);
 
     auto *intro = AboutText::label(
@@ -88,10 +89,10 @@ VyReportBugDialogPrivate::VyReportBugDialogPrivate(VyReportBugDialog *dialog, co
                       : vyi18ndc("vyprefpanes5", "@info", "%1 does not say where to report bugs.")
                             .subs(AboutText::escaped(aboutData.displayName()))
                             .toString(),
-        q);
+        dialog);
     auto *facts = new QFormLayout;
-    const auto addFact = [this, facts](const QString &label, const QString &value) {
-        auto *field = new QLabel(value, q);
+    const auto addFact = [dialog, facts](const QString &label, const QString &value) {
+        auto *field = new QLabel(value, dialog);
         field->setTextFormat(Qt::PlainText);
         field->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         facts->addRow(label, field);
@@ -105,7 +106,7 @@ VyReportBugDialogPrivate::VyReportBugDialogPrivate(VyReportBugDialog *dialog, co
     status->setWordWrap(true);
     status->hide();
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, q);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     VyStandardGuiItem::translateButtonBox(buttons);
     QPushButton *report = buttons->addButton(vyi18ndc("vyprefpanes5", "@action:button", "&Report Bug").toString(),
                                              QDialogButtonBox::ActionRole);
@@ -115,8 +116,8 @@ VyReportBugDialogPrivate::VyReportBugDialogPrivate(VyReportBugDialog *dialog, co
     if (url.isValid()) {
         report->setToolTip(url.scheme() == QLatin1String("mailto") ? url.path() : url.toString());
     }
-    QObject::connect(buttons, &QDialogButtonBox::rejected, q, &QDialog::reject);
-    QObject::connect(report, &QPushButton::clicked, q, [this, url] {
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(report, &QPushButton::clicked, dialog, [this, url] {
         if (!QDesktopServices::openUrl(url)) {
             status->setText(
                 vyi18ndc("vyprefpanes5", "@info", "No program could open %1.").subs(url.toDisplayString()).toString());
@@ -124,7 +125,7 @@ VyReportBugDialogPrivate::VyReportBugDialogPrivate(VyReportBugDialog *dialog, co
         }
     });
 
-    auto *layout = new QVBoxLayout(q);
+    auto *layout = new QVBoxLayout(dialog);
     layout->addWidget(intro);
     layout->addLayout(facts);
     layout->addWidget(status);

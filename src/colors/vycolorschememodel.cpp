@@ -3,10 +3,10 @@
 
 #include "vycolorschememodel_p.h"
 
-#include "colorschemename_p.h"
 #include "vycolorscheme_p.h"
 
 #include <vycolorscheme.h>
+#include <vyconfig.h>
 #include <vydatapaths.h>
 #include <vylocalizedstring.h>
 #include <vysharedconfig.h>
@@ -32,9 +32,11 @@ bool isReadableFile(const QString &path)
     return info.isFile() && info.isReadable();
 }
 
-QPixmap paintPreview(int side, const QBrush (&backgrounds)[4])
+// A preview of \a side by \a side device-independent pixels for screens of \a ratio.
+QPixmap paintPreview(int side, qreal ratio, const QBrush (&backgrounds)[4])
 {
-    QPixmap pixmap(side, side);
+    QPixmap pixmap(qRound(side * ratio), qRound(side * ratio));
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::black);
     const int half = side / 2;
     // Window, Button, View, Selection: top left, top right, bottom left, bottom right.
@@ -68,9 +70,12 @@ QIcon createPreview(const QString &path)
             backgrounds[i] = builtInBackground(previewSets[i]);
         }
     }
+    // Painted for screens of twice the density as well, so that those are not shown a blurry enlargement.
     QIcon icon;
-    for (int side : { 16, 24 }) {
-        icon.addPixmap(paintPreview(side, backgrounds), QIcon::Normal, QIcon::Off);
+    for (qreal ratio : { 1.0, 2.0 }) {
+        for (int side : { 16, 24 }) {
+            icon.addPixmap(paintPreview(side, ratio, backgrounds), QIcon::Normal, QIcon::Off);
+        }
     }
     return icon;
 }
@@ -120,9 +125,10 @@ void VyColorSchemeModel::discover()
     m_entries.append({ QStringLiteral("Default"), vyi18nd("vyprefpanes5", "Default").toString(), QString(),
                        QIcon::fromTheme(QStringLiteral("edit-undo")) });
     for (auto it = files.cbegin(); it != files.cend(); ++it) {
-        // Only the "[General]" group is read: a scheme file may be huge.
-        m_entries.append({ it.key().chopped(7), ColorSchemeName::read(it.value(), QFileInfo(it.value()).baseName()),
-                           it.value(), QIcon() });
+        // Only the first "[General]" section is read: a scheme file may be huge.
+        const QString name = VyConfig::readGroupEntry(it.value(), QStringLiteral("General"), QStringLiteral("Name"),
+                                                      QFileInfo(it.value()).baseName());
+        m_entries.append({ it.key().chopped(7), name, it.value(), QIcon() });
     }
 }
 

@@ -33,6 +33,16 @@ bool CommandBarFilterModel::anyRowHasIcon() const
     return m_anyRowHasIcon;
 }
 
+// The list view asks every row for its flags on every relayout: the command bar model's are
+// the same for every row.
+Qt::ItemFlags CommandBarFilterModel::flags(const QModelIndex &index) const
+{
+    if (m_commandModel && index.isValid() && index.model() == this) {
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    }
+    return QSortFilterProxyModel::flags(index);
+}
+
 bool CommandBarFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     if (!m_commandModel || sourceParent.isValid()) {
@@ -43,10 +53,7 @@ bool CommandBarFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &s
         return false; // the application deleted it: nothing to trigger
     }
     if (!m_pattern.isEmpty()) {
-        if (row.actionStart < 0) {
-            return false;
-        }
-        const VyFuzzyMatcher::Result result = VyFuzzyMatcher::match(m_preparedPattern, row.actionPart);
+        const VyFuzzyMatcher::Result result = m_commandModel->match(m_preparedPattern, sourceRow);
         m_commandModel->setScore(sourceRow, result.score);
         if (!result.matched) {
             return false;

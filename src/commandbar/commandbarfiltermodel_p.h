@@ -34,6 +34,8 @@ public:
     void setPattern(const QString &text);
     /** Whether an accepted row has an icon, since the last reset. */
     bool anyRowHasIcon() const;
+    /** The command bar model's flags (the table model's), without mapping to the source. */
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

@@ -4,6 +4,7 @@
 #include "commandbarstyledelegate_p.h"
 
 #include "commandbarfiltermodel_p.h"
+#include "rowcolors_p.h"
 
 #include <vyfuzzymatcher.h>
 
@@ -13,12 +14,15 @@
 
 namespace
 {
-QTextLayout::FormatRange colouredRange(int start, int length, const QColor &colour)
+QTextLayout::FormatRange colouredRange(int start, int length, const QColor &colour, bool bold = false)
 {
     QTextLayout::FormatRange range;
     range.start = start;
     range.length = length;
     range.format.setForeground(colour);
+    if (bold) {
+        range.format.setFontWeight(QFont::Bold);
+    }
     return range;
 }
 
@@ -26,7 +30,9 @@ QTextLayout::FormatRange colouredRange(int start, int length, const QColor &colo
 void drawText(QPainter *painter, const QStyleOptionViewItem &option, const QRect &textRect, const QString &text,
               const QVector<QTextLayout::FormatRange> &formats)
 {
-    const QString elided = option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width());
+    // A text that fits even in its widest characters needs no eliding, nor its measuring.
+    const bool fits = qint64(text.size()) * option.fontMetrics.maxWidth() <= textRect.width();
+    const QString elided = fits ? text : option.fontMetrics.elidedText(text, Qt::ElideRight, textRect.width());
     QTextLayout layout(elided, option.font);
     layout.setFormats(formats);
     QTextOption textOption;
@@ -81,22 +87,33 @@ void CommandBarStyleDelegate::paint(QPainter *painter, const QStyleOptionViewIte
         }
     }
 
+    // The palette's dimmed and link colours are meant for the view's base: on the selection, or
+    // in a scheme that does not care, they may vanish. Each falls back to the row's own text
+    // colour, and matches whose colour alone does not set them apart from the text are bold.
+    const QColor background = RowColors::background(options);
+    const QColor textColour = RowColors::text(options);
+    const QColor dimmedColour = RowColors::firstLegible(
+        background, { option.palette.color(QPalette::Current, QPalette::PlaceholderText), textColour });
+    const QColor linkColour =
+        RowColors::firstLegible(background, { option.palette.color(QPalette::Current, QPalette::Link), textColour });
+    const bool boldMatches = !RowColors::standsOut(linkColour, textColour);
+
     const QString text = index.data(Qt::DisplayRole).toString();
     const int colon = text.indexOf(QLatin1Char(':'));
     QVector<QTextLayout::FormatRange> formats;
     int actionStart = 0;
     if (colon > 0) {
-        formats.append(colouredRange(0, colon, option.palette.color(QPalette::Current, QPalette::PlaceholderText)));
+        formats.append(colouredRange(0, colon, dimmedColour));
         actionStart = std::min(colon + 2, int(text.size()));
     }
-    const QColor linkColour = option.palette.color(QPalette::Current, QPalette::Link);
     const QVector<VyFuzzyMatcher::Range> ranges = VyFuzzyMatcher::matchedRanges(
         m_pattern, QStringView(text).mid(actionStart), VyFuzzyMatcher::RangeType::WholeMatch);
     for (const VyFuzzyMatcher::Range &range : ranges) {
-        formats.append(colouredRange(range.start + actionStart, range.length, linkColour));
+        formats.append(colouredRange(range.start + actionStart, range.length, linkColour, boldMatches));
     }
 
     textRect.adjust(hMargin, 0, -hMargin, 0);
+    painter->setPen(textColour);
     drawText(painter, option, textRect, text, formats);
     painter->restore();
 }

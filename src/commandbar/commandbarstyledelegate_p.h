@@ -16,6 +16,10 @@
 /**
  * \brief Paints a command row's text: the group part dimmed, the characters matching the
  * pattern in the link colour.
+ *
+ * Each colour keeps 3:1 against the row it lands on, selected or not, or gives way to the
+ * row's own text colour; matches that no colour sets apart from the text around them are
+ * bold, so they never rest on colour alone.
  */
 class CommandBarStyleDelegate : public QStyledItemDelegate
 {

@@ -3,6 +3,8 @@
 
 #include "shortcutstyledelegate_p.h"
 
+#include "rowcolors_p.h"
+
 #include <vylogging.h>
 
 #include <QApplication>
@@ -15,6 +17,39 @@ int partWidth(const QFontMetrics &metrics, const QString &part, int margin)
 {
     return metrics.horizontalAdvance(part) + 2 * margin;
 }
+
+void fillRoundedRect(QPainter *painter, const QRect &rect, const QBrush &brush)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, 3.0, 3.0);
+    painter->fillPath(path, brush);
+}
+
+// The colours of the key boxes and the separators, each legible on what lies behind it.
+struct KeyColours
+{
+    explicit KeyColours(const QStyleOptionViewItem &option)
+    {
+        const QPalette &palette = option.palette;
+        const QColor background = RowColors::background(option);
+        const QColor buttonText = palette.color(QPalette::Current, QPalette::ButtonText);
+        fill = palette.brush(QPalette::Current, QPalette::Window);
+        shadow = palette.brush(QPalette::Current, QPalette::Shadow);
+        separator = RowColors::firstLegible(background, { buttonText, RowColors::text(option) });
+        key = RowColors::firstLegible(fill.color(),
+                                      { buttonText, palette.color(QPalette::Current, QPalette::WindowText) });
+        // A box the row's colour swallows gets a frame that shows where the key is.
+        if (!RowColors::standsOut(fill.color(), background)) {
+            frame = RowColors::firstLegible(background, { shadow.color(), key, separator });
+        }
+    }
+
+    QBrush fill;
+    QBrush shadow;
+    QColor frame; // invalid: no frame
+    QColor separator;
+    QColor key;
+};
 } // namespace
 
 ShortcutStyleDelegate::ShortcutStyleDelegate(QObject *parent)
@@ -93,22 +128,20 @@ void ShortcutStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
                                                 : option.rect.right() - margin - totalWidth(option, parts, margin);
     const int y = option.rect.top() + (option.rect.height() - height) / 2;
 
+    const KeyColours colours(option);
     painter->save();
-    painter->setPen(option.palette.color(QPalette::Current, QPalette::ButtonText));
     painter->setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < parts.size(); ++i) {
         const QRect box(x, y, partWidth(metrics, parts.at(i), margin), height);
-        if (i % 2 == 0) {
-            painter->save();
-            painter->setPen(Qt::NoPen);
-            QPainterPath shadow;
-            shadow.addRoundedRect(box.translated(0, 1), 3.0, 3.0);
-            painter->fillPath(shadow, option.palette.brush(QPalette::Current, QPalette::Shadow));
-            QPainterPath key;
-            key.addRoundedRect(box, 3.0, 3.0);
-            painter->fillPath(key, option.palette.brush(QPalette::Current, QPalette::Window));
-            painter->restore();
+        const bool isKey = i % 2 == 0;
+        if (isKey) {
+            fillRoundedRect(painter, box.translated(0, 1), colours.shadow);
+            if (colours.frame.isValid()) {
+                fillRoundedRect(painter, box.adjusted(-1, -1, 1, 1), colours.frame);
+            }
+            fillRoundedRect(painter, box, colours.fill);
         }
+        painter->setPen(isKey ? colours.key : colours.separator);
         painter->drawText(box, Qt::AlignCenter, parts.at(i));
         x += box.width();
     }

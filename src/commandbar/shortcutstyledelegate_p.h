@@ -16,6 +16,9 @@
 
 /**
  * \brief Paints a shortcut as a row of key boxes with the separators between them.
+ *
+ * Key names and separators keep 3:1 against what lies behind them, and a box that does not
+ * stand out from the row by as much gets a frame that does.
  */
 class ShortcutStyleDelegate : public QStyledItemDelegate
 {

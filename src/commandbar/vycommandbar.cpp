@@ -13,6 +13,8 @@
 #include <vylocalizedstring.h>
 #include <vysharedconfig.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
@@ -51,6 +53,25 @@ void moveHistoryToStateConfig()
     state.writeEntry(historyKey, mainGroup.readEntry(historyKey, QStringList()), VyConfigBase::Normal);
     mainGroup.deleteEntry(historyKey, VyConfigBase::Normal);
 }
+
+// To assistive technology a menu is the list of its actions, and the bar has none: it is
+// spoken as the dialog it looks like, holding its search field and its list.
+QAccessibleInterface *commandBarAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("VyCommandBar") && object && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Dialog);
+    }
+    return nullptr;
+}
+
+void installAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(commandBarAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed)
+}
 } // namespace
 
 class VyCommandBarPrivate
@@ -69,7 +90,7 @@ public:
     void clearSilently();
     void selectFirstRow();
     void scheduleActivation();
-    void activateCurrent();
+    void activate(QAction *action);
     void saveHistory();
     QRect boundingRect() const;
 
@@ -115,22 +136,25 @@ void VyCommandBarPrivate::setUpEmptyResultLabel()
 
 // The command runs once the key or click that chose it is handled: a command may delete
 // the window the bar belongs to, and with it the line edit or list still handling the event.
+// The command is the one current now: keys that arrive before it runs change nothing.
 void VyCommandBarPrivate::scheduleActivation()
 {
     if (activationPending) {
         return;
     }
     activationPending = true;
-    QTimer::singleShot(0, q_ptr, [this]() {
+    const QPointer<QAction> chosen = view->currentIndex().data(VyCommandBarModel::ActionRole).value<QAction *>();
+    QTimer::singleShot(0, q_ptr, [this, chosen]() {
         activationPending = false;
-        activateCurrent();
+        activate(chosen);
     });
 }
 
-void VyCommandBarPrivate::activateCurrent()
+// Runs \a action, or lists its submenu; without an action (none chosen, or deleted since) the
+// bar closes.
+void VyCommandBarPrivate::activate(QAction *action)
 {
     Q_Q(VyCommandBar);
-    QAction *action = view->currentIndex().data(VyCommandBarModel::ActionRole).value<QAction *>();
     if (!action) {
         clearSilently();
         q->hide();
@@ -191,6 +215,7 @@ VyCommandBar::VyCommandBar(QWidget *parent)
     , d_ptr(new VyCommandBarPrivate(this))
 {
     Q_D(VyCommandBar);
+    installAccessibleFactory();
     setWindowFlag(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
@@ -235,12 +260,17 @@ VyCommandBar::VyCommandBar(QWidget *parent)
     header->setResizeContentsPrecision(0);
 
     d->view->installEventFilter(this);
+    d->view->viewport()->installEventFilter(this);
     d->lineEdit->installEventFilter(this);
 
     d->view->setHeaderHidden(true);
     d->view->setRootIsDecorated(false);
     d->view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     d->view->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    setAccessibleName(vyi18ndc("vyprefpanes5", "@title:window", "Command Bar").toString());
+    d->lineEdit->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Search commands").toString());
+    d->view->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Commands").toString());
 
     d->setUpEmptyResultLabel();
     connect(d->proxy, &QAbstractItemModel::modelReset, this,
@@ -321,6 +351,9 @@ bool VyCommandBar::eventFilter(QObject *watched, QEvent *event)
             hide();
             return true;
         }
+    } else if (type == QEvent::Paint && watched == d->view->viewport()) {
+        // The rows are being shown: what filtering needs is made once this frame is out.
+        d->model->prepareSoon();
     }
     return QMenu::eventFilter(watched, event);
 }

@@ -11,6 +11,8 @@
 // implementation detail and may change from version to version without notice.
 //
 
+#include "actionindex_p.h"
+
 #include <vycommandbar.h>
 #include <vyfuzzymatcher.h>
 
@@ -20,15 +22,17 @@
 
 #include <vector>
 
+class AfterPendingEvents;
 class QAction;
 
 /**
  * \brief The rows of the command bar: one per reachable, enabled action, shown as
  * "group: text" with the shortcut in column 1, and a last row that clears the history.
  *
- * Each row keeps what filtering and sorting read on every keystroke: the display text,
- * the folded action part and the rank of the display text in locale order (rows of equal
- * text share a rank), all made at rebuild(), when the actions are a snapshot anyway.
+ * The texts shown are built from the actions when asked. Each row keeps what filtering and
+ * sorting read on every keystroke: the folded action part and the rank of the display text
+ * in locale order (rows of equal text share a rank), made at rebuild() (kept when the same
+ * actions come again) and made again when an action changes while it is listed.
  */
 class VyCommandBarModel : public QAbstractTableModel
 {
@@ -44,9 +48,7 @@ public:
         QString groupName;
         QPointer<QAction> action; // the application's; a deleted one leaves an inert row
         int score = -1;
-        QString displayText; // "group: text" without accelerator markers
-        int actionStart = -1; // where the action part starts; -1 without a colon
-        VyFuzzyMatcher::FoldedText actionPart;
+        QString actionText; // the action's text when the row was made or last prepared
         int collationRank = 0; // position of the display text in locale order among all rows
         bool hasIcon = false;
     };
@@ -70,8 +72,23 @@ public:
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
 
+    /** "group: text" without accelerator markers, from the action's current text. */
+    QString displayText(int row) const;
     /** The row \a row (0 <= row < rowCount()), for the filter model. */
     const Item &item(int row) const { return m_rows[size_t(row)]; }
+    /** Matches the display text after its first ": " of row \a row. */
+    VyFuzzyMatcher::Result match(const VyFuzzyMatcher::Pattern &pattern, int row) const
+    {
+        if (!m_actionPartsReady) {
+            prepareActionParts();
+        }
+        return VyFuzzyMatcher::match(pattern, m_actionParts, row);
+    }
+    /**
+     * Makes the folded action parts once the events pending now are handled, unless they are
+     * made: for after the rows were first shown (matching makes them when they are needed).
+     */
+    void prepareSoon();
     /** Stores a score silently, as setData() does. */
     void setScore(int row, int score)
     {
@@ -85,10 +102,17 @@ public:
     quint64 rankKey(int row) const { return m_rankKeys[size_t(row)]; }
 
 private:
-    void fill(const QString &groupName, const QList<QAction *> &actions, QSet<QAction *> &placed,
-              std::vector<Item> &rows);
-    static void prepareForFiltering(std::vector<Item> &rows);
+    friend class ActionChangeWatcher;
+    friend class AfterPendingEvents;
+    void noteActionChanged(QAction *action);
+    void applyActionChanges();
+    static QString actionPartOf(const Item &row);
+    void prepareRows(std::vector<Item> &rows);
+    void prepareActionParts() const;
+    static void rankInLocaleOrder(std::vector<Item> &rows);
     void applyHistory(std::vector<Item> &rows) const;
+    /** What a screen reader says for a cell: "Save As, File, Ctrl+Shift+S", the shortcut. */
+    static QString accessibleText(const Item &row, int column);
 
     static quint64 rankKey(int score, int collationRank)
     {
@@ -99,6 +123,13 @@ private:
     std::vector<Item> m_rows;
     // Kept apart from the rows, so that sorting reads a small array.
     std::vector<quint64> m_rankKeys;
+    // A row's text after its first ": ", folded: made once the bar has shown the rows, or when
+    // a pattern is first matched, whichever comes first.
+    mutable VyFuzzyMatcher::FoldedTextList m_actionParts;
+    mutable bool m_actionPartsReady = false;
+    AfterPendingEvents *m_preparation;
+    ActionIndex m_rowOf; // the row of every listed action
+    std::vector<int> m_changedRows; // rows whose action changed since the last update
     QStringList m_history;
     QAction *m_clearHistoryAction;
 };

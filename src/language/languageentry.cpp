@@ -4,7 +4,6 @@
 #include "languageentry_p.h"
 
 #include <vyconfig.h>
-#include <vyconfiggroup.h>
 #include <vydatapaths.h>
 
 #include <QFileInfo>
@@ -52,11 +51,8 @@ QStringList localeFolders()
 
 QString readName(const QString &path, const QString &locale)
 {
-    VyConfig entry(path, VyConfig::SimpleConfig, QStandardPaths::GenericConfigLocation);
-    if (!locale.isEmpty()) {
-        entry.setLocale(locale);
-    }
-    QString name = VyConfigGroup(&entry, QStringLiteral("VyCM Locale")).readEntry(QStringLiteral("Name"), nullptr);
+    QString name =
+        VyConfig::readGroupEntry(path, QStringLiteral("VyCM Locale"), QStringLiteral("Name"), QString(), locale);
     // An escape sequence or a line break would reach the menu and the button as it is.
     static const QRegularExpression controlCharacters(QStringLiteral("\\p{Cc}+"));
     return name.remove(controlCharacters);

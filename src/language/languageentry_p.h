@@ -32,7 +32,8 @@ bool existsIn(const QString &localeFolder, const QString &code);
 QStringList localeFolders();
 /**
  * "Name" of the group "VyCM Locale" in the entry file \a path, for \a locale if it is
- * given, without control characters (the name is shown as it is).
+ * given, without control characters (the name is shown as it is). Only the group's first
+ * section is read: the language menus read every installed entry file.
  */
 QString readName(const QString &path, const QString &locale = QString());
 } // namespace LanguageEntry

@@ -4,6 +4,8 @@
 #include "vylanguagebutton.h"
 #include "languageentry_p.h"
 
+#include <vylocalizedstring.h>
+
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -18,11 +20,13 @@ public:
     ~VyLanguageButtonPrivate();
 
     void setCurrent(QAction *action);
+    void showText(const QString &text);
     int sortedPosition(const QString &text) const;
     void place(QAction *action, int index);
     QString entryText(const QString &languageCode, bool &withCode) const;
 
-    VyLanguageButton *q;
+    VyLanguageButton *q_ptr;
+    Q_DECLARE_PUBLIC(VyLanguageButton)
     QPushButton *button;
     QStringList ids;
     QMenu *popup;
@@ -33,7 +37,7 @@ public:
 };
 
 VyLanguageButtonPrivate::VyLanguageButtonPrivate(VyLanguageButton *parent)
-    : q(parent)
+    : q_ptr(parent)
     , button(new QPushButton(parent))
     , popup(new QMenu(parent))
     , locale(QLocale::system().name())
@@ -44,6 +48,13 @@ VyLanguageButtonPrivate::VyLanguageButtonPrivate(VyLanguageButton *parent)
     parent->setFocusProxy(button);
     parent->setFocusPolicy(button->focusPolicy());
     button->setMenu(popup);
+    // The button shows the current language: the description says what it chooses, and a
+    // button without a language yet still has a name.
+    const QString language = vyi18ndc("vyprefpanes5", "@info:accessible", "Language").toString();
+    popup->setAccessibleName(language);
+    button->setAccessibleName(language);
+    button->setAccessibleDescription(
+        vyi18ndc("vyprefpanes5", "@info:accessible", "The language of the user interface").toString());
     QObject::connect(popup, &QMenu::triggered, parent, &VyLanguageButton::slotTriggered);
     QObject::connect(popup, &QMenu::hovered, parent, &VyLanguageButton::slotHovered);
 }
@@ -62,8 +73,14 @@ void VyLanguageButtonPrivate::setCurrent(QAction *action)
     }
     current = data.toString();
     if (!staticText) {
-        button->setText(action->text());
+        showText(action->text());
     }
+}
+
+void VyLanguageButtonPrivate::showText(const QString &text)
+{
+    button->setText(text);
+    button->setAccessibleName(text.isEmpty() ? popup->accessibleName() : QString());
 }
 
 // The first entry whose text does not sort before \a text (binary search: the menu is
@@ -134,7 +151,7 @@ void VyLanguageButton::setText(const QString &text)
 {
     Q_D(VyLanguageButton);
     d->staticText = true;
-    d->button->setText(text);
+    d->showText(text);
 }
 
 void VyLanguageButton::setLocale(const QString &locale)
@@ -240,7 +257,7 @@ void VyLanguageButton::clear()
     d->popup->clear();
     qDeleteAll(actions);
     if (!d->staticText) {
-        d->button->setText(QString());
+        d->showText(QString());
     }
 }
 

@@ -23,7 +23,7 @@
 
 namespace
 {
-// A stored list is short; a hand-edited or hostile one is cut there.
+// A list of languages is short; a hand-edited or hostile one is cut there.
 constexpr int maximumStoredLanguages = 16;
 
 VyConfigGroup localeGroup()
@@ -37,6 +37,22 @@ bool isLanguageCode(const QString &code)
     static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]{2,8}(_[A-Za-z0-9]{2,8})?(\\.[A-Za-z0-9-]{1,16})?"
                                                            "(@[A-Za-z0-9]{1,16})?$"));
     return pattern.match(code).hasMatch();
+}
+
+// The language codes of \a codes, each once and at most a few, in order; blanks trimmed.
+QStringList languageCodes(const QStringList &codes)
+{
+    QStringList languages;
+    for (const QString &code : codes) {
+        const QString trimmed = code.trimmed();
+        if (isLanguageCode(trimmed) && !languages.contains(trimmed)) {
+            languages.append(trimmed);
+            if (languages.size() == maximumStoredLanguages) {
+                break;
+            }
+        }
+    }
+    return languages;
 }
 
 // A message over \a dialog that the user reads without blocking it; it deletes itself when closed.
@@ -90,7 +106,8 @@ public:
     void dropRow(const Fallback &fallback);
     void updateTabOrder();
 
-    VyLanguageDialog *q;
+    VyLanguageDialog *q_ptr;
+    Q_DECLARE_PUBLIC(VyLanguageDialog)
     QFormLayout *form;
     VyLanguageButton *primary;
     QFormLayout *fallbacksForm;
@@ -100,7 +117,7 @@ public:
 };
 
 VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
-    : q(dialog)
+    : q_ptr(dialog)
     , form(new QFormLayout)
     , primary(newButton(dialog, systemLanguage()))
     , fallbacksForm(new QFormLayout)
@@ -108,7 +125,7 @@ VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
     , buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults,
                                    dialog))
 {
-    q->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Configure Language").toString());
+    dialog->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Configure Language").toString());
     VyStandardGuiItem::translateButtonBox(buttons);
     auto *intro = new QLabel(
         vyi18ndc("vyprefpanes5", "@info", "Please choose the language which should be used for this application:")
@@ -139,15 +156,15 @@ VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
     layout->addStretch(1);
     layout->addWidget(buttons);
 
-    QObject::connect(addButton, &QPushButton::clicked, q, [this] { addFallback(); });
-    QObject::connect(buttons, &QDialogButtonBox::accepted, q, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, q, &QDialog::reject);
-    QObject::connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, q,
+    QObject::connect(addButton, &QPushButton::clicked, dialog, [this] { addFallback(); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, dialog,
                      [this] { showLanguages({ systemLanguage() }); });
 
     QStringList languages = VyLanguageDialog::storedLanguages();
     if (languages.isEmpty()) {
-        languages = VyLocalizedString::languages();
+        languages = languageCodes(VyLocalizedString::languages()); // LANGUAGE may hold anything
     }
     showLanguages(languages.isEmpty() ? QStringList { systemLanguage() } : languages);
 }
@@ -189,6 +206,7 @@ void VyLanguageDialogPrivate::showLanguages(const QStringList &languages)
 
 void VyLanguageDialogPrivate::addFallback(const QString &code)
 {
+    Q_Q(VyLanguageDialog);
     auto *row = new QWidget(q);
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -211,6 +229,7 @@ void VyLanguageDialogPrivate::addFallback(const QString &code)
 // A new fallback offers the first language not chosen yet, English where possible.
 void VyLanguageDialogPrivate::addFallback()
 {
+    Q_Q(VyLanguageDialog);
     const QStringList chosen = q->languages();
     QStringList candidates { QStringLiteral("en_US") };
     candidates += VyLanguageName::allLanguageCodes();
@@ -285,18 +304,7 @@ QStringList VyLanguageDialog::languages() const
 QStringList VyLanguageDialog::storedLanguages()
 {
     const QString stored = localeGroup().readEntry(QStringLiteral("Language"), QString());
-    QStringList languages;
-    const QStringList codes = stored.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    for (const QString &code : codes) {
-        const QString trimmed = code.trimmed();
-        if (isLanguageCode(trimmed) && !languages.contains(trimmed)) {
-            languages.append(trimmed);
-            if (languages.size() == maximumStoredLanguages) {
-                break;
-            }
-        }
-    }
-    return languages;
+    return languageCodes(stored.split(QLatin1Char(':'), Qt::SkipEmptyParts));
 }
 
 bool VyLanguageDialog::applyStoredLanguages()
@@ -340,5 +348,8 @@ void VyLanguageDialog::accept()
                  "the application is started.")
             .toString(),
         QStringLiteral("vy_language_changed"));
-    connect(box, &QDialog::finished, this, [this] { QDialog::accept(); });
+    // Accepted once the message's click is over: the application may delete the dialog, and
+    // the message with it, from its slots of finished().
+    connect(
+        box, &QDialog::finished, this, [this] { QDialog::accept(); }, Qt::QueuedConnection);
 }

@@ -29,7 +29,7 @@ class VyCodecActionPrivate
 {
 public:
     explicit VyCodecActionPrivate(VyCodecAction *action)
-        : q(action)
+        : q_ptr(action)
     { }
 
     void build(bool withAutodetect);
@@ -46,13 +46,15 @@ public:
     template<typename Match>
     bool selectEncodingItem(Match matches);
 
-    VyCodecAction *q;
+    VyCodecAction *q_ptr;
+    Q_DECLARE_PUBLIC(VyCodecAction)
     QAction *defaultAction = nullptr;
     QAction *currentItem = nullptr;
 };
 
 void VyCodecActionPrivate::build(bool withAutodetect)
 {
+    Q_Q(VyCodecAction);
     q->setToolBarMode(VySelectAction::MenuMode);
     defaultAction = q->addAction(vyi18ndc("vyprefpanes5", "Encodings menu", "Default").toString());
 
@@ -77,7 +79,7 @@ void VyCodecActionPrivate::build(bool withAutodetect)
     QObject::connect(q, qOverload<QTextCodec *>(&VyCodecAction::triggered), q, &VyCodecAction::codecTriggered);
     QObject::connect(q, qOverload<VyEncodingProber::ProberType>(&VyCodecAction::triggered), q,
                      &VyCodecAction::encodingProberTriggered);
-    QObject::connect(q, &VyCodecAction::codecTriggered, q, [this](QTextCodec *codec) {
+    QObject::connect(q, &VyCodecAction::codecTriggered, q, [q](QTextCodec *codec) {
         Q_EMIT q->codecNameTriggered(codec ? QString::fromUtf8(codec->name()) : QString());
     });
     currentItem = defaultAction;
@@ -86,6 +88,7 @@ void VyCodecActionPrivate::build(bool withAutodetect)
 
 void VyCodecActionPrivate::itemTriggered(QAction *item)
 {
+    Q_Q(VyCodecAction);
     if (!item || item == currentItem) {
         return;
     }
@@ -127,6 +130,7 @@ QTextCodec *VyCodecActionPrivate::codecOfText(const QString &text) const
 
 QList<QMenu *> VyCodecActionPrivate::scriptMenus() const
 {
+    Q_Q(const VyCodecAction);
     QList<QMenu *> menus;
     const QList<QAction *> actions = q->actions();
     for (QAction *action : actions) {

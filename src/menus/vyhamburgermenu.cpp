@@ -34,7 +34,7 @@ bool isActuallyVisible(const QWidget *widget)
 } // namespace
 
 VyHamburgerMenuPrivate::VyHamburgerMenuPrivate(VyHamburgerMenu *publicObject)
-    : q(publicObject)
+    : q_ptr(publicObject)
     , listeners(new ListenerContainer(this))
 { }
 
@@ -48,6 +48,7 @@ VyHamburgerMenuPrivate::~VyHamburgerMenuPrivate()
 
 void VyHamburgerMenuPrivate::refreshVisibility()
 {
+    Q_Q(VyHamburgerMenu);
     const bool menuBarInWindow = menuBar && menuBar->isVisible() && !menuBar->isNativeMenuBar();
     q->setVisible(!menuBarInWindow);
     if (menuEntryAction) {
@@ -67,6 +68,7 @@ void VyHamburgerMenuPrivate::refreshVisibility()
 
 void VyHamburgerMenuPrivate::rebuildIfNeeded()
 {
+    Q_Q(VyHamburgerMenu);
     if (!rebuildNeeded && builtMenu && q->menu() == trackedAppMenu) {
         return;
     }
@@ -88,7 +90,10 @@ void VyHamburgerMenuPrivate::rebuildIfNeeded()
 
 QMenu *VyHamburgerMenuPrivate::buildMenu()
 {
+    Q_Q(VyHamburgerMenu);
     auto *menu = new DisposableMenu;
+    // A popup of its own (no menu bar entry names it): spoken with the action's name.
+    menu->setAccessibleName(VyLocalizedString::removeAcceleratorMarker(q->text()));
     QMenu *appMenu = q->menu();
     if (appMenu != trackedAppMenu) {
         if (appMenu) {
@@ -281,6 +286,7 @@ void VyHamburgerMenuPrivate::restoreShowMenuBarText()
 
 void VyHamburgerMenuPrivate::buttonPressed(QObject *watched)
 {
+    Q_Q(VyHamburgerMenu);
     const QPointer<VyHamburgerMenu> alive(q);
     const QPointer<QObject> button(watched);
     Q_EMIT q->aboutToShowMenu();
@@ -309,6 +315,7 @@ void VyHamburgerMenuPrivate::buttonPressed(QObject *watched)
 
 void VyHamburgerMenuPrivate::applyButtonStyle(QToolButton *button) const
 {
+    Q_Q(const VyHamburgerMenu);
     Qt::ToolButtonStyle style;
     const auto *toolBar = qobject_cast<const QToolBar *>(button->parent());
     if (toolBar && toolBar->toolButtonStyle() != Qt::ToolButtonFollowStyle) {
@@ -364,8 +371,8 @@ VyHamburgerMenu::VyHamburgerMenu(QObject *parent)
 {
     Q_D(VyHamburgerMenu);
     setPriority(QAction::LowPriority);
-    connect(this, &QAction::changed, d, [d] {
-        const QList<QWidget *> widgets = d->q->createdWidgets();
+    connect(this, &QAction::changed, d, [this, d] {
+        const QList<QWidget *> widgets = createdWidgets();
         for (QWidget *widget : widgets) {
             if (auto *button = qobject_cast<QToolButton *>(widget)) {
                 d->applyButtonStyle(button);
@@ -453,12 +460,12 @@ void VyHamburgerMenu::insertIntoMenuBefore(QMenu *menu, QAction *before)
     d->refreshVisibility();
     menu->insertAction(before, d->menuEntryAction);
     const QPointer<QMenu> hostMenu(menu);
-    connect(menu, &QMenu::aboutToShow, d, [d, hostMenu] {
+    connect(menu, &QMenu::aboutToShow, d, [this, d, hostMenu] {
         if (!d->menuEntryAction || !d->menuEntryAction->isVisible()) {
             return;
         }
-        const QPointer<VyHamburgerMenu> alive(d->q);
-        Q_EMIT d->q->aboutToShowMenu();
+        const QPointer<VyHamburgerMenu> alive(this);
+        Q_EMIT aboutToShowMenu();
         if (!alive) {
             return; // and d with it
         }

@@ -60,7 +60,8 @@ public:
     void advertiseMenuBar();
     void restoreShowMenuBarText();
 
-    VyHamburgerMenu *q;
+    VyHamburgerMenu *q_ptr;
+    Q_DECLARE_PUBLIC(VyHamburgerMenu)
     QPointer<QMenu> builtMenu; ///< owned: deleted at the next build and with this object
     bool menuBarAdvertised = true;
     QPointer<QMenu> moreMenu; ///< owned, like builtMenu

@@ -7,6 +7,7 @@
 
 #include <vycolorscheme.h>
 
+#include <QApplication>
 #include <QPainter>
 #include <QVariantAnimation>
 
@@ -16,6 +17,24 @@ constexpr char indicatorName[] = "_vy_search_match";
 constexpr int flashMilliseconds = 900;
 constexpr int markFillAlpha = 40; // the wash of a found setting
 constexpr int flashFillAlpha = 100; // the wash at the start of a flash
+
+// Full strength until the flash ends, then nothing: a flash that does not move.
+qreal holdToTheEnd(qreal progress)
+{
+    return progress < 1.0 ? 0.0 : 1.0;
+}
+
+// Where the application, or the desktop's choice it follows, turns effects off, the flash
+// holds its strength and goes at once instead of fading.
+QEasingCurve flashCurve()
+{
+    if (QApplication::isEffectEnabled(Qt::UI_General)) {
+        return QEasingCurve(QEasingCurve::InQuad);
+    }
+    QEasingCurve still;
+    still.setCustomType(holdToTheEnd);
+    return still;
+}
 } // namespace
 
 SearchMatchIndicator::SearchMatchIndicator(QWidget *target)
@@ -67,13 +86,13 @@ void SearchMatchIndicator::flash(QWidget *target)
         indicator->m_flash->setStartValue(1.0);
         indicator->m_flash->setEndValue(0.0);
         indicator->m_flash->setDuration(flashMilliseconds);
-        indicator->m_flash->setEasingCurve(QEasingCurve::InQuad);
         QObject::connect(indicator->m_flash, &QVariantAnimation::valueChanged, indicator,
                          [indicator] { indicator->update(); });
         QObject::connect(indicator->m_flash, &QVariantAnimation::finished, indicator,
                          [indicator] { indicator->removeWhenUnused(); });
     }
     indicator->m_flash->stop();
+    indicator->m_flash->setEasingCurve(flashCurve());
     indicator->m_flash->start();
     indicator->update();
 }

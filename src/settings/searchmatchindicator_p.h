@@ -21,7 +21,8 @@ class QVariantAnimation;
  *
  * It shares the defaults indicator's look in another color and with a fill, so the two
  * tell apart by more than their hue; over a widget that carries both, it is drawn inside
- * the defaults frame. A flash shows it strongly and fades back within a second.
+ * the defaults frame. A flash shows it strongly and fades back within a second (where
+ * user-interface effects are off, it stays strong for that second and then goes at once).
  */
 class SearchMatchIndicator : public WidgetOverlay
 {

@@ -111,6 +111,9 @@ VyPageWidgetItem *VyConfigDialogPrivate::wrapPage(QWidget *page, const QString &
     scroll->setWidget(page);
     scroll->setWidgetResizable(true);
     scroll->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    // Tab goes from the page list straight to the page's first field, which the area scrolls
+    // into view; a stop on the area itself would show and say nothing.
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     // A page taller than the area gets room for a vertical scroll bar, so it needs no horizontal one.
     const QSize areaHint = scroll->sizeHint();

@@ -3,6 +3,8 @@
 
 #include "actionshortcuts_p.h"
 
+#include "guardedactions_p.h"
+
 #include <vylocalizedstring.h>
 #include <vylogging.h>
 #include <vysharedconfig.h>
@@ -19,8 +21,20 @@ namespace
 constexpr char defaultsProperty[] = "defaultShortcuts";
 // Read by the standard actions too: a marked action keeps its shortcuts when the standard ones change.
 constexpr char userChoiceProperty[] = "_vyra_user_shortcuts";
-// A stored value holds a few sequences; a hand-edited or hostile one is cut there.
+// A stored value holds a few sequences; a hand-edited or hostile one is cut there, and is
+// read no further than such a value can reach.
 constexpr int maximumStoredSequences = 16;
+constexpr int maximumStoredLength = 2048;
+
+// The start of a stored value that may hold its sequences: all of it, or for a longer one
+// the whole sequences within the length a value can have.
+QString storedStart(const QString &text)
+{
+    if (text.size() <= maximumStoredLength) {
+        return text;
+    }
+    return text.left(qMax(0, text.lastIndexOf(QLatin1String("; "), maximumStoredLength)));
+}
 
 bool isReadable(const QKeySequence &sequence)
 {
@@ -34,17 +48,6 @@ bool isReadable(const QKeySequence &sequence)
         }
     }
     return true;
-}
-
-// The actions of a list, guarded: the slots of an action's changed() may delete others.
-QList<QPointer<QAction>> guarded(const QList<QAction *> &actions)
-{
-    QList<QPointer<QAction>> list;
-    list.reserve(actions.size());
-    for (QAction *action : actions) {
-        list.append(action);
-    }
-    return list;
 }
 } // namespace
 
@@ -111,7 +114,8 @@ VyConfigGroup ActionShortcuts::applicationGroup()
 
 void ActionShortcuts::load(const QList<QAction *> &actions, const VyConfigGroup &group)
 {
-    for (const QPointer<QAction> &action : guarded(actions)) {
+    // The slots of an action's changed() may delete others.
+    for (const QPointer<QAction> &action : guardedActions(actions)) {
         if (!action || action->objectName().isEmpty()) {
             continue;
         }
@@ -123,7 +127,7 @@ void ActionShortcuts::load(const QList<QAction *> &actions, const VyConfigGroup 
             }
             continue;
         }
-        const QString text = group.readEntry(name, QString());
+        const QString text = storedStart(group.readEntry(name, QString()));
         bool readable = false;
         const QList<QKeySequence> shortcuts = fromStoredText(text, &readable);
         if (!readable) {
@@ -143,6 +147,7 @@ bool ActionShortcuts::save(const QList<QAction *> &actions, VyConfigGroup group)
     // Actions sharing an object name share its entry: the first that differs from its default writes it.
     QSet<QString> written;
     QSet<QString> atDefault;
+    bool allWritten = true;
     for (const QAction *action : actions) {
         if (!action || action->objectName().isEmpty()) {
             continue;
@@ -152,8 +157,14 @@ bool ActionShortcuts::save(const QList<QAction *> &actions, VyConfigGroup group)
         if (shortcuts == defaults(action)) {
             atDefault.insert(name);
         } else if (!written.contains(name)) {
-            group.writeEntry(name, toStoredText(shortcuts));
+            const QString text = toStoredText(shortcuts);
+            group.writeEntry(name, text);
             written.insert(name);
+            // The configuration refuses names that cannot be keys, and keeps immutable entries.
+            if (group.readEntry(name, QString()) != text) {
+                qCWarning(VYPREFPANES_LOG) << "The shortcuts of" << name << "cannot be stored under its object name";
+                allWritten = false;
+            }
         }
     }
     for (const QString &name : qAsConst(atDefault)) {
@@ -161,5 +172,5 @@ bool ActionShortcuts::save(const QList<QAction *> &actions, VyConfigGroup group)
             group.deleteEntry(name);
         }
     }
-    return group.sync();
+    return group.sync() && allWritten;
 }

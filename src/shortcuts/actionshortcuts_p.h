@@ -58,7 +58,8 @@ void load(const QList<QAction *> &actions, const VyConfigGroup &group);
 /**
  * Writes the shortcuts of the actions of \a actions that differ from their default, keyed
  * by object name, removes the keys of those at their default, and syncs. False (with a
- * warning) when \a group is invalid or the configuration could not be written.
+ * warning) when \a group is invalid, the configuration could not be written or an object
+ * name cannot be a key of it.
  */
 bool save(const QList<QAction *> &actions, VyConfigGroup group);
 } // namespace ActionShortcuts

@@ -154,7 +154,7 @@ void ShortcutsModel::restoreDefaults(const QAction *action)
     Q_EMIT pendingChanged();
 }
 
-void ShortcutsModel::revert()
+void ShortcutsModel::discardPending()
 {
     for (Group &group : m_groups) {
         for (Entry &row : group.entries) {

@@ -88,8 +88,11 @@ public:
     bool isDefault() const;
     /** Sets the pending shortcuts of \a action, or of every row when null, to the defaults. */
     void restoreDefaults(const QAction *action = nullptr);
-    /** Drops every pending edit. */
-    void revert();
+    /**
+     * Drops every pending edit. Not named revert(): the views call that slot of their
+     * model when an editor is cancelled, which must not drop the other rows' edits.
+     */
+    void discardPending();
     /** The rows whose pending shortcuts differ from their action's; they count as applied now. */
     QList<QPair<QPointer<QAction>, QList<QKeySequence>>> takeChanges();
 

@@ -27,7 +27,8 @@ public:
     // Help shows only when there is help to open, as in the settings dialog.
     void refreshHelpButton();
 
-    VyShortcutsDialog *q;
+    VyShortcutsDialog *q_ptr;
+    Q_DECLARE_PUBLIC(VyShortcutsDialog)
     VyShortcutsEditor *editor;
     QDialogButtonBox *buttons;
     VyConfigGroup group;
@@ -36,12 +37,12 @@ public:
 };
 
 VyShortcutsDialogPrivate::VyShortcutsDialogPrivate(VyShortcutsDialog *dialog)
-    : q(dialog)
+    : q_ptr(dialog)
     , editor(new VyShortcutsEditor(dialog))
     , buttons(new QDialogButtonBox(dialog))
     , group(ActionShortcuts::applicationGroup())
 {
-    q->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Configure Keyboard Shortcuts").toString());
+    dialog->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Configure Keyboard Shortcuts").toString());
     // The buttons of the settings dialog, in its order and with its texts.
     buttons->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help
                                 | QDialogButtonBox::Apply | QDialogButtonBox::RestoreDefaults);
@@ -51,20 +52,21 @@ VyShortcutsDialogPrivate::VyShortcutsDialogPrivate(VyShortcutsDialog *dialog)
     layout->addWidget(editor, 1);
     layout->addWidget(buttons);
 
-    QObject::connect(buttons, &QDialogButtonBox::accepted, q, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, q, &QDialog::reject);
-    QObject::connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, q, [this] { apply(); });
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    QObject::connect(buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, dialog, [this] { apply(); });
     QObject::connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, editor,
                      &VyShortcutsEditor::restoreDefaults);
-    QObject::connect(buttons->button(QDialogButtonBox::Help), &QPushButton::clicked, q,
+    QObject::connect(buttons->button(QDialogButtonBox::Help), &QPushButton::clicked, dialog,
                      [this] { VyHelpClient::invokeHelp(helpAnchor, helpApp); });
-    QObject::connect(editor, &VyShortcutsEditor::shortcutsChanged, q, [this] { updateButtons(); });
+    QObject::connect(editor, &VyShortcutsEditor::shortcutsChanged, dialog, [this] { updateButtons(); });
     updateButtons();
-    q->resize(q->sizeHint().expandedTo(QSize(640, 480)));
+    dialog->resize(dialog->sizeHint().expandedTo(QSize(640, 480)));
 }
 
 bool VyShortcutsDialogPrivate::apply()
 {
+    Q_Q(VyShortcutsDialog);
     // Applying runs the application's slots of the actions' changed(), and saved() its own.
     const QPointer<VyShortcutsDialog> self(q);
     const bool stored = editor->save(group);
@@ -138,6 +140,18 @@ void VyShortcutsDialog::setConfigGroup(const VyConfigGroup &group)
 {
     Q_D(VyShortcutsDialog);
     d->group = group;
+}
+
+bool VyShortcutsDialog::save(VyConfigGroup group)
+{
+    Q_D(VyShortcutsDialog);
+    // Applying runs the application's slots of the actions' changed(), which may delete the dialog.
+    const QPointer<VyShortcutsDialog> self(this);
+    const bool stored = d->editor->save(group);
+    if (self) {
+        d->updateButtons();
+    }
+    return stored;
 }
 
 void VyShortcutsDialog::setHelp(const QString &anchor, const QString &appname)

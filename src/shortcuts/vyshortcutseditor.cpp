@@ -76,6 +76,7 @@ public:
     void search();
     void focusFirstMatch();
     void editCurrent();
+    void endRecordingOfGoneAction();
     void showContextMenu();
     void assign(const QPersistentModelIndex &cell, const QKeySequence &sequence);
     QList<Conflict> conflictsWith(const QAction *action, const QKeySequence &sequence) const;
@@ -85,7 +86,8 @@ public:
     void showMessage(const QString &text);
     void pendingChanged();
 
-    VyShortcutsEditor *q;
+    VyShortcutsEditor *q_ptr;
+    Q_DECLARE_PUBLIC(VyShortcutsEditor)
     ShortcutsModel *model;
     ShortcutsFilterModel *filter;
     // In the order of the focus chain.
@@ -101,7 +103,7 @@ public:
 };
 
 VyShortcutsEditorPrivate::VyShortcutsEditorPrivate(VyShortcutsEditor *editor)
-    : q(editor)
+    : q_ptr(editor)
     , model(new ShortcutsModel(editor))
     , filter(new ShortcutsFilterModel(model, editor))
     , searchLabel(new QLabel(editor))
@@ -132,8 +134,12 @@ VyShortcutsEditorPrivate::VyShortcutsEditorPrivate(VyShortcutsEditor *editor)
 
 void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
 {
+    Q_Q(VyShortcutsEditor);
     searchLabel->setText(vyi18ndc("vyprefpanes5", "@label:textbox", "&Search:").toString());
     searchLabel->setBuddy(textSearch);
+    // The label lies outside the fields' stack, where Qt does not look for a field's name.
+    textSearch->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Search by name").toString());
+    keySearch->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Search by shortcut").toString());
     textSearch->setObjectName(QStringLiteral("vy_shortcuts_search"));
     textSearch->setClearButtonEnabled(true);
     textSearch->setPlaceholderText(vyi18ndc("vyprefpanes5", "@info:placeholder", "Name of an action").toString());
@@ -159,7 +165,7 @@ void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
         keySearch->setKeySequence(QKeySequence());
         search();
     });
-    QObject::connect(keyModeButton, &QCheckBox::toggled, q, [this](bool byKey) {
+    QObject::connect(keyModeButton, &QCheckBox::toggled, q, [q](bool byKey) {
         q->setSearchMode(byKey ? VyShortcutsEditor::SearchByKey : VyShortcutsEditor::SearchByText);
     });
     addKeyAction(textSearch, { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Down) },
@@ -168,7 +174,9 @@ void VyShortcutsEditorPrivate::setUpSearch(QHBoxLayout *layout)
 
 void VyShortcutsEditorPrivate::setUpTree()
 {
+    Q_Q(VyShortcutsEditor);
     tree->setObjectName(QStringLiteral("vy_shortcuts_tree"));
+    tree->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Shortcuts").toString());
     tree->setModel(filter);
     tree->setUniformRowHeights(true);
     tree->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -198,6 +206,7 @@ void VyShortcutsEditorPrivate::setUpTree()
         }
     });
     QObject::connect(tree, &QWidget::customContextMenuRequested, q, [this] { showContextMenu(); });
+    QObject::connect(filter, &QAbstractItemModel::layoutAboutToBeChanged, q, [this] { endRecordingOfGoneAction(); });
     // Return edits the current row instead of reaching the dialog's default button.
     addKeyAction(tree, { QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter) }, [this] { editCurrent(); });
 }
@@ -246,6 +255,18 @@ void VyShortcutsEditorPrivate::editCurrent()
         return;
     }
     tree->edit(current);
+}
+
+// The rows of destroyed actions leave in a relayout. A view cannot close an editor whose
+// cell is gone, and would stay in its editing state for good: the recording ends first.
+void VyShortcutsEditorPrivate::endRecordingOfGoneAction()
+{
+    const QModelIndex current = tree->currentIndex();
+    QWidget *capture = current.isValid() ? tree->indexWidget(current) : nullptr;
+    if (capture && !model->entry(filter->mapToSource(current))) {
+        Q_EMIT tree->itemDelegateForColumn(current.column())
+            ->closeEditor(capture, QAbstractItemDelegate::RevertModelCache);
+    }
 }
 
 void VyShortcutsEditorPrivate::showContextMenu()
@@ -318,6 +339,7 @@ QList<VyShortcutsEditorPrivate::Conflict> VyShortcutsEditorPrivate::conflictsWit
 
 void VyShortcutsEditorPrivate::askToReassign(Assignment assignment)
 {
+    Q_Q(VyShortcutsEditor);
     // An owner that went while an earlier question was open needs no answer.
     while (assignment.agreed < assignment.conflicts.size() && !assignment.conflicts.at(assignment.agreed).owner) {
         ++assignment.agreed;
@@ -351,7 +373,7 @@ void VyShortcutsEditorPrivate::askToReassign(Assignment assignment)
     box->addButton(QMessageBox::Cancel);
     VyStandardGuiItem::translateButtonBox(box->findChild<QDialogButtonBox *>());
     box->setDefaultButton(reassign);
-    QObject::connect(box, &QDialog::finished, q, [this, box, reassign, assignment]() mutable {
+    QObject::connect(box, &QDialog::finished, q, [this, q, box, reassign, assignment]() mutable {
         if (box->clickedButton() != reassign) {
             return;
         }
@@ -367,6 +389,7 @@ void VyShortcutsEditorPrivate::askToReassign(Assignment assignment)
 
 void VyShortcutsEditorPrivate::place(const Assignment &assignment)
 {
+    Q_Q(VyShortcutsEditor);
     if (!assignment.action) {
         return;
     }
@@ -417,6 +440,7 @@ void VyShortcutsEditorPrivate::showMessage(const QString &text)
 
 void VyShortcutsEditorPrivate::pendingChanged()
 {
+    Q_Q(VyShortcutsEditor);
     const QPointer<VyShortcutsEditor> self(q);
     Q_EMIT q->shortcutsChanged();
     if (!self) {
@@ -530,7 +554,7 @@ void VyShortcutsEditor::commit()
 void VyShortcutsEditor::undo()
 {
     Q_D(VyShortcutsEditor);
-    d->model->revert();
+    d->model->discardPending();
 }
 
 void VyShortcutsEditor::restoreDefaults()

@@ -3,21 +3,35 @@
 
 #include "windowactions_p.h"
 
+#include "guardedactions_p.h"
+
 #include <vylocalizedstring.h>
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSet>
 #include <QToolBar>
 
 namespace
 {
+using Guarded = QList<QPointer<QAction>>;
+
+// The actions of \a menu. A menu that fills itself when it is about to show is asked to
+// first, as the command bar asks it; the slots that fill it may delete any menu or action.
+Guarded actionsOf(QMenu *menu)
+{
+    const QPointer<QMenu> guard(menu);
+    if (menu->isEmpty()) {
+        Q_EMIT menu->aboutToShow();
+    }
+    return guard ? guardedActions(guard->actions()) : Guarded();
+}
+
 class Collector
 {
 public:
-    WindowActions::Groups groups;
-
     // The group of \a menu comes before those of its submenus, as in the menu.
     void addMenu(QMenu *menu)
     {
@@ -25,22 +39,28 @@ public:
             return; // a menu in the menu bar and in a tool button, or a cycle
         }
         m_seenMenus.insert(menu);
-        const int group = groups.size();
-        groups.append(qMakePair(menu->title(), QList<QAction *>()));
-        const QList<QAction *> actions = menu->actions();
-        for (QAction *action : actions) {
+        const int group = m_groups.size();
+        m_groups.append(qMakePair(menu->title(), Guarded()));
+        const Guarded actions = actionsOf(menu);
+        for (const QPointer<QAction> &action : actions) {
+            if (!action) {
+                continue;
+            }
             if (QMenu *submenu = action->menu()) {
                 addMenu(submenu);
             } else if (isCommand(action)) {
-                groups[group].second.append(action);
+                m_groups[group].second.append(action);
             }
         }
     }
 
     // The menus among \a actions become groups; the other commands are added to \a commands.
-    void addActions(const QList<QAction *> &actions, QList<QAction *> &commands)
+    void addActions(const Guarded &actions, Guarded &commands)
     {
-        for (QAction *action : actions) {
+        for (const QPointer<QAction> &action : actions) {
+            if (!action) {
+                continue;
+            }
             if (QMenu *submenu = action->menu()) {
                 addMenu(submenu);
             } else if (isCommand(action)) {
@@ -49,9 +69,28 @@ public:
         }
     }
 
+    void addGroup(const QString &title, const Guarded &actions) { m_groups.append(qMakePair(title, actions)); }
+
+    // The groups, without the actions that filling a menu deleted.
+    WindowActions::Groups groups() const
+    {
+        WindowActions::Groups groups;
+        for (const auto &group : m_groups) {
+            QList<QAction *> actions;
+            for (const QPointer<QAction> &action : group.second) {
+                if (action) {
+                    actions.append(action);
+                }
+            }
+            groups.append(qMakePair(group.first, actions));
+        }
+        return groups;
+    }
+
 private:
     static bool isCommand(const QAction *action) { return !action->isSeparator() && !action->text().isEmpty(); }
 
+    QList<QPair<QString, Guarded>> m_groups;
     QSet<const QMenu *> m_seenMenus;
 };
 
@@ -59,32 +98,50 @@ bool belongsTo(const QWidget *widget, const QWidget *window)
 {
     return widget->window() == window || widget->parentWidget() == window; // a floating tool bar is a window
 }
+
+// The children of \a window of type T that belong to it, guarded as the actions are.
+template<typename T>
+QList<QPointer<T>> partsOf(const QWidget *window)
+{
+    QList<QPointer<T>> parts;
+    const QList<T *> children = window->findChildren<T *>();
+    for (T *child : children) {
+        if (belongsTo(child, window)) {
+            parts.append(child);
+        }
+    }
+    return parts;
+}
 } // namespace
 
 WindowActions::Groups WindowActions::collect(QWidget *window)
 {
+    // Filling a menu runs the application's slots, which may delete any part of the window.
+    const QPointer<QWidget> guard(window);
+    const QList<QPointer<QMenuBar>> menuBars = partsOf<QMenuBar>(window);
+    const QList<QPointer<QToolBar>> toolBars = partsOf<QToolBar>(window);
     Collector collector;
     // Commands right in the menu bar and those of the window itself go last, together.
-    QList<QAction *> loose;
-    const QList<QMenuBar *> menuBars = window->findChildren<QMenuBar *>();
-    for (QMenuBar *menuBar : menuBars) {
-        if (belongsTo(menuBar, window)) {
-            collector.addActions(menuBar->actions(), loose);
+    Guarded loose;
+    for (const QPointer<QMenuBar> &menuBar : menuBars) {
+        if (menuBar) {
+            collector.addActions(guardedActions(menuBar->actions()), loose);
         }
     }
-    const QList<QToolBar *> toolBars = window->findChildren<QToolBar *>();
-    for (QToolBar *toolBar : toolBars) {
-        if (belongsTo(toolBar, window)) {
-            QList<QAction *> commands;
-            collector.addActions(toolBar->actions(), commands);
-            const QString title = toolBar->windowTitle().isEmpty()
-                ? vyi18ndc("vyprefpanes5", "@title:group", "Toolbar").toString()
-                : toolBar->windowTitle();
-            collector.groups.append(qMakePair(title, commands));
+    for (const QPointer<QToolBar> &toolBar : toolBars) {
+        if (!toolBar) {
+            continue;
         }
+        const QString title = toolBar->windowTitle().isEmpty()
+            ? vyi18ndc("vyprefpanes5", "@title:group", "Toolbar").toString()
+            : toolBar->windowTitle();
+        Guarded commands;
+        collector.addActions(guardedActions(toolBar->actions()), commands);
+        collector.addGroup(title, commands);
     }
-    collector.addActions(window->actions(), loose);
-    collector.groups.append(
-        qMakePair(vyi18ndc("vyprefpanes5", "@title:group Actions in no menu", "Other").toString(), loose));
-    return collector.groups;
+    if (guard) {
+        collector.addActions(guardedActions(window->actions()), loose);
+    }
+    collector.addGroup(vyi18ndc("vyprefpanes5", "@title:group Actions in no menu", "Other").toString(), loose);
+    return collector.groups();
 }

@@ -25,7 +25,8 @@ using Groups = QList<QPair<QString, QList<QAction *>>>;
 
 /**
  * The actions reachable from \a window: each menu of its menu bar and every submenu below
- * (disabled ones too) is a group titled by the menu; then the tool bars' actions, one group
+ * (disabled ones too; an empty one gets its aboutToShow() first, as menus that fill themselves
+ * when shown need) is a group titled by the menu; then the tool bars' actions, one group
  * per tool bar; then the window's own actions. Separators and actions without text are
  * left out, and so are the actions that only open a submenu (the submenu is a group). An
  * action may be in several groups; the first is where it belongs.

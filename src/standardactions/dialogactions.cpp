@@ -63,20 +63,24 @@ QAction *keyBindings(QWidget *window, QObject *parent)
         });
 }
 
+// The dialogs below open over the action's parent; an action the application took over
+// may outlive it, and then opens its dialog on its own.
 QAction *switchApplicationLanguage(QWidget *parent)
 {
     return opensDialog(_k_createInternal(SwitchApplicationLanguage, parent),
-                       [parent] { return new VyLanguageDialog(parent); });
+                       [over = QPointer<QWidget>(parent)] { return new VyLanguageDialog(over); });
 }
 
 QAction *aboutApp(QWidget *parent)
 {
-    return opensDialog(_k_createInternal(AboutApp, parent), [parent] { return new VyAboutDialog(parent); });
+    return opensDialog(_k_createInternal(AboutApp, parent),
+                       [over = QPointer<QWidget>(parent)] { return new VyAboutDialog(over); });
 }
 
 QAction *aboutVyra(QWidget *parent)
 {
-    return opensDialog(_k_createInternal(AboutVyra, parent), [parent] { return new VyAboutVyraDialog(parent); });
+    return opensDialog(_k_createInternal(AboutVyra, parent),
+                       [over = QPointer<QWidget>(parent)] { return new VyAboutVyraDialog(over); });
 }
 
 QAction *reportBug(QWidget *parent)
@@ -89,6 +93,6 @@ QAction *reportBug(QWidget *parent)
                                .subs(aboutData.displayName())
                                .toString());
     }
-    return opensDialog(action, [parent] { return new VyReportBugDialog(parent); });
+    return opensDialog(action, [over = QPointer<QWidget>(parent)] { return new VyReportBugDialog(over); });
 }
 } // namespace VyStandardAction

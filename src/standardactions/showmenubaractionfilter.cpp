@@ -48,16 +48,16 @@ void ShowMenubarActionFilter::updateAction()
         return;
     }
     QAction *showMenubar = action();
-    if (allNative && !nativeOverride) {
-        nativeOverride = true;
-        savedChecked = showMenubar->isChecked();
-        savedVisible = showMenubar->isVisible();
+    if (allNative && !m_nativeOverride) {
+        m_nativeOverride = true;
+        m_savedChecked = showMenubar->isChecked();
+        m_savedVisible = showMenubar->isVisible();
         showMenubar->setChecked(true);
         showMenubar->setVisible(false);
-    } else if (!allNative && nativeOverride) {
-        showMenubar->setChecked(savedChecked);
-        showMenubar->setVisible(savedVisible);
-        nativeOverride = false;
+    } else if (!allNative && m_nativeOverride) {
+        showMenubar->setChecked(m_savedChecked);
+        showMenubar->setVisible(m_savedVisible);
+        m_nativeOverride = false;
     }
 }
 

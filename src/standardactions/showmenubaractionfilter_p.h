@@ -41,8 +41,8 @@ public:
 private:
     QAction *action() const;
 
-    bool nativeOverride = false;
-    bool savedChecked = false;
-    bool savedVisible = false;
+    bool m_nativeOverride = false;
+    bool m_savedChecked = false;
+    bool m_savedVisible = false;
 };
 } // namespace VyStandardAction

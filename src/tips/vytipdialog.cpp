@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "vytipdialog.h"
+#include "tipbulb_p.h"
 #include "tiptextbrowser_p.h"
 
 #include <vyconfig.h>
@@ -47,7 +48,7 @@ class VyTipDialogPrivate
 {
 public:
     explicit VyTipDialogPrivate(VyTipDialog *dialog, VyTipDatabase *tips)
-        : q(dialog)
+        : q_ptr(dialog)
         , database(tips)
     { }
 
@@ -60,7 +61,8 @@ public:
     void showNextTip();
     void showPreviousTip();
 
-    VyTipDialog *q;
+    VyTipDialog *q_ptr;
+    Q_DECLARE_PUBLIC(VyTipDialog)
     QScopedPointer<VyTipDatabase> database;
     QCheckBox *tipOnStart = nullptr;
     QTextBrowser *tipText = nullptr;
@@ -68,6 +70,7 @@ public:
 
 void VyTipDialogPrivate::build(QWidget *parent)
 {
+    Q_Q(VyTipDialog);
     q->setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "Tip of the Day").toString());
     q->setWindowIcon(QIcon::fromTheme(QStringLiteral("vytip")));
 
@@ -79,10 +82,7 @@ void VyTipDialogPrivate::build(QWidget *parent)
     auto *tipLayout = new QHBoxLayout;
     buildView();
     tipLayout->addWidget(tipText);
-    auto *bulb = new QLabel(q);
-    bulb->setPixmap(QPixmap(QStringLiteral(":/vyprefpanes/pics/vytip-bulb.png")));
-    bulb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tipLayout->addWidget(bulb);
+    tipLayout->addWidget(new TipBulb(q));
     layout->addLayout(tipLayout);
 
     if (!parent) {
@@ -95,6 +95,7 @@ void VyTipDialogPrivate::build(QWidget *parent)
 
 QLabel *VyTipDialogPrivate::titleLine()
 {
+    Q_Q(VyTipDialog);
     auto *title = new QLabel(q);
     title->setText(vyi18ndc("vyprefpanes5", "@title", "Did you know...?\n").toString());
     title->setFont(QFont(QApplication::font().family(), 20, QFont::Bold));
@@ -104,8 +105,10 @@ QLabel *VyTipDialogPrivate::titleLine()
 
 void VyTipDialogPrivate::buildView()
 {
+    Q_Q(VyTipDialog);
     tipText = new TipTextBrowser(q);
     tipText->setOpenExternalLinks(true);
+    tipText->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Tip").toString());
     tipText->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     tipText->setFrameStyle(QFrame::NoFrame);
     tipText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -123,6 +126,7 @@ void VyTipDialogPrivate::buildView()
 
 void VyTipDialogPrivate::centreUnderMouse()
 {
+    Q_Q(VyTipDialog);
     q->resize(520, 280);
     if (const QScreen *screen = QGuiApplication::screenAt(QCursor::pos())) {
         QRect frame(QPoint(), q->size());
@@ -133,6 +137,7 @@ void VyTipDialogPrivate::centreUnderMouse()
 
 QHBoxLayout *VyTipDialogPrivate::buttonRow()
 {
+    Q_Q(VyTipDialog);
     auto *row = new QHBoxLayout;
     tipOnStart = new QCheckBox(vyi18ndc("vyprefpanes5", "@option:check", "&Show tips on startup").toString(), q);
     row->addWidget(tipOnStart, 1);

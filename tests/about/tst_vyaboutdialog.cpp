@@ -84,10 +84,10 @@ void tst_VyAboutDialog::tabsShowWhatTheAboutDataHas_data()
     QTest::newRow("nothing but the program") << false << false << false << QStringList { QStringLiteral("&About") };
     QTest::newRow("everything") << true << true << true
                                 << QStringList { QStringLiteral("&About"), QStringLiteral("A&uthors"),
-                                                 QStringLiteral("C&redits"), QStringLiteral("&License") };
+                                                 QStringLiteral("C&redits"), QStringLiteral("&Licence") };
     QTest::newRow("credits and a license")
         << false << true << true
-        << QStringList { QStringLiteral("&About"), QStringLiteral("C&redits"), QStringLiteral("&License") };
+        << QStringList { QStringLiteral("&About"), QStringLiteral("C&redits"), QStringLiteral("&Licence") };
 }
 
 void tst_VyAboutDialog::tabsShowWhatTheAboutDataHas()
@@ -205,10 +205,10 @@ void tst_VyAboutDialog::licenseTextNamesTheLicenseAndLinksItsOfficialText()
     if (linked) {
         QCOMPARE(text,
                  QStringLiteral("<p>Editor is distributed under the terms of the <b>%1</b> (SPDX identifier %2).</p>"
-                                "<p>The full text of the license is at <a href=\"%3\">%3</a>.</p>")
+                                "<p>The full text of the licence is at <a href=\"%3\">%3</a>.</p>")
                      .arg(name.toHtmlEscaped(), identifier, page.toString()));
     } else {
-        QCOMPARE(text, QStringLiteral("<p>Editor is distributed under these license terms: %1.</p>").arg(identifier));
+        QCOMPARE(text, QStringLiteral("<p>Editor is distributed under these licence terms: %1.</p>").arg(identifier));
     }
 }
 

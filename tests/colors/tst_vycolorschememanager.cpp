@@ -322,7 +322,8 @@ void tst_VyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
     const QModelIndex quad = manager.model()->index(1, 0);
     const QIcon icon = quad.data(Qt::DecorationRole).value<QIcon>();
     QCOMPARE(quad.data(Qt::DecorationRole).value<QIcon>().cacheKey(), icon.cacheKey());
-    QCOMPARE(icon.availableSizes(), QList<QSize>({ QSize(16, 16), QSize(24, 24) }));
+    // 16 and 24 device-independent pixels, each also painted for screens of twice the density.
+    QCOMPARE(icon.availableSizes(), QList<QSize>({ QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48) }));
 
     const QImage image = icon.pixmap(QSize(16, 16)).toImage();
     const struct
@@ -342,6 +343,15 @@ void tst_VyColorSchemeManager::previewIsPaintedOnceWithFourSquares()
     QCOMPARE(large.pixelColor(11, 11).rgb(), QColor(Qt::red).rgb());
     QCOMPARE(large.pixelColor(12, 12).rgb(), QColor(Qt::yellow).rgb());
     QCOMPARE(large.pixelColor(23, 22).rgb(), QColor(Qt::black).rgb());
+    // The dense 16: the same picture at twice the pixels, its frame two pixels wide.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QImage dense = icon.pixmap(QSize(16, 16), 2.0).toImage();
+#else
+    const QImage dense = icon.pixmap(QSize(32, 32)).toImage();
+#endif
+    QCOMPARE(dense.pixelColor(1, 1).rgb(), QColor(Qt::black).rgb());
+    QCOMPARE(dense.pixelColor(2, 2).rgb(), QColor(Qt::red).rgb());
+    QCOMPARE(dense.pixelColor(16, 16).rgb(), QColor(Qt::yellow).rgb());
 }
 
 void tst_VyColorSchemeManager::unreadableSchemeFilesAreListedQuietly()

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void lumaSpansBlackToWhite_data();
     void lumaSpansBlackToWhite();
     void lumaOrdersGreysAndPrimaries();
+    void contrastRatioFollowsTheWcagFormula_data();
+    void contrastRatioFollowsTheWcagFormula();
     void mixReturnsItsEndsAtZeroAndOne_data();
     void mixReturnsItsEndsAtZeroAndOne();
     void tintMovesTowardTheColor_data();
@@ -73,6 +75,35 @@ void tst_VyColorUtils::lumaOrdersGreysAndPrimaries()
     QVERIFY(VyColorUtils::luma(QColor(255, 0, 0)) < VyColorUtils::luma(QColor(0, 255, 0)));
     // sRGB mid-grey is about a fifth of white's luminance, not a half.
     QVERIFY(qAbs(VyColorUtils::luma(QColor(128, 128, 128)) - 0.216) < 0.01);
+}
+
+void tst_VyColorUtils::contrastRatioFollowsTheWcagFormula_data()
+{
+    QTest::addColumn<QColor>("foreground");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<qreal>("expected");
+    QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+    QTest::newRow("white on black") << QColor(Qt::white) << QColor(Qt::black) << 21.0;
+    QTest::newRow("a color on itself") << QColor(61, 174, 233) << QColor(61, 174, 233) << 1.0;
+    // The two greys on either side of the 4.5 that body text asks for.
+    QTest::newRow("#777777 on white") << QColor(0x77, 0x77, 0x77) << QColor(Qt::white) << 4.48;
+    QTest::newRow("#767676 on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+    QTest::newRow("pure blue on white") << QColor(Qt::blue) << QColor(Qt::white) << 8.59;
+    QTest::newRow("invalid counts as black") << QColor() << QColor(Qt::white) << 21.0;
+    // What the eye sees: the foreground blended over the background.
+    QTest::newRow("transparent black on white") << QColor(0, 0, 0, 0) << QColor(Qt::white) << 1.0;
+    QTest::newRow("half-transparent black on white") << QColor(0, 0, 0, 128) << QColor(Qt::white) << 4.00;
+    QTest::newRow("a translucent background counts as opaque")
+        << QColor(Qt::black) << QColor(255, 255, 255, 10) << 21.0;
+}
+
+void tst_VyColorUtils::contrastRatioFollowsTheWcagFormula()
+{
+    QFETCH(QColor, foreground);
+    QFETCH(QColor, background);
+    QFETCH(qreal, expected);
+    const qreal ratio = VyColorUtils::contrastRatio(foreground, background);
+    QVERIFY2(qAbs(ratio - expected) < 0.01, qPrintable(QString::number(ratio)));
 }
 
 void tst_VyColorUtils::mixReturnsItsEndsAtZeroAndOne_data()

@@ -108,6 +108,8 @@ private Q_SLOTS:
     void emptyResultLabelShowsWhileNothingMatches();
 
     void enterTriggersTheCurrentCommandAndRecordsIt();
+    void enterRunsTheCommandSelectedWhenItWasPressed_data();
+    void enterRunsTheCommandSelectedWhenItWasPressed();
     void clickTriggersTheClickedCommand();
     void commandMayDeleteTheBarWhileItRuns();
     void commandWithSubmenuListsItsCommandsInsideTheBar();
@@ -278,6 +280,37 @@ void tst_VyCommandBar::enterTriggersTheCurrentCommandAndRecordsIt()
     QVERIFY(f.lineEdit->text().isEmpty());
     f.destroy();
     QCOMPARE(savedHistory(), QStringList { "&Print" });
+}
+
+void tst_VyCommandBar::enterRunsTheCommandSelectedWhenItWasPressed_data()
+{
+    QTest::addColumn<QString>("typedBeforeEnter");
+    QTest::addColumn<int>("keyAfterEnter");
+    QTest::addColumn<QString>("typedAfterEnter");
+
+    QTest::newRow("the text is changed") << "save" << int(Qt::Key_Backspace) << "qu";
+    QTest::newRow("the selection moves") << "s" << int(Qt::Key_Down) << "";
+}
+
+// Keys that arrive after Enter, before the event loop runs, do not change what runs.
+void tst_VyCommandBar::enterRunsTheCommandSelectedWhenItWasPressed()
+{
+    QFETCH(QString, typedBeforeEnter);
+    QFETCH(int, keyAfterEnter);
+    QFETCH(QString, typedAfterEnter);
+    BarFixture f;
+    f.open();
+    QTest::keyClicks(f.lineEdit, typedBeforeEnter);
+    QCOMPARE(f.view->currentIndex().data().toString(), QStringLiteral("File: Save"));
+    QTest::keyClick(f.lineEdit, Qt::Key_Return);
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(f.lineEdit, Qt::Key(keyAfterEnter));
+    }
+    QTest::keyClicks(f.lineEdit, typedAfterEnter);
+    QVERIFY(f.view->currentIndex().data().toString() != QStringLiteral("File: Save"));
+    QTRY_VERIFY(!f.bar->isVisible());
+    QCOMPARE(f.triggers(0), 1);
+    QCOMPARE(f.triggers(1) + f.triggers(2), 0);
 }
 
 void tst_VyCommandBar::clickTriggersTheClickedCommand()

@@ -6,8 +6,13 @@
 #include "shortcutstyledelegate_p.h"
 #include "vycommandbarmodel_p.h"
 
+#include <vycolorscheme.h>
+#include <vycolorutils.h>
+#include <vysharedconfig.h>
+
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -61,12 +66,13 @@ QVector<int> columnsOf(const QImage &image, const QRect &rect, const QColor &col
     return columns;
 }
 
-// The runs of pixels near \a colour along row \a y: their starts and ends.
-QVector<QPair<int, int>> runsOnRow(const QImage &image, int y, const QColor &colour)
+// The runs of x from \a first to \a last for which \a holds is true: their starts and ends.
+template<typename Predicate>
+QVector<QPair<int, int>> runsWhere(int first, int last, Predicate holds)
 {
     QVector<QPair<int, int>> runs;
-    for (int x = 0; x < image.width(); ++x) {
-        if (!isNear(image.pixel(x, y), colour)) {
+    for (int x = first; x <= last; ++x) {
+        if (!holds(x)) {
             continue;
         }
         if (!runs.isEmpty() && runs.last().second == x - 1) {
@@ -76,6 +82,12 @@ QVector<QPair<int, int>> runsOnRow(const QImage &image, int y, const QColor &col
         }
     }
     return runs;
+}
+
+// The runs of pixels near \a colour along row \a y.
+QVector<QPair<int, int>> runsOnRow(const QImage &image, int y, const QColor &colour)
+{
+    return runsWhere(0, image.width() - 1, [&](int x) { return isNear(image.pixel(x, y), colour); });
 }
 
 /** The bar's list: model, filter model and both delegates in a shown tree view. */
@@ -144,6 +156,41 @@ int shortcutMargin()
 {
     return QApplication::style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
 }
+
+// The contrast of the pixel in \a rect that stands out most from \a reference.
+qreal strongestContrast(const QImage &image, const QRect &rect, const QColor &reference)
+{
+    qreal strongest = 1.0;
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            strongest = std::max(strongest, VyColorUtils::contrastRatio(image.pixelColor(x, y), reference));
+        }
+    }
+    return strongest;
+}
+
+bool isBackground(const QColor &pixel, const QColor &background)
+{
+    return qAbs(pixel.red() - background.red()) + qAbs(pixel.green() - background.green())
+        + qAbs(pixel.blue() - background.blue())
+        < 12;
+}
+
+// The runs of columns of \a rect where a pixel on one of the rows \a lines differs from
+// \a background.
+QVector<QPair<int, int>> runsApartFrom(const QImage &image, const QRect &rect, std::initializer_list<int> lines,
+                                       const QColor &background)
+{
+    return runsWhere(rect.left(), rect.right(), [&](int x) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](int y) { return !isBackground(image.pixelColor(x, y), background); });
+    });
+}
+
+QString ratioText(qreal ratio)
+{
+    return QString::number(ratio, 'f', 2);
+}
 } // namespace
 
 class tst_VyCommandBarDelegates : public QObject
@@ -159,6 +206,9 @@ private Q_SLOTS:
     void twoChordShortcutGivesFourKeyBoxes();
     void boxesAreFourPixelsLowerThanAFullRow();
     void sizeHintFitsTheBoxes();
+    void matchesAreBoldWhereTheirColourAloneDoesNotSetThemApart();
+    void lettersAndKeysStandOutFromTheirRowInEveryScheme_data();
+    void lettersAndKeysStandOutFromTheirRowInEveryScheme();
 };
 
 void tst_VyCommandBarDelegates::splitShortcutAlternatesKeysAndSeparators_data()
@@ -315,6 +365,100 @@ void tst_VyCommandBarDelegates::sizeHintFitsTheBoxes()
     const QStyledItemDelegate base;
     QCOMPARE(delegate.sizeHint(option, model.index(1, 1)), base.sizeHint(option, model.index(1, 1)));
     QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), base.sizeHint(option, model.index(0, 0)));
+}
+
+// For eyes that tell few colours apart: a link colour as dark as the text beside it would
+// leave the matches unmarked, so they are bold as well.
+void tst_VyCommandBarDelegates::matchesAreBoldWhereTheirColourAloneDoesNotSetThemApart()
+{
+    DelegateFixture f;
+    f.model.rebuild({ Group { QStringLiteral("File"), { new QAction(QStringLiteral("Save"), &f.owner) } } });
+    f.setPattern(QStringLiteral("save"));
+    const QString text = QStringLiteral("File: Save");
+    auto matchedWidth = [&](const QColor &link) {
+        QPalette palette = testPalette();
+        palette.setColor(QPalette::Link, link);
+        f.view.setPalette(palette);
+        const QRect row = f.textRect(0);
+        const QVector<int> columns =
+            columnsOf(f.grab(), QRect(QPoint(f.characterX(0, text, 6) - 1, row.top()), row.bottomRight()), link);
+        return columns.isEmpty() ? 0 : columns.constLast() - columns.constFirst();
+    };
+    const int apart = matchedWidth(linkColour); // red beside black text: 5.3:1
+    const int alike = matchedWidth(QColor(60, 0, 160)); // deep violet beside black text: 1.5:1
+    QVERIFY(apart > 0);
+    QVERIFY2(alike > apart, qPrintable(QStringLiteral("%1 <= %2").arg(alike).arg(apart)));
+}
+
+void tst_VyCommandBarDelegates::lettersAndKeysStandOutFromTheirRowInEveryScheme_data()
+{
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<bool>("selected");
+    const QDir folder(QStringLiteral(VY_SHIPPED_SCHEMES_DIR));
+    const QStringList schemes = folder.entryList({ QStringLiteral("*.colors") }, QDir::Files, QDir::Name);
+    QVERIFY(!schemes.isEmpty());
+    for (const QString &scheme : schemes) {
+        const QByteArray name = QFileInfo(scheme).baseName().toUtf8();
+        QTest::addRow("%s, selected", name.constData()) << folder.absoluteFilePath(scheme) << true;
+        QTest::addRow("%s, not selected", name.constData()) << folder.absoluteFilePath(scheme) << false;
+    }
+}
+
+// The palette roles the delegates paint with are meant for the view's base; the selection of
+// a shipped scheme may swallow them. Whatever the row, matched letters, key names,
+// separators and the boxes themselves keep 3:1 against what lies behind them.
+void tst_VyCommandBarDelegates::lettersAndKeysStandOutFromTheirRowInEveryScheme()
+{
+    QFETCH(QString, scheme);
+    QFETCH(bool, selected);
+    DelegateFixture f;
+    f.view.setPalette(
+        VyColorScheme::createApplicationPalette(VySharedConfig::openConfig(scheme, VyConfig::SimpleConfig)));
+    auto *save = new QAction(QStringLiteral("Save"), &f.owner);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    f.model.rebuild({ Group { QStringLiteral("File"), { save } } });
+    f.setPattern(QStringLiteral("save"));
+    QCOMPARE(f.proxy.rowCount(), 1);
+    if (selected) {
+        f.view.setCurrentIndex(f.proxy.index(0, 0));
+    } else {
+        f.view.selectionModel()->clear();
+    }
+    const QImage image = f.grab();
+    const QRect textCell = f.textRect(0);
+    const QColor background = image.pixelColor(textCell.right() - 4, textCell.center().y());
+
+    // Every letter of "Save" matches.
+    const QRect letters(QPoint(f.characterX(0, QStringLiteral("File: Save"), 6) - 1, textCell.top()),
+                        QPoint(textCell.right() - 8, textCell.bottom()));
+    const qreal lettersRatio = strongestContrast(image, letters, background);
+    QVERIFY2(lettersRatio >= 3.0, qPrintable(QStringLiteral("matched letters: ") + ratioText(lettersRatio)));
+
+    // Just above the boxes' bottom edge, below the letters, and just below that edge, where a
+    // frame or the shadow runs, the two boxes of Ctrl+S are the only wide things apart from
+    // the background (in a small font the stroke of the "+" between them reaches down there).
+    const QRect keyCell = f.view.visualRect(f.proxy.index(0, 1));
+    const int lineSpacing = f.view.fontMetrics().lineSpacing();
+    const int height = lineSpacing == keyCell.height() ? lineSpacing - 4 : lineSpacing;
+    const int top = keyCell.top() + (keyCell.height() - height) / 2;
+    const int line = top + height - 2;
+    QVector<QPair<int, int>> boxes = runsApartFrom(image, keyCell, { line, top + height }, background);
+    boxes.erase(
+        std::remove_if(boxes.begin(), boxes.end(),
+                       [](const QPair<int, int> &run) { return run.second - run.first < 2 * shortcutMargin(); }),
+        boxes.end());
+    QCOMPARE(boxes.size(), 2);
+    for (const auto &box : boxes) {
+        const qreal edge = strongestContrast(image, QRect(box.first, line, 2, 3), background);
+        QVERIFY2(edge >= 3.0, qPrintable(QStringLiteral("box edge: ") + ratioText(edge)));
+        const QColor fill = image.pixelColor((box.first + box.second) / 2, line);
+        const QRect name(QPoint(box.first + 2, top + 1), QPoint(box.second - 2, line - 1));
+        const qreal nameRatio = strongestContrast(image, name, fill);
+        QVERIFY2(nameRatio >= 3.0, qPrintable(QStringLiteral("key name: ") + ratioText(nameRatio)));
+    }
+    const QRect plus(QPoint(boxes.at(0).second + 1, top), QPoint(boxes.at(1).first - 1, top + height - 1));
+    const qreal plusRatio = strongestContrast(image, plus, background);
+    QVERIFY2(plusRatio >= 3.0, qPrintable(QStringLiteral("separator: ") + ratioText(plusRatio)));
 }
 
 QTEST_MAIN(tst_VyCommandBarDelegates)

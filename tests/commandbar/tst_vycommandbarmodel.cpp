@@ -5,6 +5,8 @@
 #include "vycommandbarmodel_p.h"
 
 #include <QAction>
+#include <QCollator>
+#include <QLocale>
 #include <QMenu>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -77,8 +79,10 @@ private Q_SLOTS:
     void emptyGroupListGivesOnlyTheClearHistoryRow();
     void disabledSubmenuContributesNothing();
     void emptySubmenuIsAskedToFillItselfOnce();
+    void submenuFillingItselfMayDeleteARowAlreadyPlaced();
+    void menusContainingThemselvesAreVisitedOnce();
     void actionInTwoGroupsIsListedOnceUnderTheFirst();
-    void separatorIsARowButAnActionWithoutTextIsWarnedAbout();
+    void separatorIsNoRowAndAnActionWithoutTextIsWarnedAbout();
     void rolesShowTextShortcutIconAndTooltip();
     void historyRanksRowsNewestHighest_data();
     void historyRanksRowsNewestHighest();
@@ -87,6 +91,8 @@ private Q_SLOTS:
     void setDataStoresScoresSilently();
     void validParentHasColumnsButNoRows();
     void deletedActionLeavesAnInertRowThatIsFilteredOut();
+    void renamedActionIsShownFoundAndSortedByItsNewText();
+    void reopeningOverChangedActionsShowsTheirChanges();
 
     // The filter model
     void emptyPatternAcceptsEveryRow();
@@ -94,7 +100,8 @@ private Q_SLOTS:
     void patternMatchingNothingLeavesNoRows();
     void onlyTheActionPartIsMatched();
     void equalScoresAreInLocaleOrderOfTheWholeText();
-    void collationKeysOrderLikeLocaleAwareCompare();
+    void rowsAreInLocaleOrder_data();
+    void rowsAreInLocaleOrder();
     void orderAfterErasingThePatternFollowsTheLastScores();
     void onlyAcceptedRowsReportAnIcon();
 };
@@ -143,6 +150,41 @@ void tst_VyCommandBarModel::emptySubmenuIsAskedToFillItselfOnce()
     QCOMPARE(f.model.rowCount(), 3);
 }
 
+void tst_VyCommandBarModel::submenuFillingItselfMayDeleteARowAlreadyPlaced()
+{
+    CommandBarModelFixture f;
+    auto *doomed = new QAction(QStringLiteral("Doomed"));
+    QMenu menu(QStringLiteral("Lazy"));
+    connect(&menu, &QMenu::aboutToShow, &menu, [&menu, doomed]() {
+        delete doomed;
+        // The allocator may hand the freed address to the new action: it is a row all the same.
+        menu.addAction(QStringLiteral("Filled"));
+    });
+    f.rebuild({ Group { QStringLiteral("G"), { doomed, menu.menuAction(), f.action(QStringLiteral("Kept")) } } });
+    QCOMPARE(displayTexts(f.model), (QStringList { "Lazy: Filled", "G: Kept", "Command Bar: Clear History" }));
+}
+
+void tst_VyCommandBarModel::menusContainingThemselvesAreVisitedOnce()
+{
+    CommandBarModelFixture f;
+    QMenu itself(QStringLiteral("Itself"));
+    itself.addAction(QStringLiteral("Own"));
+    itself.addAction(itself.menuAction());
+    QMenu first(QStringLiteral("First"));
+    QMenu second(QStringLiteral("Second"));
+    QSignalSpy aboutToShow(&second, &QMenu::aboutToShow);
+    first.addAction(QStringLiteral("One"));
+    first.addAction(second.menuAction());
+    connect(&second, &QMenu::aboutToShow, &second, [&]() {
+        second.addAction(QStringLiteral("Two"));
+        second.addAction(first.menuAction());
+    });
+    f.rebuild({ Group { QStringLiteral("G"), { itself.menuAction(), first.menuAction(), second.menuAction() } } });
+    QCOMPARE(displayTexts(f.model),
+             (QStringList { "Itself: Own", "First: One", "Second: Two", "Command Bar: Clear History" }));
+    QCOMPARE(aboutToShow.count(), 1);
+}
+
 void tst_VyCommandBarModel::actionInTwoGroupsIsListedOnceUnderTheFirst()
 {
     CommandBarModelFixture f;
@@ -154,11 +196,13 @@ void tst_VyCommandBarModel::actionInTwoGroupsIsListedOnceUnderTheFirst()
     QCOMPARE(displayTexts(f.model), (QStringList { "Clipboard: Copy", "Edit: Paste", "Command Bar: Clear History" }));
 }
 
-void tst_VyCommandBarModel::separatorIsARowButAnActionWithoutTextIsWarnedAbout()
+void tst_VyCommandBarModel::separatorIsNoRowAndAnActionWithoutTextIsWarnedAbout()
 {
     CommandBarModelFixture f;
     QAction *separator = f.action(QString());
     separator->setSeparator(true);
+    QAction *section = f.action(QStringLiteral("Section"));
+    section->setSeparator(true);
     QAction *nameless = f.action(QString());
     static QStringList warnings;
     warnings.clear();
@@ -168,16 +212,14 @@ void tst_VyCommandBarModel::separatorIsARowButAnActionWithoutTextIsWarnedAbout()
                 warnings.append(message);
             }
         });
-    f.rebuild({ Group { QStringLiteral("View"), { separator, nameless } } });
+    f.rebuild({ Group { QStringLiteral("View"), { separator, section, nameless, f.action(QStringLiteral("Zoom")) } } });
     qInstallMessageHandler(previous);
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral(R"(^Action QAction\(0x[0-9a-f]+.*\) in group "View" has no text$)"))
                  .match(warnings.constFirst())
                  .hasMatch(),
              qPrintable(warnings.constFirst()));
-    QCOMPARE(f.model.rowCount(), 2);
-    QCOMPARE(f.model.index(0, 0).data(VyCommandBarModel::ActionRole).value<QAction *>(), separator);
-    QCOMPARE(f.model.index(0, 0).data().toString(), QStringLiteral("View: "));
+    QCOMPARE(displayTexts(f.model), (QStringList { "View: Zoom", "Command Bar: Clear History" }));
 }
 
 void tst_VyCommandBarModel::rolesShowTextShortcutIconAndTooltip()
@@ -289,6 +331,41 @@ void tst_VyCommandBarModel::deletedActionLeavesAnInertRowThatIsFilteredOut()
     QCOMPARE(displayTexts(f.proxy), (QStringList { "Command Bar: Clear History", "G: Kept" }));
 }
 
+void tst_VyCommandBarModel::renamedActionIsShownFoundAndSortedByItsNewText()
+{
+    CommandBarModelFixture f;
+    QAction *open = f.action(QStringLiteral("&Open"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    f.rebuild({ Group { QStringLiteral("File"), { open, f.action(QStringLiteral("Print")) } } });
+    open->setText(QStringLiteral("&Welcome Screen"));
+    const QModelIndex row = f.model.index(0, 0);
+    QCOMPARE(row.data().toString(), QStringLiteral("File: Welcome Screen"));
+    QCOMPARE(row.data(Qt::ToolTipRole).toString(), QStringLiteral("File: Welcome Screen\nCtrl+O"));
+    QTRY_COMPARE(displayTexts(f.proxy),
+                 (QStringList { "Command Bar: Clear History", "File: Print", "File: Welcome Screen" }));
+    f.proxy.setPattern(QStringLiteral("welc"));
+    QCOMPARE(displayTexts(f.proxy), QStringList { "File: Welcome Screen" });
+}
+
+// A bar opened again over the same actions reuses what it prepared, but for what changed
+// since, also when the change has not reached the rows yet.
+void tst_VyCommandBarModel::reopeningOverChangedActionsShowsTheirChanges()
+{
+    CommandBarModelFixture f;
+    QAction *print = f.action(QStringLiteral("Print"));
+    const QVector<Group> groups { Group { QStringLiteral("File"), { f.action(QStringLiteral("Open")), print } } };
+    f.rebuild(groups);
+    QVERIFY(!f.proxy.anyRowHasIcon());
+    print->setIcon(someIcon());
+    f.rebuild(groups);
+    QVERIFY(f.proxy.anyRowHasIcon());
+    print->setText(QStringLiteral("Export"));
+    f.rebuild(groups);
+    QCOMPARE(displayTexts(f.proxy), (QStringList { "Command Bar: Clear History", "File: Export", "File: Open" }));
+    f.proxy.setPattern(QStringLiteral("exp"));
+    QCOMPARE(displayTexts(f.proxy), QStringList { "File: Export" });
+}
+
 void tst_VyCommandBarModel::emptyPatternAcceptsEveryRow()
 {
     CommandBarModelFixture f;
@@ -356,27 +433,54 @@ void tst_VyCommandBarModel::equalScoresAreInLocaleOrderOfTheWholeText()
     QCOMPARE(displayTexts(g.proxy), (QStringList { "Edit: Copy", "View: Copy" }));
 }
 
-void tst_VyCommandBarModel::collationKeysOrderLikeLocaleAwareCompare()
+void tst_VyCommandBarModel::rowsAreInLocaleOrder_data()
 {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts"); // "group: action", one group per run
+
     // Case, umlauts, accents and digits, where code-point order differs from the locale's.
-    const QStringList texts { "Öffnen", "offnen", "Ordner", "Zoom",   "apfel",   "Apfel",  "Ärger", "item10",
-                              "item2",  "Item 3", "élan",   "Elan",   "eins",    "zwei",   "über",  "Ubung",
-                              "a-b",    "ab",     "a b",    "ß-Test", "ss test", "Straße", "1st",   "10th" };
+    QTest::newRow("German") << "de_DE" << QStringList { "G: Öffnen",  "G: offnen", "G: Ordner", "G: Zoom",  "G: apfel",
+                                                        "G: Apfel",   "G: Ärger",  "G: item10", "G: item2", "G: Item 3",
+                                                        "G: élan",    "G: Elan",   "G: eins",   "G: zwei",  "G: über",
+                                                        "G: Ubung",   "G: a-b",    "G: ab",     "G: a b",   "G: ß-Test",
+                                                        "G: ss test", "G: Straße", "G: 1st",    "G: 10th" };
+    // Letters the locale joins: "ch" sorts after "h".
+    QTest::newRow("Czech") << "cs_CZ" << QStringList { "G: hrad",  "G: chata", "G: cesta", "G: ida",
+                                                       "G: Chrom", "G: hudba", "G: Cena",  "G: čaj" };
+    // Groups whose names differ in case, come twice, or begin other groups' names.
+    QTest::newRow("groups")
+        << "en_US"
+        << QStringList { "file: Save",   "File: Open",         "File: Close", "Tools: Sort", "Tools: Spelling: Check",
+                         "Tools: Spell", "File Manager: Open", "File: Quit",  "edit: Undo",  "Edit: Redo" };
+}
+
+void tst_VyCommandBarModel::rowsAreInLocaleOrder()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
     CommandBarModelFixture f;
-    QList<QAction *> actions;
+    QVector<Group> groups;
     for (const QString &text : texts) {
-        actions.append(f.action(text));
+        const int colon = text.indexOf(QLatin1Char(':'));
+        const QString group = text.left(colon);
+        if (groups.isEmpty() || groups.constLast().name != group) {
+            groups.append(Group { group, {} });
+        }
+        groups.last().actions.append(f.action(text.mid(colon + 2)));
     }
-    f.rebuild({ Group { QStringLiteral("G"), actions } });
+    f.rebuild(groups);
     QStringList proxyOrder = displayTexts(f.proxy);
     proxyOrder.removeOne(QStringLiteral("Command Bar: Clear History"));
 
-    QStringList expected;
-    for (const QString &text : texts) {
-        expected.append(QStringLiteral("G: ") + text);
-    }
+    // The default locale's collator: what localeAwareCompare() uses, unless it already took
+    // the locale of its first call.
+    const QCollator collator;
+    QStringList expected = texts;
     std::stable_sort(expected.begin(), expected.end(),
-                     [](const QString &a, const QString &b) { return a.localeAwareCompare(b) < 0; });
+                     [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
+    QLocale::setDefault(before);
     QCOMPARE(proxyOrder, expected);
 }
 

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void opensWithTheStoredLanguagesOrTheSystemsLanguage_data();
     void opensWithTheStoredLanguagesOrTheSystemsLanguage();
     void okStoresTheChoiceForTheNextStartAndSaysSo();
+    void dialogThatTheApplicationDeletesWhenAcceptedGoesSafely();
     void unchangedChoiceClosesWithoutMessage();
     void choiceThatCannotBeStoredKeepsTheDialogOpen();
     void restoreDefaultsRemovesTheStoredChoice();
@@ -122,20 +124,34 @@ void tst_VyLanguageDialog::cleanup()
 void tst_VyLanguageDialog::opensWithTheStoredLanguagesOrTheSystemsLanguage_data()
 {
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QByteArray>("environment"); // LANGUAGE
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("nothing stored: the system's") << QString() << QStringList { QStringLiteral("en_US") };
-    QTest::newRow("a primary language") << QStringLiteral("de") << QStringList { QStringLiteral("de") };
-    QTest::newRow("with fallbacks") << QStringLiteral("de:en_US")
+    QTest::newRow("nothing stored: the system's")
+        << QString() << QByteArray() << QStringList { QStringLiteral("en_US") };
+    QTest::newRow("a primary language") << QStringLiteral("de") << QByteArray("en_US")
+                                        << QStringList { QStringLiteral("de") };
+    QTest::newRow("with fallbacks") << QStringLiteral("de:en_US") << QByteArray()
                                     << QStringList { QStringLiteral("de"), QStringLiteral("en_US") };
-    QTest::newRow("one not installed") << QStringLiteral("fr:de")
+    QTest::newRow("one not installed") << QStringLiteral("fr:de") << QByteArray()
                                        << QStringList { QStringLiteral("fr"), QStringLiteral("de") };
+    QTest::newRow("nothing stored: the environment's")
+        << QString() << QByteArray("fr:en_US") << QStringList { QStringLiteral("fr"), QStringLiteral("en_US") };
+    QTest::newRow("nothing stored: the environment's language codes only")
+        << QString() << QByteArray("../../etc:fr:$HOME:x\ny") << QStringList { QStringLiteral("fr") };
 }
 
 void tst_VyLanguageDialog::opensWithTheStoredLanguagesOrTheSystemsLanguage()
 {
     QFETCH(QString, stored);
+    QFETCH(QByteArray, environment);
     QFETCH(QStringList, shown);
+    const auto setLanguage = [](const QByteArray &value) {
+        value.isNull() ? qunsetenv("LANGUAGE") : qputenv("LANGUAGE", value);
+    };
+    const QByteArray before = qEnvironmentVariableIsSet("LANGUAGE") ? qgetenv("LANGUAGE") : QByteArray();
+    const auto restore = qScopeGuard([&] { setLanguage(before); });
+    setLanguage(environment);
     if (!stored.isEmpty()) {
         store(stored);
     }
@@ -171,6 +187,20 @@ void tst_VyLanguageDialog::okStoresTheChoiceForTheNextStartAndSaysSo()
     QCOMPARE(VyLocalizedString::languages(), (QStringList { QStringLiteral("de"), QStringLiteral("en_US") }));
     QCOMPARE(vyi18ndc("vyprefpanes5", "@title:window", "Configure Language").toString(),
              QStringLiteral("Anwendungssprache festlegen"));
+}
+
+void tst_VyLanguageDialog::dialogThatTheApplicationDeletesWhenAcceptedGoesSafely()
+{
+    // The dialog finishes once its message is read: deleting it then takes the message
+    // with it, which must be done with its click by then (valgrind sees it otherwise).
+    QPointer<VyLanguageDialog> dialog = new VyLanguageDialog;
+    connect(dialog, &QDialog::finished, this, [&dialog] { delete dialog.data(); });
+    show(*dialog);
+    pick(languageButtons(*dialog).constFirst(), QStringLiteral("de"));
+    QTest::mouseClick(standardButton(*dialog, QDialogButtonBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(changedMessage(*dialog));
+    QTest::mouseClick(changedMessage(*dialog)->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(!dialog);
 }
 
 void tst_VyLanguageDialog::unchangedChoiceClosesWithoutMessage()

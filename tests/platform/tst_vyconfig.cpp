@@ -27,6 +27,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace
 {
 const QRegularExpression notWritten(QStringLiteral("^Could not write the configuration file \".*\" - "));
@@ -110,6 +112,9 @@ private Q_SLOTS:
     void nestedGroupsReadListAndDelete();
     void deletingMostKeysKeepsTheOthersWithTheirTranslations();
     void colorSchemeFileReadsAndRewritesOneGroupOnly();
+    void groupEntryIsReadFromTheGroupsFirstSection_data();
+    void groupEntryIsReadFromTheGroupsFirstSection();
+    void groupEntryIsReadWithoutTheRestOfTheFile();
     void rewriteKeepsEverythingItDoesNotChange_data();
     void rewriteKeepsEverythingItDoesNotChange();
     void malformedFilesReadAndRewriteWithoutLoss_data();
@@ -126,6 +131,7 @@ private Q_SLOTS:
     void openingOneFileDoesNotWaitForTheParseOfAnother();
     void releasingTheLastChangedHandleSyncs();
     void groupOfATemporaryHandleKeepsItAlive();
+    void groupMovedOverAnotherLetsTheOthersConfigurationGo();
     void stateConfigLivesInTheStateFolder();
     void relativeBaseFoldersAreResolvedOnce();
     void unsyncedChangesAreDroppedByReparse();
@@ -542,6 +548,14 @@ void tst_VyConfig::localeNamesThatCannotBeStoredAreRefused()
         QCOMPARE(config.groupList(), QStringList { QStringLiteral("G") });
     });
     QCOMPARE(written, expected);
+    if (variable.isEmpty()) {
+        // A read of one entry refuses the name alike and reads for the environment.
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("^Not using the locale .* - the name cannot be stored$")));
+        QCOMPARE(VyConfig::readGroupEntry(userConfigPath(QStringLiteral("rewriterc")), QStringLiteral("G"),
+                                          QStringLiteral("Name"), QString(), QString::fromUtf8(name)),
+                 QStringLiteral("Ocean"));
+    }
 }
 
 void tst_VyConfig::nestedGroupsReadListAndDelete()
@@ -638,6 +652,86 @@ void tst_VyConfig::colorSchemeFileReadsAndRewritesOneGroupOnly()
     QByteArray expected = original;
     expected.replace("activeBackground=71,80,87", "activeBackground=1,2,3");
     QCOMPARE(VyTestEnvironment::readFile(path), expected);
+}
+
+void tst_VyConfig::groupEntryIsReadFromTheGroupsFirstSection_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("name"); // "Name" of the group "G"; "-" for none
+    QTest::addColumn<bool>("asWholeRead"); // as a configuration of the whole file reads it
+
+    QTest::newRow("after other groups") << QByteArray("Name=top\n[A]\nName=a\n[G]\n# c\n Name = g \n") << QString()
+                                        << "g" << true;
+    QTest::newRow("the last line of the key") << QByteArray("[G]\nName=1\nName=2") << QString() << "2" << true;
+    QTest::newRow("escapes, a path mark")
+        << QByteArray("[G]\nName[$e]=\\sa\\tb\\x41$$\n") << QString() << " a\tbA$" << true;
+    QTest::newRow("translated for the locale")
+        << QByteArray("[G]\nName=Sea\nName[fr]=Mer\nName[de]=See\nName[de_AT]=Seeblick\n") << QStringLiteral("de_DE")
+        << "See" << true;
+    QTest::newRow("translated for the region first")
+        << QByteArray("[G]\nName=Sea\nName[de]=See\nName[de_AT]=Seeblick\n") << QStringLiteral("de_AT.UTF-8")
+        << "Seeblick" << true;
+    QTest::newRow("no translation for the locale")
+        << QByteArray("[G]\nName=Sea\nName[fr]=Mer\n") << QStringLiteral("it") << "Sea" << true;
+    QTest::newRow("translations only") << QByteArray("[G]\nName[fr]=Mer\n") << QStringLiteral("it") << "-" << true;
+    QTest::newRow("two locales on a key")
+        << QByteArray("[G]\nName[de][fr]=Both\nName=Plain\n") << QStringLiteral("de") << "Plain" << true;
+    QTest::newRow("a nested group is another group")
+        << QByteArray("[G][Inner]\nName=inner\n") << QString() << "-" << true;
+    QTest::newRow("headers that do not parse")
+        << QByteArray("[G]x\nName=broken\n[G\nName=open\n") << QString() << "-" << true;
+    QTest::newRow("no group") << QByteArray("Name=top\n") << QString() << "-" << true;
+    QTest::newRow("only the first section")
+        << QByteArray("[G]\nName=first\n[A]\n[G]\nName=second\n") << QString() << "first" << false;
+    QTest::newRow("the first section's translation")
+        << QByteArray("[G]\nName=Sea\n[G]\nName[de]=See\n") << QStringLiteral("de") << "Sea" << false;
+}
+
+void tst_VyConfig::groupEntryIsReadFromTheGroupsFirstSection()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, locale);
+    QFETCH(QString, name);
+    QFETCH(bool, asWholeRead);
+    const QString path = userConfigPath(QStringLiteral("grouprc"));
+    VyTestEnvironment::writeFile(path, file);
+    const QString g = QStringLiteral("G");
+    const QString key = QStringLiteral("Name");
+    const QString read = VyConfig::readGroupEntry(path, g, key, QStringLiteral("-"), locale);
+    QCOMPARE(read, name);
+
+    VyConfig whole(path, VyConfig::SimpleConfig);
+    if (!locale.isEmpty()) {
+        whole.setLocale(locale);
+    }
+    QCOMPARE(read == whole.group(g).readEntry(key, QStringLiteral("-")), asWholeRead);
+}
+
+void tst_VyConfig::groupEntryIsReadWithoutTheRestOfTheFile()
+{
+    const QString g = QStringLiteral("G");
+    const QString key = QStringLiteral("Key");
+    // A sparse file of 3 GiB, more than a configuration can hold: its group comes first.
+    const QString vast = userConfigPath(QStringLiteral("vastrc"));
+    VyTestEnvironment::writeFile(vast, "[G]\nKey=first\n[Rest]\nKey=rest\n");
+    QVERIFY(QFile(vast).resize(qint64(3) << 30));
+    QCOMPARE(VyConfig::readGroupEntry(vast, g, key, QString()), QStringLiteral("first"));
+
+    // Files that cannot be read give the default, quietly and at once.
+    const QString folder = userConfigPath(QStringLiteral("folderrc"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString fifo = userConfigPath(QStringLiteral("fiforc"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    static int warnings = 0;
+    warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &, const QString &) { warnings += type == QtWarningMsg; });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+    for (const QString &path : { folder, fifo, userConfigPath(QStringLiteral("missingrc")) }) {
+        QCOMPARE(VyConfig::readGroupEntry(path, g, key, QStringLiteral("default")), QStringLiteral("default"));
+    }
+    QCOMPARE(warnings, 0);
 }
 
 void tst_VyConfig::rewriteKeepsEverythingItDoesNotChange_data()
@@ -781,6 +875,11 @@ void tst_VyConfig::malformedLinesAreReportedWithTheirNumber()
     QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Malformed line 4 kept in \"%1\"").arg(path)));
     VyConfig config(path, VyConfig::SimpleConfig);
     QCOMPARE(config.group(QStringLiteral("A")).readEntry("Key", QString()), QStringLiteral("v"));
+
+    // A read of one group's entry parses the lines of its section only, numbered as in the file.
+    VyTestEnvironment::writeFile(path, "[$i]\n[A]\nbad\n[G]\nK=v\nno equals\n");
+    QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("Malformed line 6 kept in \"%1\"").arg(path)));
+    QCOMPARE(VyConfig::readGroupEntry(path, QStringLiteral("G"), QStringLiteral("K"), QString()), QStringLiteral("v"));
 }
 
 void tst_VyConfig::entriesUnderABrokenHeaderBelongToNoGroup()
@@ -1013,6 +1112,19 @@ void tst_VyConfig::groupOfATemporaryHandleKeepsItAlive()
     QCOMPARE(VyTestEnvironment::readFile(userConfigPath(QStringLiteral("temporaryrc"))), QByteArray("[G]\nKey=kept\n"));
     QVERIFY(!VyConfigGroup().isValid());
     QCOMPARE(VyConfigGroup().readEntry("Key", 3), 3);
+}
+
+void tst_VyConfig::groupMovedOverAnotherLetsTheOthersConfigurationGo()
+{
+    VyConfigGroup target(VySharedConfig::openConfig(QStringLiteral("releasedrc")), QStringLiteral("G"));
+    target.writeEntry("Key", "written");
+    VyConfigGroup other(VySharedConfig::openConfig(QStringLiteral("otherrc")), QStringLiteral("G"));
+    target = std::move(other);
+    // The first configuration's last handle went with the assignment: releasing it synced it.
+    QCOMPARE(VyTestEnvironment::readFile(userConfigPath(QStringLiteral("releasedrc"))),
+             QByteArray("[G]\nKey=written\n"));
+    QVERIFY(target.isValid());
+    QVERIFY(!other.isValid());
 }
 
 void tst_VyConfig::stateConfigLivesInTheStateFolder()

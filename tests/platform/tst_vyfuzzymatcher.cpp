@@ -192,6 +192,10 @@ void tst_VyFuzzyMatcher::betterMatchesScoreHigher_data()
     QTest::newRow("shorter text wins between equal placements") << "rep" << QStringList { "Replace", "Report Bug" };
     QTest::newRow("shorter of two prefixed texts")
         << "configure" << QStringList { "Configure Toolbars", "Configure Shortcuts" };
+    QTest::newRow("the text's start beats a run over a short word")
+        << "tog" << QStringList { "Toggle Quick Mask", "Snap to Grid" };
+    QTest::newRow("the command's start beats a run over a short word")
+        << "tog" << QStringList { "Edit: Toggle Quick Mask", "View: Snap to Grid" };
     QTest::newRow("camel hump") << "fop" << QStringList { "fileOpen", "fileProperties" };
     QTest::newRow("terms out of order") << "tab close" << QStringList { "Close Tab", "Tab Bar" };
     QTest::newRow("terms reversed, word starts") << "all sel" << QStringList { "Select All", "Selection Mode" };
@@ -199,6 +203,39 @@ void tst_VyFuzzyMatcher::betterMatchesScoreHigher_data()
     QTest::newRow("umlaut folded in a second term")
         << "datei offnen" << QStringList { "Datei öffnen", "Dateien offline" };
     QTest::newRow("capital umlaut folded") << "uber" << QStringList { "Über", "Umbenennen" };
+
+    // A typed term found as a whole word or a word's start beats its letters spread over
+    // words; a contiguous run beats a gapped one.
+    QTest::newRow("word: a whole word beats five initials")
+        << "print" << QStringList { "Quick Print", "Page Rotate In Normal Text" };
+    QTest::newRow("word: a whole word beats four initials")
+        << "zoom" << QStringList { "Reset Zoom", "Zero Out Overlapping Marks" };
+    QTest::newRow("word: a word's start beats letters over two words")
+        << "cond" << QStringList { "Insert Conditional Text", "Convert Document" };
+    QTest::newRow("word: a word's start beats initials of three words")
+        << "ship" << QStringList { "Shipping Labels", "Show History Panel" };
+    // Terms typed in the order of the text beat the same terms out of order.
+    QTest::newRow("order: two terms") << "tab to text" << QStringList { "Table to Text", "Text to Table" };
+    QTest::newRow("order: abbreviated terms") << "ext man" << QStringList { "Extension Manager", "Manage Extensions" };
+    QTest::newRow("order: before less left over")
+        << "spaces tabs" << QStringList { "Replace Spaces with Tabs", "Tabs and Spaces" };
+    // Equal matches: less left unmatched first.
+    QTest::newRow("unmatched: fewer letters, ellipsis aside")
+        << "sa" << QStringList { "Save As...", "Save All", "Save a Copy" };
+    QTest::newRow("unmatched: fewer words") << "save as" << QStringList { "Save As", "Save As Template" };
+    // Initials of consecutive words beat initials that skip words or take inner letters.
+    QTest::newRow("initials: consecutive words") << "sw" << QStringList { "Split Window", "Split New Window", "Show" };
+    QTest::newRow("initials: three consecutive words")
+        << "fcs" << QStringList { "Fit Canvas Size", "Fit Canvas to Selection", "Fractal Cells" };
+    // A line "Menu: Command": a match in the command outweighs a stray match on the menu name.
+    QTest::newRow("line: a word in the command beats the menu's start")
+        << "wind" << QStringList { "Filters: Wind...", "Windows: Input Devices" };
+    QTest::newRow("line: initials in the command beat letters across the colon")
+        << "sa" << QStringList { "File: Save As...", "Select: All" };
+    QTest::newRow("line: a term in the command beats the same term as the menu")
+        << "incremental" << QStringList { "Search: Incremental Search", "Incremental Search: Forward Word..." };
+    QTest::newRow("line: words of the command beat the menu's")
+        << "toolbar" << QStringList { "Show/Hide: Tool Bar", "Tool Bar: On the Top" };
 }
 
 void tst_VyFuzzyMatcher::betterMatchesScoreHigher()
@@ -228,6 +265,23 @@ void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText_data()
     QTest::newRow("delimiters") << "fo" << QStringList { "file_open", "file/open", "file:open", "file-open" };
     QTest::newRow("long term, placed greedily")
         << QString(200, QLatin1Char('a')) << QStringList { QString(250, QLatin1Char('a')), "aaa" };
+    // Scoring reads only the columns from a term's first character to its last character's
+    // last occurrence: the characters right before and after them decide their bonuses.
+    QTest::newRow("term only late in the text")
+        << "qr"
+        << QStringList { "abcdefghijklmnopqrstuvwxyz", "abcdefghijklmno-qrstuvwxyz", "abcdefghijklmnoéqrstuvwxyz",
+                         "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrst",
+                         "abcdefghijklmnopq rzzzzzzzzzzzzzzzzzzzzzzz" };
+    QTest::newRow("prefix at the command start, the term found before it")
+        << "ab"
+        << QStringList { "xxxxxxxxxxxxxxxxxxab: ab", "ab xxxxxxxxxxxxxxxxxxxxxxx: ac",
+                         "ab xxxxxxxxxxxxxxxxxxxxxxx: ab" };
+    QTest::newRow("single character beside a longer term")
+        << "q ab"
+        << QStringList { "ab xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxq", "Menu xxxxxxxxxxxxxxxxxxxxxxxxx: q ab" };
+    QTest::newRow("more terms than are remembered")
+        << QStringLiteral("ab") + QStringLiteral(" a").repeated(40)
+        << QStringList { QString(40, QLatin1Char('x')) + QStringLiteral("ab") + QString(40, QLatin1Char('a')) };
 }
 
 void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText()
@@ -235,7 +289,17 @@ void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText()
     QFETCH(QString, pattern);
     QFETCH(QStringList, texts);
     const VyFuzzyMatcher::Pattern preparedPattern(pattern);
+    // A list whose texts were replaced too: the replaced ones keep their place.
+    VyFuzzyMatcher::FoldedTextList list;
     for (const QString &text : qAsConst(texts)) {
+        list.append(QStringLiteral("placeholder"));
+        list.append(text);
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        list.replace(2 * i, texts.at(i));
+    }
+    for (int i = 0; i < texts.size(); ++i) {
+        const QString &text = texts.at(i);
         const VyFuzzyMatcher::Result raw = VyFuzzyMatcher::match(pattern, text);
         const VyFuzzyMatcher::FoldedText preparedText(text);
         const QByteArray latin1 = text.toLatin1();
@@ -244,6 +308,8 @@ void tst_VyFuzzyMatcher::preparedPatternsAndTextsScoreLikeTheRawText()
             VyFuzzyMatcher::match(preparedPattern, text),
             VyFuzzyMatcher::match(preparedPattern, preparedText),
             VyFuzzyMatcher::match(preparedPattern, QLatin1String(latin1)),
+            VyFuzzyMatcher::match(preparedPattern, list, 2 * i),
+            VyFuzzyMatcher::match(preparedPattern, list, 2 * i + 1),
         };
         for (const VyFuzzyMatcher::Result &result : results) {
             QCOMPARE(result.matched, raw.matched);
@@ -349,6 +415,8 @@ void tst_VyFuzzyMatcher::matchingAllocatesNothing()
     const QString patterns[] = { QStringLiteral("c"),      QStringLiteral("cks"), QStringLiteral("tab close"),
                                  QStringLiteral("offnen"), QStringLiteral("zzz"), QString(200, QLatin1Char('q')) };
     const VyFuzzyMatcher::FoldedText folded(texts[0]);
+    VyFuzzyMatcher::FoldedTextList list;
+    list.append(texts[0]);
     const VyFuzzyMatcher::Pattern prepared(patterns[2]);
     const QByteArray latin1 = texts[0].toLatin1();
     VyFuzzyMatcher::match(patterns[0], texts[0]); // builds the fold table once
@@ -364,6 +432,7 @@ void tst_VyFuzzyMatcher::matchingAllocatesNothing()
         matches += VyFuzzyMatcher::match(prepared, text).matched;
     }
     matches += VyFuzzyMatcher::match(prepared, folded).matched;
+    matches += VyFuzzyMatcher::match(prepared, list, 0).matched;
     matches += VyFuzzyMatcher::match(prepared, QLatin1String(latin1)).matched;
     countingAllocations = false;
     QCOMPARE(allocationCount.load(), 0);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 class tst_VyGuiItem : public QObject
@@ -43,7 +44,14 @@ void tst_VyGuiItem::assignDressesTheButton()
 
 void tst_VyGuiItem::assignToNoButtonDoesNothing()
 {
+    // Nothing to dress is no misuse: not a word is logged.
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { messages.append(message); });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
     VyGuiItem::assign(nullptr, VyStandardGuiItem::ok());
+    QCOMPARE(messages, QStringList());
 }
 
 void tst_VyGuiItem::backAndForwardMirrorInRightToLeftLayouts_data()

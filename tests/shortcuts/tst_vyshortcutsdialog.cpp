@@ -129,6 +129,16 @@ void tst_VyShortcutsDialog::okAppliesAndStoresInTheConfigGroup()
     dialog.addCollection(&window);
     show(dialog);
 
+    // save() as the editor's: the edits applied and stored in the group given.
+    record(dialog.editor(), window.open, AlternateColumn, keys("Ctrl+Alt+O"));
+    QVERIFY(button(dialog, QDialogButtonBox::Apply)->isEnabled());
+    const VyConfigGroup other(VySharedConfig::openConfig(QStringLiteral("otherrc")), QStringLiteral("Keys"));
+    QVERIFY(dialog.save(other));
+    QCOMPARE(window.open->shortcuts(), (QList<QKeySequence> { keys("Ctrl+O"), keys("Ctrl+Alt+O") }));
+    QCOMPARE(other.readEntry(QStringLiteral("file_open"), QString()), QStringLiteral("Ctrl+O; Ctrl+Alt+O"));
+    QVERIFY(!group.hasKey(QStringLiteral("file_open")));
+    QVERIFY(!button(dialog, QDialogButtonBox::Apply)->isEnabled());
+
     record(dialog.editor(), window.copy, AlternateColumn, keys("Ctrl+Insert"));
     QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());

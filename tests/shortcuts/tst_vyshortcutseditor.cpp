@@ -33,6 +33,7 @@ private Q_SLOTS:
     void editsStayPendingUntilCommitted();
     void recordingKeys_data();
     void recordingKeys();
+    void cancelledRecordingKeepsTheOtherEdits();
     void keysThatTypeTextAreRefused_data();
     void keysThatTypeTextAreRefused();
     void takenKeySequenceMovesOnlyWhenTheUserAgrees();
@@ -85,6 +86,19 @@ void tst_VyShortcutsEditor::cleanup()
 void tst_VyShortcutsEditor::collectionGroupsEveryReachableActionByMenu()
 {
     EditorWindow window;
+    // A menu that fills itself when it is about to show, as the command bar expects of it too.
+    QMenu *view = window.menuBar()->addMenu(QStringLiteral("&View"));
+    connect(view, &QMenu::aboutToShow, view, [view] {
+        if (view->isEmpty()) {
+            named(view->addAction(QStringLiteral("Zoom &In")), "view_zoom_in", {});
+        }
+    });
+    // One whose slot deletes it, and an action collected already.
+    QMenu *vanishing = window.menuBar()->addMenu(QStringLiteral("&Window"));
+    connect(vanishing, &QMenu::aboutToShow, vanishing, [vanishing, &window] {
+        delete window.unnamed;
+        delete vanishing;
+    });
     VyShortcutsEditor editor;
     editor.addCollection(&window);
 
@@ -101,7 +115,7 @@ void tst_VyShortcutsEditor::collectionGroupsEveryReachableActionByMenu()
     // Save, also on the tool bar, stays in File; the disabled submenu is there; no separator, no text-less action.
     QCOMPARE(groups,
              (QStringList { QStringLiteral("File: Open..., Save"), QStringLiteral("Open Recent: notes.txt"),
-                            QStringLiteral("Edit: Copy, Unnamed"), QStringLiteral("Main: Zoom"),
+                            QStringLiteral("Edit: Copy"), QStringLiteral("View: Zoom In"), QStringLiteral("Main: Zoom"),
                             QStringLiteral("Other: Quick Search") }));
     QCOMPARE(shown(&editor, window.save, ShortcutColumn), QStringLiteral("Ctrl+S"));
     QCOMPARE(shown(&editor, window.save, AlternateColumn), QStringLiteral("Ctrl+Shift+F12"));
@@ -171,6 +185,17 @@ void tst_VyShortcutsEditor::recordingKeys()
     QVERIFY(!conflictQuestion(&editor));
     editor.commit();
     QCOMPARE(QKeySequence::listToString(window.save->shortcuts()), shortcuts);
+}
+
+void tst_VyShortcutsEditor::cancelledRecordingKeepsTheOtherEdits()
+{
+    EditorWindow window;
+    VyShortcutsEditor editor;
+    open(editor, &window);
+    record(&editor, window.save, ShortcutColumn, keys("Ctrl+Alt+S"));
+    record(&editor, window.open, ShortcutColumn, QKeySequence(Qt::Key_Escape));
+    QCOMPARE(shown(&editor, window.save, ShortcutColumn), QStringLiteral("Ctrl+Alt+S"));
+    QVERIFY(editor.isModified());
 }
 
 void tst_VyShortcutsEditor::keysThatTypeTextAreRefused_data()
@@ -413,6 +438,10 @@ void tst_VyShortcutsEditor::loadShortcutsReadsWhatItCan_data()
     QTest::newRow("nothing readable") << QStringLiteral("Ctrl+Nonsense; Shift+Bogus")
                                       << QStringLiteral("Ctrl+S; Ctrl+Shift+F12") << true;
     QTest::newRow("empty") << QString() << QStringLiteral("Ctrl+S; Ctrl+Shift+F12") << true;
+    // A hand-edited or hostile value is read as far as a real one could go, no further.
+    QTest::newRow("huge: the start only") << QStringLiteral("Ctrl+1; Ctrl+2; ")
+            + QStringLiteral("Ctrl+Nonsense; ").repeated(100000) + QStringLiteral("Ctrl+3")
+                                          << QStringLiteral("Ctrl+1; Ctrl+2") << false;
 }
 
 void tst_VyShortcutsEditor::loadShortcutsReadsWhatItCan()
@@ -516,6 +545,21 @@ void tst_VyShortcutsEditor::destroyedActionLeavesTheTree()
     editor.addActions(QStringLiteral("Later"), { named(new QAction(QStringLiteral("Zoom Again"), &window), "z", {}) });
     QVERIFY(shownActions(&editor).contains(QStringLiteral("Zoom Again")));
     QVERIFY(editor.save());
+
+    // The action whose cell records keys goes: the recording ends with it, the others still edit.
+    QTreeView *tree = treeOf(&editor);
+    const QModelIndex copyCell = cellOf(&editor, window.copy, ShortcutColumn);
+    tree->setFocus();
+    tree->setCurrentIndex(copyCell);
+    QTest::keyClick(tree, Qt::Key_Return);
+    QTRY_VERIFY(tree->indexWidget(copyCell));
+    const QPointer<QWidget> capture = tree->indexWidget(copyCell);
+    QTest::keyClick(capture, Qt::Key_J, Qt::ControlModifier);
+    delete window.copy;
+    QTRY_VERIFY(!capture);
+    QVERIFY(!shownActions(&editor).contains(QStringLiteral("Copy")));
+    record(&editor, window.open, ShortcutColumn, keys("Ctrl+Alt+O"));
+    QCOMPARE(shown(&editor, window.open, ShortcutColumn), QStringLiteral("Ctrl+Alt+O"));
 }
 
 void tst_VyShortcutsEditor::slotsDeletingTheEditorMidwayAreSafe()
@@ -560,6 +604,17 @@ void tst_VyShortcutsEditor::misuseIsRefusedWithAWarning()
     editor.addActions(QStringLiteral("Tools"), { &textless, nullptr });
     QVERIFY(editor.actions().isEmpty());
     QCOMPARE(treeOf(&editor)->model()->rowCount(), 0); // no group without rows
+
+    // An object name that cannot be a key of the configuration: the shortcuts are not stored, and save() says so.
+    QAction odd(QStringLiteral("Odd"));
+    odd.setObjectName(QStringLiteral("view=odd"));
+    odd.setProperty("defaultShortcuts", QVariant::fromValue(QList<QKeySequence>()));
+    odd.setShortcut(keys("Ctrl+Alt+D"));
+    editor.addActions(QStringLiteral("View"), { &odd });
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Not writing the entry \"view=odd\" of the group \"Shortcuts\" - the name cannot be stored");
+    QTest::ignoreMessage(QtWarningMsg, "The shortcuts of \"view=odd\" cannot be stored under its object name");
+    QVERIFY(!editor.save());
 }
 
 QTEST_MAIN(tst_VyShortcutsEditor)

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void formsWithoutSlotAreUnambiguousAlsoForNull();
     void eachOpensItsDialogOnceAtATime_data();
     void eachOpensItsDialogOnceAtATime();
+    void actionThatOutlivesItsWindowOpensItsDialogWithoutIt_data();
+    void actionThatOutlivesItsWindowOpensItsDialogWithoutIt();
     void keyBindingsStoresWhatTheUserChoseInShortcuts();
     void keyBindingsWithoutWindowUsesTheActiveOne();
     void reportBugWithoutAddressIsDisabledAndSaysWhy();
@@ -135,6 +137,33 @@ void tst_VyStandardActionDialogs::eachOpensItsDialogOnceAtATime()
     QTRY_VERIFY(!first); // it deletes itself
     action->trigger();
     QCOMPARE(openDialogs(&window).size(), 1);
+}
+
+void tst_VyStandardActionDialogs::actionThatOutlivesItsWindowOpensItsDialogWithoutIt_data()
+{
+    eachOpensItsDialogOnceAtATime_data();
+}
+
+void tst_VyStandardActionDialogs::actionThatOutlivesItsWindowOpensItsDialogWithoutIt()
+{
+    QFETCH(MakeAction, make);
+    QFETCH(QByteArray, dialogClass);
+
+    auto *window = new QMainWindow;
+    const QScopedPointer<QAction> action(make(window));
+    action->setParent(nullptr); // the application keeps it elsewhere
+    delete window;
+    // The shortcuts of a window that is gone cannot be configured; the other dialogs need no window.
+    const bool needsWindow = dialogClass == "VyShortcutsDialog";
+    if (needsWindow) {
+        QTest::ignoreMessage(QtWarningMsg, "Not configuring shortcuts: the window is gone");
+    }
+    action->trigger();
+    const QList<QDialog *> dialogs = openDialogs(nullptr);
+    QCOMPARE(dialogs.size(), needsWindow ? 0 : 1);
+    if (!needsWindow) {
+        QCOMPARE(QByteArray(dialogs.constFirst()->metaObject()->className()), dialogClass);
+    }
 }
 
 void tst_VyStandardActionDialogs::keyBindingsStoresWhatTheUserChoseInShortcuts()

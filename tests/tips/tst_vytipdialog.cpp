@@ -43,7 +43,9 @@ private Q_SLOTS:
     void picturesComeOnlyFromSmallRegularFiles();
     void tipWithANulByteShowsAllItsText();
     void setShowOnStartWritesOnlyItsOwnEntry();
+    void bulbIsASquarePictureWithAlpha_data();
     void bulbIsASquarePictureWithAlpha();
+    void bulbIsShownAtTheScreensPixelDensity();
     void returnInTheViewAcceptsWhereTheFilterIsInstalled();
 
 private:
@@ -350,12 +352,49 @@ void tst_VyTipDialog::setShowOnStartWritesOnlyItsOwnEntry()
     QVERIFY(!VyConfigGroup(config, QStringLiteral("TipOfDay")).readEntry(QStringLiteral("RunOnStart"), true));
 }
 
+void tst_VyTipDialog::bulbIsASquarePictureWithAlpha_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("side");
+    QTest::newRow("ordinary screens") << QStringLiteral(":/vyprefpanes/pics/vytip-bulb.png") << 150;
+    QTest::newRow("twice the density") << QStringLiteral(":/vyprefpanes/pics/vytip-bulb@2x.png") << 300;
+}
+
 void tst_VyTipDialog::bulbIsASquarePictureWithAlpha()
 {
-    const QImage bulb(QStringLiteral(":/vyprefpanes/pics/vytip-bulb.png"));
-    QCOMPARE(bulb.size(), QSize(150, 150));
+    QFETCH(QString, path);
+    QFETCH(int, side);
+    const QImage bulb(path);
+    QCOMPARE(bulb.size(), QSize(side, side));
     QVERIFY(bulb.hasAlphaChannel());
-    QCOMPARE(qAlpha(bulb.pixel(0, 149)), 0);
+    QCOMPARE(qAlpha(bulb.pixel(0, side - 1)), 0);
+}
+
+// Also run with QT_SCALE_FACTOR=2 (tst_vytipdialog_2x): one picture pixel per screen pixel.
+void tst_VyTipDialog::bulbIsShownAtTheScreensPixelDensity()
+{
+    VyTipDialog dialog(new VyTipDatabase(tipsName), nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QLabel *bulb = nullptr;
+    QPixmap picture;
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        const QPixmap shown = label->pixmap(Qt::ReturnByValue);
+#else
+        const QPixmap shown = label->pixmap();
+#endif
+        if (!shown.isNull()) {
+            bulb = label;
+            picture = shown;
+        }
+    }
+    QVERIFY(bulb);
+    const qreal ratio = bulb->devicePixelRatioF();
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    QCOMPARE(picture.width(), qRound(150 * ratio));
+    // Still 150 by 150 in the layout.
+    QCOMPARE(bulb->sizeHint(), QSize(150, 150));
 }
 
 void tst_VyTipDialog::returnInTheViewAcceptsWhereTheFilterIsInstalled()

@@ -64,6 +64,28 @@ bool isStorableLocale(const QString &locale)
     });
 }
 
+void warnUnstorableLocale(const QString &locale, const QString &path)
+{
+    qCWarning(VYPREFPANES_LOG) << "Not using the locale" << locale << "for the configuration file" << path
+                               << "- the name cannot be stored";
+}
+
+/**
+ * The locale names translations of \a path are read for: those of \a locale, as
+ * VyConfig::setLocale() takes it, else of the environment.
+ */
+QStringList readingLanguages(const QString &locale, const QString &path)
+{
+    if (locale.isEmpty()) {
+        return VyConfigPrivate::environmentLanguages();
+    }
+    if (!isStorableLocale(locale)) {
+        warnUnstorableLocale(locale, path);
+        return VyConfigPrivate::environmentLanguages();
+    }
+    return VyConfigPrivate::localeCandidates(locale);
+}
+
 /** Reads \a path whole; a file that exists but cannot be read is logged and reads as empty. */
 QByteArray readLogged(const QString &path, VyFileStamp *stamp)
 {
@@ -322,19 +344,7 @@ bool VyConfigPrivate::lookup(const QString &group, const QString &key, bool loca
     if (positionHint) {
         positionHint->store(position, std::memory_order_relaxed);
     }
-    const VyConfigEntry &entry = groupData->entries.at(position);
-    if (entry.flags & VyConfigEntry::IsTranslation) {
-        return false;
-    }
-    if (localized && (entry.flags & VyConfigEntry::HasLocalized)) {
-        *value = groupData->entries.at(entry.localized).read();
-    } else if (entry.flags & VyConfigEntry::HasValue) {
-        *value = entry.read();
-    } else {
-        return false;
-    }
-    *flags = entry.flags;
-    return true;
+    return groupData->entries.readValue(position, localized, value, flags);
 }
 
 bool VyConfigPrivate::isGroupImmutable(const QString &group) const
@@ -520,6 +530,34 @@ VyConfig::VyConfig(const QString &file, OpenFlags mode, QStandardPaths::Standard
     : d_ptr(new VyConfigPrivate(file, mode, type))
 { }
 
+QString VyConfig::readGroupEntry(const QString &file, const QString &group, const QString &key, const QString &aDefault,
+                                 const QString &locale)
+{
+    QByteArray bytes;
+    qint64 lineOffset = 0;
+    VyFileStamp stamp;
+    QString error;
+    const QString path = VyConfigPrivate::resolvePath(file, QStandardPaths::GenericConfigLocation);
+    if (!VyConfigFile::readSection(path, group, &bytes, &lineOffset, &stamp, &error)) {
+        return aDefault;
+    }
+    VyConfigGroupData section;
+    vyParseConfigSection(bytes, section, path, lineOffset);
+    const int position = section.entries.indexOf(key);
+    if (position < 0) {
+        return aDefault;
+    }
+    if (section.entries.at(position).link >= 0) {
+        section.entries.resolveTranslation(position, readingLanguages(locale, path));
+    }
+    QString stored;
+    quint8 flags = 0;
+    if (!section.entries.readValue(position, true, &stored, &flags)) {
+        return aDefault;
+    }
+    return VyConfigValue::textOf(std::move(stored), flags & VyConfigEntry::Expand);
+}
+
 VyConfig::~VyConfig()
 {
     if (isDirty()) {
@@ -555,8 +593,7 @@ void VyConfig::setLocale(const QString &locale)
 {
     Q_D(VyConfig);
     if (!isStorableLocale(locale)) {
-        qCWarning(VYPREFPANES_LOG) << "Not using the locale" << locale << "for the configuration file" << d->main.path
-                                   << "- the name cannot be stored";
+        warnUnstorableLocale(locale, d->main.path);
         return;
     }
     QWriteLocker locker(&d->lock);
@@ -638,7 +675,7 @@ VyConfigGroup VyConfig::groupImpl(const QString &name)
     return VyConfigGroup(this, name);
 }
 
-const VyConfigGroup VyConfig::groupImpl(const QString &name) const
+VyConfigGroup VyConfig::groupImpl(const QString &name) const
 {
     return VyConfigGroup(this, name);
 }

@@ -65,6 +65,21 @@ public:
                       QStandardPaths::StandardLocation type = QStandardPaths::GenericConfigLocation);
     ~VyConfig() override;
 
+    /**
+     * The entry \a key of the top-level group \a group in the one file \a file (named as
+     * for a SimpleConfig in the generic configuration folders), read without the rest of the
+     * file and without building a configuration: for lists that show an entry of many data
+     * files, such as the names of scheme files. Only the first section of the group is read,
+     * a chunk at a time up to the next header, so that a file of any size costs what stands
+     * before it. The entry reads as VyConfigGroup::readEntry() reads it from a configuration
+     * holding that section alone, translated for \a locale (as setLocale() takes it) or, when
+     * empty, for the languages of the environment. \a aDefault when the entry is absent, and
+     * when the file is missing, no regular file or unreadable: nothing is logged then, as a
+     * list passes over what it cannot show.
+     */
+    static QString readGroupEntry(const QString &file, const QString &group, const QString &key,
+                                  const QString &aDefault, const QString &locale = QString());
+
     /** The name the configuration was opened with (empty for the application's file). */
     QString name() const;
     /** The file writes go to. */
@@ -110,7 +125,7 @@ public:
 protected:
     bool hasGroupImpl(const QString &name) const override;
     VyConfigGroup groupImpl(const QString &name) override;
-    const VyConfigGroup groupImpl(const QString &name) const override;
+    VyConfigGroup groupImpl(const QString &name) const override;
     void deleteGroupImpl(const QString &name, WriteConfigFlags flags) override;
     bool isGroupImmutableImpl(const QString &name) const override;
 

@@ -14,7 +14,7 @@ VyConfigGroup VyConfigBase::group(const QString &name)
     return groupImpl(name);
 }
 
-const VyConfigGroup VyConfigBase::group(const QString &name) const
+VyConfigGroup VyConfigBase::group(const QString &name) const
 {
     return groupImpl(name);
 }

@@ -29,7 +29,7 @@ public:
 
     /** The group \a name below this one (below the top level for a configuration). */
     VyConfigGroup group(const QString &name);
-    const VyConfigGroup group(const QString &name) const;
+    VyConfigGroup group(const QString &name) const;
     /** True when the group \a name exists below this one and holds at least one entry. */
     bool hasGroup(const QString &name) const;
     /** The names of the groups directly below this one, in file order. */
@@ -50,7 +50,7 @@ protected:
 
     virtual bool hasGroupImpl(const QString &name) const = 0;
     virtual VyConfigGroup groupImpl(const QString &name) = 0;
-    virtual const VyConfigGroup groupImpl(const QString &name) const = 0;
+    virtual VyConfigGroup groupImpl(const QString &name) const = 0;
     virtual void deleteGroupImpl(const QString &name, WriteConfigFlags flags) = 0;
     virtual bool isGroupImmutableImpl(const QString &name) const = 0;
 };

@@ -114,6 +114,27 @@ public:
     void removeTranslation(const QString &key, const QString &locale);
     /** Removes \a key with all its translations. */
     void removeKey(QStringView key);
+    /**
+     * The stored value of the key at \a position and its flags: with \a localized, the
+     * translation picked for the locale when there is one. False for a translation's item
+     * and for a key with translations only.
+     */
+    bool readValue(int position, bool localized, QString *value, quint8 *flags) const
+    {
+        const VyConfigEntry &entry = at(position);
+        if (entry.flags & VyConfigEntry::IsTranslation) {
+            return false;
+        }
+        if (localized && (entry.flags & VyConfigEntry::HasLocalized)) {
+            *value = at(entry.localized).read();
+        } else if (entry.flags & VyConfigEntry::HasValue) {
+            *value = entry.read();
+        } else {
+            return false;
+        }
+        *flags = entry.flags;
+        return true;
+    }
     /** Picks the translation of the key at \a position for \a candidates, best first. */
     void resolveTranslation(int position, const QStringList &candidates);
     /** Frees the room kept for growth (after a file is parsed). */

@@ -3,6 +3,8 @@
 
 #include "vyconfigfile_p.h"
 
+#include "vyconfigsectionscanner_p.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +62,13 @@ public:
     FileDescriptor(const FileDescriptor &) = delete;
     FileDescriptor &operator=(const FileDescriptor &) = delete;
     int get() const { return m_fd; }
+    /** Gives the descriptor up without closing it. */
+    int release()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        return fd;
+    }
     /** Closes now and reports the result (close can report a failed write). */
     int close()
     {
@@ -157,6 +166,39 @@ void keepOwner(int fd, const struct stat &old)
     }
 }
 
+/**
+ * A descriptor for reading \a path when it is a regular file, with its \a stamp; never
+ * waits on a FIFO. -1 for a missing file (\a stamp then says it does not exist), and on
+ * failure, when \a ok is set to false and \a error says why.
+ */
+int openForReading(const QString &path, VyFileStamp *stamp, bool *ok, QString *error)
+{
+    *stamp = VyFileStamp();
+    *ok = false;
+    // Non-blocking, so that opening a FIFO does not wait for a writer; regular files ignore it.
+    const int rawFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (rawFd < 0) {
+        *ok = errno == ENOENT || errno == ENOTDIR;
+        if (!*ok) {
+            *error = systemError("open", errno);
+        }
+        return -1;
+    }
+    FileDescriptor fd(rawFd);
+    struct stat info;
+    if (::fstat(fd.get(), &info) != 0) {
+        *error = systemError("stat", errno);
+        return -1;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        *error = QStringLiteral("not a regular file");
+        return -1;
+    }
+    *stamp = stampOf(info);
+    *ok = true;
+    return fd.release();
+}
+
 /** Sleeps \a duration unless \a deadline comes first; false when the deadline has passed. */
 bool sleepBefore(std::chrono::steady_clock::time_point deadline, std::chrono::microseconds duration)
 {
@@ -191,40 +233,20 @@ int lockTimeoutMs()
 bool read(const QString &path, QByteArray *bytes, VyFileStamp *stamp, QString *error)
 {
     bytes->clear();
-    *stamp = VyFileStamp();
-    // Non-blocking, so that opening a FIFO does not wait for a writer; cleared below.
-    const int rawFd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (rawFd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return true;
-        }
-        *error = systemError("open", errno);
-        return false;
+    bool ok = false;
+    const FileDescriptor fd(openForReading(path, stamp, &ok, error));
+    if (fd.get() < 0) {
+        return ok;
     }
-    FileDescriptor fd(rawFd);
-    struct stat info;
-    if (::fstat(fd.get(), &info) != 0) {
-        *error = systemError("stat", errno);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        *error = QStringLiteral("not a regular file");
-        return false;
-    }
-    const int flags = ::fcntl(fd.get(), F_GETFL);
-    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        *error = systemError("fcntl", errno);
-        return false;
-    }
-    if (info.st_size >= std::numeric_limits<int>::max()) {
+    if (stamp->size >= std::numeric_limits<int>::max()) {
+        *stamp = VyFileStamp();
         *error = QStringLiteral("file too large");
         return false;
     }
-    *stamp = stampOf(info);
     // A buffer of the file's size, which the configuration keeps as long as it is open: made
     // at that size (Qt 6 rounds a resize() up to a power of two), and grown only when the
     // file grew meanwhile.
-    QByteArray data(int(info.st_size), Qt::Uninitialized);
+    QByteArray data(int(stamp->size), Qt::Uninitialized);
     qint64 filled = 0;
     for (;;) {
         if (filled == data.size()) {
@@ -267,6 +289,44 @@ bool read(const QString &path, QByteArray *bytes, VyFileStamp *stamp, QString *e
         data.squeeze();
     }
     *bytes = data;
+    return true;
+}
+
+bool readSection(const QString &path, const QString &group, QByteArray *bytes, qint64 *lineOffset, VyFileStamp *stamp,
+                 QString *error)
+{
+    bytes->clear();
+    *lineOffset = 0;
+    bool ok = false;
+    const FileDescriptor fd(openForReading(path, stamp, &ok, error));
+    if (fd.get() < 0) {
+        return ok;
+    }
+    VyConfigSectionScanner scanner(group);
+    char chunk[16 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd.get(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            *error = systemError("read", errno);
+            return false;
+        }
+        if (got == 0) {
+            scanner.finish();
+            break;
+        }
+        if (!scanner.take(chunk, got)) {
+            break;
+        }
+    }
+    if (scanner.failed()) {
+        *error = QStringLiteral("the section of the group is too large");
+        return false;
+    }
+    *bytes = scanner.bytes();
+    *lineOffset = scanner.lineOffset();
     return true;
 }
 

@@ -50,6 +50,14 @@ int lockTimeoutMs();
  * never waited on; anything else that fails is an error.
  */
 bool read(const QString &path, QByteArray *bytes, VyFileStamp *stamp, QString *error);
+/**
+ * Reads of \a path only what a configuration of the top-level group \a group needs (see
+ * VyConfigSectionScanner): a chunk at a time, up to the end of the group's first section.
+ * \a lineOffset is what to add to the number of a line of \a bytes for its number in the
+ * file. Missing files and errors are as for read(), but the file's size is no limit.
+ */
+bool readSection(const QString &path, const QString &group, QByteArray *bytes, qint64 *lineOffset, VyFileStamp *stamp,
+                 QString *error);
 /** The stamp of \a path now (exists = false when missing). */
 VyFileStamp stamp(const QString &path);
 /**

@@ -55,44 +55,6 @@ bool isValidGroupName(const QString &name)
     return true;
 }
 
-/** True when \a stored holds a backslash, which starts an escape. */
-bool hasEscape(const QString &stored)
-{
-    // Most values are short: four code units at a time beat the set-up of a vectorised
-    // search. A lane of the word equals the backslash when it is zero after the xor.
-    const quint64 backslashes = 0x005c005c005c005cull;
-    const quint64 ones = 0x0001000100010001ull;
-    const quint64 highBits = 0x8000800080008000ull;
-    const QChar *chars = stored.constData();
-    const qsizetype size = stored.size();
-    qsizetype i = 0;
-    for (; i + 4 <= size; i += 4) {
-        quint64 word;
-        std::memcpy(&word, chars + i, sizeof word);
-        word ^= backslashes;
-        if ((word - ones) & ~word & highBits) {
-            return true;
-        }
-    }
-    for (; i < size; ++i) {
-        if (chars[i] == QLatin1Char('\\')) {
-            return true;
-        }
-    }
-    return false;
-}
-
-/** The text of a stored value; with \a expand, its variables and "~/" expanded. */
-QString textOf(QString stored, bool expand)
-{
-    // Most values hold no escape: then the stored string is the text, without a copy.
-    QString text = hasEscape(stored) ? VyConfigValue::unescape(stored) : std::move(stored);
-    if (expand) {
-        return VyConfigValue::expandPath(text);
-    }
-    return text;
-}
-
 QStringList listOf(const QString &stored, bool expand)
 {
     QStringList items = VyConfigValue::splitList(stored);
@@ -167,7 +129,15 @@ VyConfigGroup::VyConfigGroup(const QExplicitlySharedDataPointer<VySharedConfig> 
 }
 
 VyConfigGroup::VyConfigGroup(const VyConfigGroup &) = default;
+VyConfigGroup::VyConfigGroup(VyConfigGroup &&other) noexcept = default;
 VyConfigGroup &VyConfigGroup::operator=(const VyConfigGroup &) = default;
+
+VyConfigGroup &VyConfigGroup::operator=(VyConfigGroup &&other) noexcept
+{
+    VyConfigGroup moved(std::move(other));
+    swap(moved);
+    return *this;
+}
 VyConfigGroup::~VyConfigGroup() = default;
 
 bool VyConfigGroup::isValid() const
@@ -300,7 +270,8 @@ QString VyConfigGroup::readEntry(const QString &key, const QString &aDefault) co
 {
     QString stored;
     quint8 flags = 0;
-    return findStored(key, true, &stored, &flags) ? textOf(std::move(stored), isExpanded(flags)) : aDefault;
+    return findStored(key, true, &stored, &flags) ? VyConfigValue::textOf(std::move(stored), isExpanded(flags))
+                                                  : aDefault;
 }
 
 QString VyConfigGroup::readEntry(const QString &key, const char *aDefault) const
@@ -351,7 +322,7 @@ QVariant VyConfigGroup::readEntry(const QString &key, const QVariant &aDefault) 
     switch (aDefault.userType()) {
     case QMetaType::UnknownType:
     case QMetaType::QString:
-        return textOf(std::move(stored), isExpanded(flags));
+        return VyConfigValue::textOf(std::move(stored), isExpanded(flags));
     case QMetaType::QStringList:
         return listOf(stored, isExpanded(flags));
     default:
@@ -363,14 +334,15 @@ QString VyConfigGroup::readEntryUntranslated(const QString &key, const QString &
 {
     QString stored;
     quint8 flags = 0;
-    return findStored(key, false, &stored, &flags) ? textOf(std::move(stored), isExpanded(flags)) : aDefault;
+    return findStored(key, false, &stored, &flags) ? VyConfigValue::textOf(std::move(stored), isExpanded(flags))
+                                                   : aDefault;
 }
 
 QString VyConfigGroup::readPathEntry(const QString &key, const QString &aDefault) const
 {
     QString stored;
     quint8 flags = 0;
-    return findStored(key, true, &stored, &flags) ? textOf(std::move(stored), true) : aDefault;
+    return findStored(key, true, &stored, &flags) ? VyConfigValue::textOf(std::move(stored), true) : aDefault;
 }
 
 QStringList VyConfigGroup::readPathEntry(const QString &key, const QStringList &aDefault) const
@@ -484,7 +456,7 @@ VyConfigGroup VyConfigGroup::groupImpl(const QString &name)
     return VyConfigGroup(this, name);
 }
 
-const VyConfigGroup VyConfigGroup::groupImpl(const QString &name) const
+VyConfigGroup VyConfigGroup::groupImpl(const QString &name) const
 {
     return VyConfigGroup(this, name);
 }

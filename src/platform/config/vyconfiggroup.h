@@ -21,7 +21,8 @@ class VyConfigGroupPrivate;
  * \brief A named group of entries in a configuration, possibly nested in another group.
  *
  * Cheap to copy; copies refer to the same group. A group built on a shared handle keeps
- * the configuration alive; one built on a plain VyConfig pointer must not outlive it.
+ * the configuration alive; one built on a plain VyConfig pointer must not outlive it. A
+ * move allocates nothing and leaves an invalid group behind.
  * Typed reads return the caller's default when the key is absent or its value cannot
  * be converted to the default's type.
  */
@@ -35,8 +36,13 @@ public:
     VyConfigGroup(const VyConfigBase *master, const QString &group);
     VyConfigGroup(const QExplicitlySharedDataPointer<VySharedConfig> &master, const QString &group);
     VyConfigGroup(const VyConfigGroup &);
+    VyConfigGroup(VyConfigGroup &&other) noexcept;
     VyConfigGroup &operator=(const VyConfigGroup &);
+    /** The group held so far is let go at once: releasing a configuration's last handle syncs it. */
+    VyConfigGroup &operator=(VyConfigGroup &&other) noexcept;
     ~VyConfigGroup() override;
+
+    void swap(VyConfigGroup &other) noexcept { d.swap(other.d); }
 
     /** False for a default-constructed group. */
     bool isValid() const;
@@ -115,7 +121,7 @@ public:
 protected:
     bool hasGroupImpl(const QString &name) const override;
     VyConfigGroup groupImpl(const QString &name) override;
-    const VyConfigGroup groupImpl(const QString &name) const override;
+    VyConfigGroup groupImpl(const QString &name) const override;
     void deleteGroupImpl(const QString &name, WriteConfigFlags flags) override;
     bool isGroupImmutableImpl(const QString &name) const override;
 
@@ -130,3 +136,5 @@ private:
     QExplicitlySharedDataPointer<VyConfigGroupPrivate> d;
     friend class VyConfigGroupPrivate;
 };
+
+Q_DECLARE_SHARED(VyConfigGroup)

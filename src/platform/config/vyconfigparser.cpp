@@ -13,7 +13,7 @@ using namespace VyConfigSyntax;
 
 namespace
 {
-void reportMalformed(const QString &origin, int number)
+void reportMalformed(const QString &origin, qint64 number)
 {
     qCDebug(VYPREFPANES_LOG) << "Malformed line" << number << "kept in" << origin;
 }
@@ -243,4 +243,21 @@ void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool 
     }
     data.buffers.append(bytes);
     FileParser(data, layer, isDefault, origin).parse(bytes);
+}
+
+void vyParseConfigSection(const QByteArray &bytes, VyConfigGroupData &group, const QString &origin, qint64 lineOffset)
+{
+    VyConfigKeyInterner interner;
+    LineCursor cursor(bytes);
+    ParsedLine line;
+    while (cursor.next()) {
+        parseLine(cursor.begin(), cursor.end(), line);
+        if (line.kind == LineKind::Entry) {
+            uint hash = 0;
+            const VyConfigKey &key = interner.key(line.keyBegin, line.keyEnd, &hash);
+            storeEntry(group, line, key, hash, 0, false);
+        } else if (line.kind == LineKind::Malformed) {
+            reportMalformed(origin, lineOffset + cursor.number());
+        }
+    }
 }

@@ -25,3 +25,11 @@
  * else is text.
  */
 void vyParseConfig(const QByteArray &bytes, VyConfigData &data, int layer, bool isDefault, const QString &origin);
+
+/**
+ * Parses \a bytes, the lines of one section of \a origin as VyConfigSectionScanner picks
+ * them, into \a group as the only file read: headers are passed over, malformed lines are
+ * reported as vyParseConfig() reports them, their numbers plus \a lineOffset. The values
+ * point into \a bytes, which must outlive them.
+ */
+void vyParseConfigSection(const QByteArray &bytes, VyConfigGroupData &group, const QString &origin, qint64 lineOffset);

@@ -15,6 +15,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstring>
+
 class QColor;
 
 /** The text forms of values in a configuration file. */
@@ -32,6 +34,47 @@ QStringList splitList(const QString &stored);
 QString expandPath(const QString &path);
 /** The home folder replaced by "$HOME", other "$" doubled, a leading "~" or "~/" written "$~". */
 QString pathForStorage(const QString &path);
+
+/** True when \a stored holds a backslash, which starts an escape. */
+inline bool hasEscape(const QString &stored)
+{
+    // Most values are short: four code units at a time beat the set-up of a vectorised
+    // search. A lane of the word equals the backslash when it is zero after the xor.
+    const quint64 backslashes = 0x005c005c005c005cull;
+    const quint64 ones = 0x0001000100010001ull;
+    const quint64 highBits = 0x8000800080008000ull;
+    const QChar *chars = stored.constData();
+    const qsizetype size = stored.size();
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        quint64 word;
+        std::memcpy(&word, chars + i, sizeof word);
+        word ^= backslashes;
+        if ((word - ones) & ~word & highBits) {
+            return true;
+        }
+    }
+    for (; i < size; ++i) {
+        if (chars[i] == QLatin1Char('\\')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/**
+ * The text of a stored value; with \a expand, its variables and "~/" expanded. Inline: it
+ * is on the path of every read.
+ */
+inline QString textOf(QString stored, bool expand)
+{
+    // Most values hold no escape: then the stored string is the text, without a copy.
+    QString text = hasEscape(stored) ? unescape(stored) : std::move(stored);
+    if (expand) {
+        return expandPath(text);
+    }
+    return text;
+}
 
 // The readers below take the text of a value (escapes decoded), ignore blanks around
 // it and set \a ok to whether it was readable; they never allocate.

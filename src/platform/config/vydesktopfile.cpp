@@ -43,7 +43,7 @@ QString VyDesktopFile::readIcon() const
     return desktopGroup().readEntry(QStringLiteral("Icon"), QString());
 }
 
-const VyConfigGroup VyDesktopFile::desktopGroup() const
+VyConfigGroup VyDesktopFile::desktopGroup() const
 {
     Q_D(const VyDesktopFile);
     return d->config.group(QStringLiteral("Desktop Entry"));

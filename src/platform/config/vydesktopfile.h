@@ -32,7 +32,7 @@ public:
     /** The key "Icon". */
     QString readIcon() const;
     /** The "Desktop Entry" group, for any other key. */
-    const VyConfigGroup desktopGroup() const;
+    VyConfigGroup desktopGroup() const;
 
 private:
     Q_DISABLE_COPY(VyDesktopFile)

@@ -3,6 +3,8 @@
 
 #include "vyaboutdata.h"
 
+#include "vyshareddata_p.h"
+
 #include <QGuiApplication>
 #include <QRegularExpression>
 
@@ -112,166 +114,171 @@ VyAboutData::VyAboutData(const QString &componentName, const QString &displayNam
 }
 
 VyAboutData::VyAboutData(const VyAboutData &other) = default;
+VyAboutData::VyAboutData(VyAboutData &&other) noexcept = default;
 VyAboutData &VyAboutData::operator=(const VyAboutData &other) = default;
 VyAboutData::~VyAboutData() = default;
 
 QString VyAboutData::componentName() const
 {
-    return d->componentName;
+    return vyReadData(d).componentName;
 }
 
 VyAboutData &VyAboutData::setComponentName(const QString &componentName)
 {
-    d->componentName = componentName;
+    vyWriteData(d).componentName = componentName;
     return *this;
 }
 
 QString VyAboutData::displayName() const
 {
-    return d->displayName.isEmpty() ? d->componentName : d->displayName;
+    const VyAboutDataPrivate &data = vyReadData(d);
+    return data.displayName.isEmpty() ? data.componentName : data.displayName;
 }
 
 VyAboutData &VyAboutData::setDisplayName(const QString &displayName)
 {
-    d->displayName = displayName;
+    vyWriteData(d).displayName = displayName;
     return *this;
 }
 
 QString VyAboutData::version() const
 {
-    return d->version;
+    return vyReadData(d).version;
 }
 
 VyAboutData &VyAboutData::setVersion(const QString &version)
 {
-    d->version = version;
+    vyWriteData(d).version = version;
     return *this;
 }
 
 QString VyAboutData::programIconName() const
 {
-    return d->programIconName.isEmpty() ? d->componentName : d->programIconName;
+    const VyAboutDataPrivate &data = vyReadData(d);
+    return data.programIconName.isEmpty() ? data.componentName : data.programIconName;
 }
 
 VyAboutData &VyAboutData::setProgramIconName(const QString &iconName)
 {
-    d->programIconName = iconName;
+    vyWriteData(d).programIconName = iconName;
     return *this;
 }
 
 QString VyAboutData::desktopFileName() const
 {
-    return d->desktopFileName;
+    return vyReadData(d).desktopFileName;
 }
 
 VyAboutData &VyAboutData::setDesktopFileName(const QString &desktopFileName)
 {
-    d->desktopFileName = desktopFileName;
+    vyWriteData(d).desktopFileName = desktopFileName;
     return *this;
 }
 
 QString VyAboutData::homepage() const
 {
-    return d->homepage;
+    return vyReadData(d).homepage;
 }
 
 VyAboutData &VyAboutData::setHomepage(const QString &homepage)
 {
-    d->homepage = homepage;
+    vyWriteData(d).homepage = homepage;
     return *this;
 }
 
 QString VyAboutData::bugAddress() const
 {
-    return d->bugAddress;
+    return vyReadData(d).bugAddress;
 }
 
 VyAboutData &VyAboutData::setBugAddress(const QString &bugAddress)
 {
-    d->bugAddress = bugAddress;
+    vyWriteData(d).bugAddress = bugAddress;
     return *this;
 }
 
 QString VyAboutData::shortDescription() const
 {
-    return d->shortDescription;
+    return vyReadData(d).shortDescription;
 }
 
 VyAboutData &VyAboutData::setShortDescription(const QString &shortDescription)
 {
-    d->shortDescription = shortDescription;
+    vyWriteData(d).shortDescription = shortDescription;
     return *this;
 }
 
 QString VyAboutData::copyrightStatement() const
 {
-    return d->copyrightStatement;
+    return vyReadData(d).copyrightStatement;
 }
 
 VyAboutData &VyAboutData::setCopyrightStatement(const QString &copyrightStatement)
 {
-    d->copyrightStatement = copyrightStatement;
+    vyWriteData(d).copyrightStatement = copyrightStatement;
     return *this;
 }
 
 QString VyAboutData::otherText() const
 {
-    return d->otherText;
+    return vyReadData(d).otherText;
 }
 
 VyAboutData &VyAboutData::setOtherText(const QString &otherText)
 {
-    d->otherText = otherText;
+    vyWriteData(d).otherText = otherText;
     return *this;
 }
 
 QString VyAboutData::licenseIdentifier() const
 {
-    return d->license;
+    return vyReadData(d).license;
 }
 
 VyAboutData &VyAboutData::setLicense(const QString &spdxIdentifier)
 {
-    d->license = spdxIdentifier.trimmed();
+    vyWriteData(d).license = spdxIdentifier.trimmed();
     return *this;
 }
 
 QString VyAboutData::licenseName() const
 {
-    const KnownLicense *known = findLicense(d->license);
-    return known ? QString::fromLatin1(known->name) : d->license;
+    const VyAboutDataPrivate &data = vyReadData(d);
+    const KnownLicense *known = findLicense(data.license);
+    return known ? QString::fromLatin1(known->name) : data.license;
 }
 
 QUrl VyAboutData::licenseUrl() const
 {
-    if (!isSpdxListIdentifier(d->license)) {
+    const VyAboutDataPrivate &data = vyReadData(d);
+    if (!isSpdxListIdentifier(data.license)) {
         return QUrl();
     }
-    return QUrl(QLatin1String("https://spdx.org/licenses/") + d->license + QLatin1String(".html"));
+    return QUrl(QLatin1String("https://spdx.org/licenses/") + data.license + QLatin1String(".html"));
 }
 
 VyAboutData &VyAboutData::addAuthor(const QString &name, const QString &task, const QString &emailAddress,
                                     const QString &webAddress)
 {
-    d->authors.append(VyAboutPerson(name, task, emailAddress, webAddress));
+    vyWriteData(d).authors.append(VyAboutPerson(name, task, emailAddress, webAddress));
     return *this;
 }
 
 QList<VyAboutPerson> VyAboutData::authors() const
 {
-    return d->authors;
+    return vyReadData(d).authors;
 }
 
 VyAboutData &VyAboutData::addCredit(const QString &name, const QString &task, const QString &emailAddress,
                                     const QString &webAddress)
 {
-    d->credits.append(VyAboutPerson(name, task, emailAddress, webAddress));
+    vyWriteData(d).credits.append(VyAboutPerson(name, task, emailAddress, webAddress));
     return *this;
 }
 
 QList<VyAboutPerson> VyAboutData::credits() const
 {
-    return d->credits;
+    return vyReadData(d).credits;
 }
 
 VyAboutData VyAboutData::applicationData()
@@ -285,5 +292,5 @@ void VyAboutData::setApplicationData(const VyAboutData &aboutData)
     ApplicationAboutData &stored = applicationAboutData();
     stored.data = aboutData;
     stored.set = true;
-    applyToApplication(*aboutData.d);
+    applyToApplication(vyReadData(aboutData.d));
 }

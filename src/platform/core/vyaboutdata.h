@@ -18,7 +18,8 @@ class VyAboutDataPrivate;
  * \brief What an application says about itself: names, version, icon, addresses, and what
  * its about box shows (description, copyright, licence, authors, credits).
  *
- * A value class (cheap to copy). The process-wide instance is applicationData(): until
+ * A value class (cheap to copy; moves allocate nothing, and an object moved
+ * from stays usable). The process-wide instance is applicationData(): until
  * setApplicationData() is called it is built from the application object's name,
  * version and display name each time it is asked for.
  */
@@ -29,8 +30,16 @@ public:
     explicit VyAboutData(const QString &componentName = QString(), const QString &displayName = QString(),
                          const QString &version = QString());
     VyAboutData(const VyAboutData &other);
+    VyAboutData(VyAboutData &&other) noexcept;
     VyAboutData &operator=(const VyAboutData &other);
+    VyAboutData &operator=(VyAboutData &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
     ~VyAboutData();
+
+    void swap(VyAboutData &other) noexcept { d.swap(other.d); }
 
     /** The technical name: settings files, catalogs and icons are named after it. */
     QString componentName() const;
@@ -99,3 +108,5 @@ public:
 private:
     QSharedDataPointer<VyAboutDataPrivate> d;
 };
+
+Q_DECLARE_SHARED(VyAboutData)

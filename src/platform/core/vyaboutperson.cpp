@@ -3,6 +3,8 @@
 
 #include "vyaboutperson.h"
 
+#include "vyshareddata_p.h"
+
 class VyAboutPersonPrivate : public QSharedData
 {
 public:
@@ -23,25 +25,26 @@ VyAboutPerson::VyAboutPerson(const QString &name, const QString &task, const QSt
 }
 
 VyAboutPerson::VyAboutPerson(const VyAboutPerson &other) = default;
+VyAboutPerson::VyAboutPerson(VyAboutPerson &&other) noexcept = default;
 VyAboutPerson &VyAboutPerson::operator=(const VyAboutPerson &other) = default;
 VyAboutPerson::~VyAboutPerson() = default;
 
 QString VyAboutPerson::name() const
 {
-    return d->name;
+    return vyReadData(d).name;
 }
 
 QString VyAboutPerson::task() const
 {
-    return d->task;
+    return vyReadData(d).task;
 }
 
 QString VyAboutPerson::emailAddress() const
 {
-    return d->emailAddress;
+    return vyReadData(d).emailAddress;
 }
 
 QString VyAboutPerson::webAddress() const
 {
-    return d->webAddress;
+    return vyReadData(d).webAddress;
 }

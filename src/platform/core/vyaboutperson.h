@@ -14,7 +14,8 @@ class VyAboutPersonPrivate;
  * \brief Someone an about box names: an author or someone credited, with what they did and
  * where to reach them.
  *
- * A value class (cheap to copy), made by VyAboutData::addAuthor() and addCredit().
+ * A value class (cheap to copy; moves allocate nothing, and an object
+ * moved from stays usable), made by VyAboutData::addAuthor() and addCredit().
  */
 class VYPLATFORM_EXPORT VyAboutPerson
 {
@@ -22,8 +23,16 @@ public:
     explicit VyAboutPerson(const QString &name = QString(), const QString &task = QString(),
                            const QString &emailAddress = QString(), const QString &webAddress = QString());
     VyAboutPerson(const VyAboutPerson &other);
+    VyAboutPerson(VyAboutPerson &&other) noexcept;
     VyAboutPerson &operator=(const VyAboutPerson &other);
+    VyAboutPerson &operator=(VyAboutPerson &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
     ~VyAboutPerson();
+
+    void swap(VyAboutPerson &other) noexcept { d.swap(other.d); }
 
     QString name() const;
     /** What the person did ("Maintainer", "Icons"); may be empty. */
@@ -36,3 +45,5 @@ public:
 private:
     QSharedDataPointer<VyAboutPersonPrivate> d;
 };
+
+Q_DECLARE_SHARED(VyAboutPerson)

@@ -17,9 +17,13 @@
  * Matching ignores case and diacritics ("offnen" finds "Öffnen"). A pattern with blanks is
  * a set of terms that must all match, in any order ("tab close" finds "Close Tab"). Each
  * term matches when its characters appear in the text in order; the best placement is
- * scored: characters at word starts (after a blank, punctuation, "_", "-", "/", ":"), at
- * camel humps and in runs score more, and so does an exact prefix, while leading
- * unmatched characters and gaps cost. Higher scores are better matches.
+ * scored as a person reads a command: a term found as a whole word or a word's start beats
+ * its letters spread over words, a run beats gapped letters, and initials of consecutive
+ * words beat initials that skip words or take inner letters ("sa" finds "Save As" first).
+ * Terms in the order of the text beat the same terms out of order, and of two equal matches
+ * the text with fewer words and letters left over ranks first. A text "Menu: Command" (the
+ * first colon followed by a blank) is a line: a match in the menu name counts half, so that
+ * it does not outweigh a match in the command. Higher scores are better matches.
  *
  * match() and matchSimple() allocate nothing; call them from any thread.
  */
@@ -51,6 +55,9 @@ struct Range
  * Filtering a list matches one pattern against every row; a prepared pattern is split and
  * folded once instead of per row.
  */
+class FoldedTextList;
+struct Result;
+
 class VYPLATFORM_EXPORT Pattern
 {
 public:
@@ -68,12 +75,14 @@ public:
     }
 
 private:
+    friend VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedTextList &texts, int index);
     QString m_folded; // the terms' characters, one after the other
     QVector<int> m_termEnds;
+    quint64 m_characters = 0; // which characters the terms hold, a bit per class (see FoldedTextList)
 };
 
 /**
- * \brief A text prepared once for many matches: folded characters and word starts.
+ * \brief A text prepared once for many matches: folded characters, word starts and shape.
  *
  * Lists filtered as the user types keep one per row and match the prepared text on every
  * keystroke, so nothing is folded again.
@@ -90,7 +99,46 @@ private:
     friend VYPLATFORM_EXPORT Result match(QStringView pattern, const FoldedText &text);
     friend VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedText &text);
     QString m_folded; // case and diacritics folded, one unit per unit of the text
-    QByteArray m_bonus; // the word-start bonus of each character
+    QByteArray m_bonus; // per character: its kind, whether it ends a word, its word-start bonus
+    int m_commandStart = 0; // where the command of "Menu: Command" starts, 0 without a menu
+    int m_words = 0; // words and letters of the command
+    int m_letters = 0;
+};
+
+/**
+ * \brief Many texts prepared once and kept together, as FoldedText prepares one.
+ *
+ * A long list filtered as the user types keeps one of these instead of a FoldedText per
+ * row: the texts share two buffers, so preparing them allocates nothing per text.
+ */
+class VYPLATFORM_EXPORT FoldedTextList
+{
+public:
+    /** Appends \a text, prepared; its index is the count before. */
+    void append(QStringView text);
+    /** Replaces the text at \a index (0 <= index < count()) by \a text, prepared. */
+    void replace(int index, QStringView text);
+    int count() const { return m_entries.size(); }
+    /** Removes every text, keeping the buffers' room. */
+    void clear();
+    /** Makes room for \a texts more texts of \a characters characters in all. */
+    void reserve(int texts, int characters);
+
+private:
+    friend VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedTextList &texts, int index);
+    struct Entry
+    {
+        int start; // in the buffers
+        int size;
+        int commandStart;
+        int words;
+        int letters;
+        quint64 characters; // which characters the text holds: a pattern needs all of its own
+    };
+    Entry prepared(QStringView text);
+    QVector<char16_t> m_folded; // every text's folded characters, one after the other
+    QVector<quint8> m_flags; // and their flags
+    QVector<Entry> m_entries;
 };
 
 /** Scores \a text against \a pattern. An empty pattern matches everything with score 0. */
@@ -103,6 +151,8 @@ VYPLATFORM_EXPORT Result match(const Pattern &pattern, QStringView text);
 VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedText &text);
 /** The same for a prepared pattern and a Latin-1 text (such as the ASCII lines of a file). */
 VYPLATFORM_EXPORT Result match(const Pattern &pattern, QLatin1String text);
+/** The same for the text at \a index (0 <= index < texts.count()) of a prepared list. */
+VYPLATFORM_EXPORT Result match(const Pattern &pattern, const FoldedTextList &texts, int index);
 
 /** Whether \a pattern is an in-order subsequence of \a text, ignoring case and diacritics. */
 VYPLATFORM_EXPORT bool matchSimple(QStringView pattern, QStringView text);

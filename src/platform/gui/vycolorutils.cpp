@@ -210,6 +210,17 @@ qreal VyColorUtils::luma(const QColor &color)
     return weighted(rgb.red, rgb.green, rgb.blue);
 }
 
+qreal VyColorUtils::contrastRatio(const QColor &foreground, const QColor &background)
+{
+    QColor opaqueBackground = validOrBlack(background);
+    opaqueBackground.setAlphaF(1.0);
+    const QColor validForeground = validOrBlack(foreground);
+    const QColor seen = mix(opaqueBackground, validForeground, validForeground.alphaF());
+    const qreal first = luma(seen);
+    const qreal second = luma(opaqueBackground);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
 QColor VyColorUtils::mix(const QColor &c1, const QColor &c2, qreal bias)
 {
     const qreal amount = finiteOrZero(bias);

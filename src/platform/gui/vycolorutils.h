@@ -20,6 +20,16 @@ namespace VyColorUtils
 {
 /** The relative luminance of \a color, from 0 (black) to 1 (white). */
 VYPLATFORM_EXPORT qreal luma(const QColor &color);
+/**
+ * The WCAG 2.x contrast ratio of \a foreground on \a background: (L1 + 0.05) / (L2 + 0.05)
+ * with L1 the relative luminance of the lighter color and L2 that of the darker one, from
+ * 1 (no contrast) to 21 (black on white). Body text asks for at least 4.5, large text and
+ * the parts of controls for at least 3.
+ *
+ * A translucent \a foreground is first composited over \a background, which is taken as
+ * opaque; for two opaque colors the order of the arguments does not matter.
+ */
+VYPLATFORM_EXPORT qreal contrastRatio(const QColor &foreground, const QColor &background);
 /** \a c1 blended with \a c2 in sRGB: \a bias 0 (or less) gives \a c1, 1 (or more) \a c2. */
 VYPLATFORM_EXPORT QColor mix(const QColor &c1, const QColor &c2, qreal bias = 0.5);
 /**

@@ -3,6 +3,8 @@
 
 #include "vylocalizedstring.h"
 
+#include "vyshareddata_p.h"
+
 #include <vydatapaths.h>
 
 #include <QCoreApplication>
@@ -162,9 +164,7 @@ public:
     QStringList arguments;
 };
 
-VyLocalizedString::VyLocalizedString()
-    : d(new VyLocalizedStringPrivate)
-{ }
+VyLocalizedString::VyLocalizedString() = default;
 
 VyLocalizedString::VyLocalizedString(const char *domain, const char *context, const char *text)
     : d(new VyLocalizedStringPrivate)
@@ -184,12 +184,13 @@ VyLocalizedString::VyLocalizedString(const char *domain, const char *context, co
 }
 
 VyLocalizedString::VyLocalizedString(const VyLocalizedString &other) = default;
+VyLocalizedString::VyLocalizedString(VyLocalizedString &&other) noexcept = default;
 VyLocalizedString &VyLocalizedString::operator=(const VyLocalizedString &other) = default;
 VyLocalizedString::~VyLocalizedString() = default;
 
 bool VyLocalizedString::isEmpty() const
 {
-    return d->text.isEmpty();
+    return vyReadData(d).text.isEmpty();
 }
 
 VyLocalizedString VyLocalizedString::subs(const QString &a, int fieldWidth, QChar fillChar) const
@@ -225,16 +226,18 @@ VyLocalizedString VyLocalizedString::subs(double a, int fieldWidth, char format,
 VyLocalizedString VyLocalizedString::withArgument(const QString &formatted) const
 {
     VyLocalizedString result(*this);
-    result.d->arguments.append(formatted);
+    vyWriteData(result.d).arguments.append(formatted);
     return result;
 }
 
 QString VyLocalizedString::toString() const
 {
-    if (d->text.isEmpty()) {
+    const VyLocalizedStringPrivate &data = vyReadData(d);
+    if (data.text.isEmpty()) {
         return QString();
     }
-    return substitute(translate(effectiveDomain(d->domain), d->context, d->text, d->plural, d->number), d->arguments);
+    return substitute(translate(effectiveDomain(data.domain), data.context, data.text, data.plural, data.number),
+                      data.arguments);
 }
 
 QString VyLocalizedString::removeAcceleratorMarker(const QString &label)

@@ -17,7 +17,9 @@ class VyLocalizedStringPrivate;
  *
  * Nothing is translated until toString(): the translation is looked up then (with the
  * context, if any), and the arguments given with subs() replace "%1", "%2"... of the
- * translated text in order. Never translate before the QCoreApplication exists.
+ * translated text in order. Never translate before the QCoreApplication exists. A value
+ * class (cheap to copy; moves allocate nothing, and an object moved from
+ * stays usable).
  */
 class VYPLATFORM_EXPORT VyLocalizedString
 {
@@ -25,8 +27,16 @@ public:
     /** An empty string: toString() gives an empty QString. */
     VyLocalizedString();
     VyLocalizedString(const VyLocalizedString &other);
+    VyLocalizedString(VyLocalizedString &&other) noexcept;
     VyLocalizedString &operator=(const VyLocalizedString &other);
+    VyLocalizedString &operator=(VyLocalizedString &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
     ~VyLocalizedString();
+
+    void swap(VyLocalizedString &other) noexcept { d.swap(other.d); }
 
     bool isEmpty() const;
 
@@ -92,6 +102,8 @@ private:
     VyLocalizedString withArgument(const QString &formatted) const;
     QSharedDataPointer<VyLocalizedStringPrivate> d;
 };
+
+Q_DECLARE_SHARED(VyLocalizedString)
 
 /** \a text translated in \a domain (null or empty: the application's domain, see applicationDomain()). */
 VYPLATFORM_EXPORT VyLocalizedString vyi18nd(const char *domain, const char *text);

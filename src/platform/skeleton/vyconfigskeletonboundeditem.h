@@ -22,35 +22,35 @@ public:
 
     void setMinValue(T minimum)
     {
-        mMinimum = minimum;
-        mHasMinimum = true;
-        this->mReference = bounded(this->mReference);
+        m_minimum = minimum;
+        m_hasMinimum = true;
+        this->m_reference = bounded(this->m_reference);
     }
     void setMaxValue(T maximum)
     {
-        mMaximum = maximum;
-        mHasMaximum = true;
-        this->mReference = bounded(this->mReference);
+        m_maximum = maximum;
+        m_hasMaximum = true;
+        this->m_reference = bounded(this->m_reference);
     }
-    QVariant minimumValue() const override { return mHasMinimum ? QVariant::fromValue(mMinimum) : QVariant(); }
-    QVariant maximumValue() const override { return mHasMaximum ? QVariant::fromValue(mMaximum) : QVariant(); }
+    QVariant minimumValue() const override { return m_hasMinimum ? QVariant::fromValue(m_minimum) : QVariant(); }
+    QVariant maximumValue() const override { return m_hasMaximum ? QVariant::fromValue(m_maximum) : QVariant(); }
 
 protected:
     T bounded(const T &value) const override
     {
         T result = value;
-        if (mHasMaximum) {
-            result = std::min(result, mMaximum);
+        if (m_hasMaximum) {
+            result = std::min(result, m_maximum);
         }
-        if (mHasMinimum) {
-            result = std::max(result, mMinimum);
+        if (m_hasMinimum) {
+            result = std::max(result, m_minimum);
         }
         return result;
     }
 
 private:
-    T mMinimum = T();
-    T mMaximum = T();
-    bool mHasMinimum = false;
-    bool mHasMaximum = false;
+    T m_minimum = T();
+    T m_maximum = T();
+    bool m_hasMinimum = false;
+    bool m_hasMaximum = false;
 };

@@ -6,11 +6,11 @@
 VyConfigSkeletonChoiceItem::VyConfigSkeletonChoiceItem(const QString &group, const QString &key, int &reference,
                                                        const QList<Choice> &choices, int defaultValue)
     : VyConfigSkeletonIntItem(group, key, reference, defaultValue)
-    , mChoices(choices)
+    , m_choices(choices)
 {
-    if (!mChoices.isEmpty()) {
+    if (!m_choices.isEmpty()) {
         setMinValue(0);
-        setMaxValue(mChoices.size() - 1);
+        setMaxValue(m_choices.size() - 1);
     }
 }
 
@@ -18,31 +18,31 @@ VyConfigSkeletonChoiceItem::~VyConfigSkeletonChoiceItem() = default;
 
 QList<VyConfigSkeletonChoiceItem::Choice> VyConfigSkeletonChoiceItem::choices() const
 {
-    return mChoices;
+    return m_choices;
 }
 
 int VyConfigSkeletonChoiceItem::choiceFromText(const QString &text) const
 {
-    for (int index = 0; index < mChoices.size(); ++index) {
-        if (mChoices.at(index).name.compare(text, Qt::CaseInsensitive) == 0) {
+    for (int index = 0; index < m_choices.size(); ++index) {
+        if (m_choices.at(index).name.compare(text, Qt::CaseInsensitive) == 0) {
             return index;
         }
     }
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
-    return isNumber ? bounded(number) : mDefault;
+    return isNumber ? bounded(number) : m_default;
 }
 
 int VyConfigSkeletonChoiceItem::readValue(const VyConfigGroup &group) const
 {
-    return group.hasKey(key()) ? choiceFromText(group.readEntry(key(), QString())) : mDefault;
+    return group.hasKey(key()) ? choiceFromText(group.readEntry(key(), QString())) : m_default;
 }
 
 void VyConfigSkeletonChoiceItem::writeValue(VyConfigGroup &group) const
 {
-    if (mReference >= 0 && mReference < mChoices.size()) {
-        group.writeEntry(key(), mChoices.at(mReference).name);
+    if (m_reference >= 0 && m_reference < m_choices.size()) {
+        group.writeEntry(key(), m_choices.at(m_reference).name);
     } else {
-        group.writeEntry(key(), mReference);
+        group.writeEntry(key(), m_reference);
     }
 }

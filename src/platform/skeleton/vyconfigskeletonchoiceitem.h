@@ -44,5 +44,5 @@ private:
     /** The index of the choice named \a text (any case), or \a text as a number, or the default. */
     int choiceFromText(const QString &text) const;
 
-    QList<Choice> mChoices;
+    QList<Choice> m_choices;
 };

@@ -26,18 +26,18 @@ class VyConfigSkeletonGenericItem : public VyConfigSkeletonItem
 public:
     VyConfigSkeletonGenericItem(const QString &group, const QString &key, T &reference, const T &defaultValue)
         : VyConfigSkeletonItem(group, key)
-        , mReference(reference)
-        , mDefault(defaultValue)
-        , mLoadedValue(defaultValue)
+        , m_reference(reference)
+        , m_default(defaultValue)
+        , m_loadedValue(defaultValue)
     { }
 
     /** The bound variable's value. */
-    T value() const { return mReference; }
+    T value() const { return m_reference; }
     /** Sets the bound variable (adjusted to the item's bounds, if any). */
-    void setValue(const T &value) { mReference = bounded(value); }
-    T defaultValue() const { return mDefault; }
+    void setValue(const T &value) { m_reference = bounded(value); }
+    T defaultValue() const { return m_default; }
     /** Sets the default; the bound variable keeps its value. */
-    void setDefaultValue(const T &value) { mDefault = value; }
+    void setDefaultValue(const T &value) { m_default = value; }
 
     void setValueFromVariant(const QVariant &value) override
     {
@@ -51,15 +51,15 @@ public:
     bool equalsValue(const QVariant &value) const override
     {
         T converted;
-        return fromVariant(value, &converted) && mReference == converted;
+        return fromVariant(value, &converted) && m_reference == converted;
     }
-    QVariant valueAsVariant() const override { return QVariant::fromValue(mReference); }
+    QVariant valueAsVariant() const override { return QVariant::fromValue(m_reference); }
 
     void readConfig(VyConfig *config) override
     {
         const VyConfigGroup group = configGroup(config);
-        mReference = bounded(readValue(group));
-        mLoadedValue = mReference;
+        m_reference = bounded(readValue(group));
+        m_loadedValue = m_reference;
         readImmutability(group);
     }
     void writeConfig(VyConfig *config) override
@@ -69,25 +69,25 @@ public:
             return;
         }
         VyConfigGroup group = configGroup(config);
-        if (mReference == mDefault && !group.hasDefault(key())) {
+        if (m_reference == m_default && !group.hasDefault(key())) {
             group.deleteEntry(key());
         } else {
             writeValue(group);
         }
-        mLoadedValue = mReference;
+        m_loadedValue = m_reference;
     }
-    void setDefault() override { mReference = mDefault; }
+    void setDefault() override { m_reference = m_default; }
     void switchToDefault(bool useDefault) override
     {
         if (useDefault) {
-            mStashedValue = mReference;
-            mReference = mDefault;
+            m_stashedValue = m_reference;
+            m_reference = m_default;
         } else {
-            mReference = mStashedValue;
+            m_reference = m_stashedValue;
         }
     }
-    bool isDefault() const override { return mReference == mDefault; }
-    bool isSaveNeeded() const override { return !(mReference == mLoadedValue); }
+    bool isDefault() const override { return m_reference == m_default; }
+    bool isSaveNeeded() const override { return !(m_reference == m_loadedValue); }
 
 protected:
     /**
@@ -103,16 +103,16 @@ protected:
         *result = qvariant_cast<T>(converted);
         return true;
     }
-    QVariant defaultAsVariant() const override { return QVariant::fromValue(mDefault); }
+    QVariant defaultAsVariant() const override { return QVariant::fromValue(m_default); }
     /** \a value brought within the item's bounds; items without bounds return it unchanged. */
     virtual T bounded(const T &value) const { return value; }
     /** The stored value, or the default when the entry is absent or unreadable. */
-    virtual T readValue(const VyConfigGroup &group) const { return group.readEntry(key(), mDefault); }
+    virtual T readValue(const VyConfigGroup &group) const { return group.readEntry(key(), m_default); }
     /** Writes the bound variable's value to the entry. */
-    virtual void writeValue(VyConfigGroup &group) const { group.writeEntry(key(), mReference); }
+    virtual void writeValue(VyConfigGroup &group) const { group.writeEntry(key(), m_reference); }
 
-    T &mReference;
-    T mDefault;
-    T mLoadedValue;
-    T mStashedValue = T();
+    T &m_reference;
+    T m_default;
+    T m_loadedValue;
+    T m_stashedValue = T();
 };

@@ -12,10 +12,10 @@ VyConfigSkeletonPathItem::~VyConfigSkeletonPathItem() = default;
 
 QString VyConfigSkeletonPathItem::readValue(const VyConfigGroup &group) const
 {
-    return group.readPathEntry(key(), mDefault);
+    return group.readPathEntry(key(), m_default);
 }
 
 void VyConfigSkeletonPathItem::writeValue(VyConfigGroup &group) const
 {
-    group.writePathEntry(key(), mReference);
+    group.writePathEntry(key(), m_reference);
 }

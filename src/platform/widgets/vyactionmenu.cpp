@@ -3,6 +3,8 @@
 
 #include "vyactionmenu.h"
 
+#include <vylocalizedstring.h>
+
 #include <QMenu>
 #include <QPointer>
 
@@ -29,6 +31,14 @@ VyActionMenu::VyActionMenu(const QIcon &icon, const QString &text, QObject *pare
     d->menu = new QMenu;
     d->menu->setTitle(text);
     setMenu(d->menu);
+    // The submenu may pop up on its own (from a tool button): it is spoken with the action's name.
+    const auto showName = [this, d] {
+        if (d->menu) {
+            d->menu->setAccessibleName(VyLocalizedString::removeAcceleratorMarker(this->text()));
+        }
+    };
+    showName();
+    connect(this, &QAction::changed, this, showName);
 }
 
 VyActionMenu::~VyActionMenu()

@@ -3,6 +3,8 @@
 
 #include "vyguiitem.h"
 
+#include "vyshareddata_p.h"
+
 #include <vylocalizedstring.h>
 
 #include <QPushButton>
@@ -19,9 +21,7 @@ public:
     bool enabled = true;
 };
 
-VyGuiItem::VyGuiItem()
-    : d(new VyGuiItemPrivate)
-{ }
+VyGuiItem::VyGuiItem() = default;
 
 VyGuiItem::VyGuiItem(const QString &text, const QString &iconName, const QString &toolTip, const QString &whatsThis)
     : d(new VyGuiItemPrivate)
@@ -39,82 +39,87 @@ VyGuiItem::VyGuiItem(const QString &text, const QIcon &icon, const QString &tool
 }
 
 VyGuiItem::VyGuiItem(const VyGuiItem &other) = default;
+VyGuiItem::VyGuiItem(VyGuiItem &&other) noexcept = default;
 VyGuiItem &VyGuiItem::operator=(const VyGuiItem &other) = default;
 VyGuiItem::~VyGuiItem() = default;
 
 QString VyGuiItem::text() const
 {
-    return d->text;
+    return vyReadData(d).text;
 }
 
 void VyGuiItem::setText(const QString &text)
 {
-    d->text = text;
+    vyWriteData(d).text = text;
 }
 
 QString VyGuiItem::plainText() const
 {
-    return VyLocalizedString::removeAcceleratorMarker(d->text);
+    return VyLocalizedString::removeAcceleratorMarker(vyReadData(d).text);
 }
 
 QIcon VyGuiItem::icon() const
 {
-    if (!d->icon.isNull() || d->iconName.isEmpty()) {
-        return d->icon;
+    const VyGuiItemPrivate &data = vyReadData(d);
+    if (!data.icon.isNull() || data.iconName.isEmpty()) {
+        return data.icon;
     }
-    return QIcon::fromTheme(d->iconName);
+    return QIcon::fromTheme(data.iconName);
 }
 
 void VyGuiItem::setIcon(const QIcon &icon)
 {
-    d->icon = icon;
-    d->iconName.clear();
+    VyGuiItemPrivate &data = vyWriteData(d);
+    data.icon = icon;
+    data.iconName.clear();
 }
 
 QString VyGuiItem::iconName() const
 {
-    return d->iconName;
+    return vyReadData(d).iconName;
 }
 
 void VyGuiItem::setIconName(const QString &iconName)
 {
-    d->iconName = iconName;
-    d->icon = QIcon();
+    VyGuiItemPrivate &data = vyWriteData(d);
+    data.iconName = iconName;
+    data.icon = QIcon();
 }
 
 bool VyGuiItem::hasIcon() const
 {
-    return !d->icon.isNull() || !d->iconName.isEmpty();
+    const VyGuiItemPrivate &data = vyReadData(d);
+    return !data.icon.isNull() || !data.iconName.isEmpty();
 }
 
 QString VyGuiItem::toolTip() const
 {
-    return d->toolTip;
+    return vyReadData(d).toolTip;
 }
 
 void VyGuiItem::setToolTip(const QString &toolTip)
 {
-    d->toolTip = toolTip;
+    vyWriteData(d).toolTip = toolTip;
 }
 
 QString VyGuiItem::whatsThis() const
 {
-    return d->whatsThis;
+    return vyReadData(d).whatsThis;
 }
 
 void VyGuiItem::setWhatsThis(const QString &whatsThis)
 {
-    d->whatsThis = whatsThis;
+    vyWriteData(d).whatsThis = whatsThis;
 }
 
 bool VyGuiItem::isEnabled() const
 {
-    return d->enabled;
+    return vyReadData(d).enabled;
 }
 
 void VyGuiItem::setEnabled(bool enabled)
 {
-    d->enabled = enabled;
+    vyWriteData(d).enabled = enabled;
 }
 
 void VyGuiItem::assign(QPushButton *button, const VyGuiItem &item)

@@ -15,8 +15,9 @@ class VyGuiItemPrivate;
 /**
  * \brief What a button shows: text, icon, tooltip and "What's This" help.
  *
- * A value class (cheap to copy). The icon is a themed icon name, or an icon given
- * directly; assign() dresses a push button with the item.
+ * A value class (cheap to copy; moves allocate nothing, and an object moved from stays
+ * usable). The icon is a themed icon name, or an icon given directly; assign() dresses a
+ * push button with the item.
  */
 class VYPLATFORM_EXPORT VyGuiItem
 {
@@ -28,8 +29,16 @@ public:
     VyGuiItem(const QString &text, const QIcon &icon, const QString &toolTip = QString(),
               const QString &whatsThis = QString());
     VyGuiItem(const VyGuiItem &other);
+    VyGuiItem(VyGuiItem &&other) noexcept;
     VyGuiItem &operator=(const VyGuiItem &other);
+    VyGuiItem &operator=(VyGuiItem &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
     ~VyGuiItem();
+
+    void swap(VyGuiItem &other) noexcept { d.swap(other.d); }
 
     QString text() const;
     void setText(const QString &text);
@@ -57,3 +66,5 @@ public:
 private:
     QSharedDataPointer<VyGuiItemPrivate> d;
 };
+
+Q_DECLARE_SHARED(VyGuiItem)

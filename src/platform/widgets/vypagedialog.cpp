@@ -4,11 +4,13 @@
 #include "vypagedialog.h"
 #include "vypagedialog_p.h"
 
+#include <vylocalizedstring.h>
 #include <vylogging.h>
 #include <vypagewidgetitem.h>
 #include <vystandardguiitem.h>
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +27,7 @@ void VyPageDialogPrivate::init()
     qRegisterMetaType<VyPageWidgetItem *>();
     pageList = new QListWidget(q);
     pageList->setObjectName(QStringLiteral("vy_pagedialog_list"));
+    pageList->setAccessibleName(vyi18ndc("vyprefpanes5", "@info:accessible", "Pages").toString());
     pageList->setIconSize(QSize(32, 32));
     pageList->setSelectionMode(QAbstractItemView::SingleSelection);
     pageList->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
@@ -160,6 +163,40 @@ void VyPageDialogPrivate::forgetPages()
     }
 }
 
+// A widget joins the focus chain when it is made or given a parent, so pages added after the
+// buttons follow them, and Tab reaches OK before the page. The button box itself stands in
+// the chain before its buttons and passes a focus it is given on to one of them: the pages'
+// widgets move up behind the page list, before the button box, and the buttons line up
+// behind it in the order it shows them.
+void VyPageDialogPrivate::placeButtonsLast()
+{
+    Q_Q(VyPageDialog);
+    // What stands between the dialog and its page list (a search field above the list) stays.
+    QWidgetList content;
+    for (QWidget *widget = pageList->nextInFocusChain(); widget && widget != q && widget != pageList;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && q->isAncestorOf(widget) && !buttonBox->isAncestorOf(widget)) {
+            content.append(widget);
+        }
+    }
+    QWidget *last = pageList;
+    for (QWidget *widget : qAsConst(content)) {
+        QWidget::setTabOrder(last, widget);
+        last = widget;
+    }
+    QWidget *previousButton = nullptr;
+    const QLayout *buttons = buttonBox->layout();
+    for (int i = 0; buttons && i < buttons->count(); ++i) {
+        QWidget *button = buttons->itemAt(i)->widget();
+        if (button && (button->focusPolicy() & Qt::TabFocus)) {
+            if (previousButton) {
+                QWidget::setTabOrder(previousButton, button);
+            }
+            previousButton = button;
+        }
+    }
+}
+
 VyPageDialog::VyPageDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , d_ptr(new VyPageDialogPrivate(this))
@@ -174,6 +211,15 @@ VyPageDialog::~VyPageDialog()
     // The pages are children of the dialog and go after the private object: end the
     // connections that would reach it.
     d->forgetPages();
+}
+
+bool VyPageDialog::event(QEvent *event)
+{
+    Q_D(VyPageDialog);
+    if (event->type() == QEvent::Show) {
+        d->placeButtonsLast();
+    }
+    return QDialog::event(event);
 }
 
 void VyPageDialog::setFaceType(FaceType face)
@@ -220,6 +266,9 @@ VyPageWidgetItem *VyPageDialog::addPage(VyPageWidgetItem *item)
     connect(widget, &QObject::destroyed, this, [d](QObject *object) { d->widgetDestroyed(object); });
     if (!d->current) {
         d->pageList->setCurrentRow(d->pages.size() - 1);
+    }
+    if (isVisible()) {
+        d->placeButtonsLast();
     }
     return item;
 }

@@ -20,6 +20,9 @@ class VyPageDialogPrivate;
  * starts empty; buttonBox() gives it to the caller to fill and connect. Its standard
  * buttons show the texts of VyStandardGuiItem::standardButton() once control returns to
  * the event loop (see VyStandardGuiItem::translateButtonBox(), which also dresses them at once).
+ *
+ * Tab moves from the page list through the current page to the buttons, in the order the
+ * button box shows them, however late the pages and their widgets were added.
  */
 class VYPLATFORM_EXPORT VyPageDialog : public QDialog
 {
@@ -68,6 +71,9 @@ Q_SIGNALS:
     void currentPageChanged(VyPageWidgetItem *current, VyPageWidgetItem *before);
     /** \a page is about to be deleted by removePage(); it and its widget are still valid. */
     void pageRemoved(VyPageWidgetItem *page);
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     Q_DISABLE_COPY(VyPageDialog)

@@ -46,6 +46,8 @@ public:
     void refreshHeader();
     /** Ends the connections to the pages before the dialog's children go. */
     void forgetPages();
+    /** Moves the buttons behind every other widget of the dialog in the focus chain. */
+    void placeButtonsLast();
 
     VyPageDialog *q_ptr;
     Q_DECLARE_PUBLIC(VyPageDialog)

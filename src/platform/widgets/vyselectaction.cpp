@@ -85,6 +85,7 @@ public:
     void followCheckMark(QComboBox *comboBox, const QAction *item) const;
     void triggerEntry(QComboBox *comboBox, int row);
     QList<QComboBox *> comboBoxes() const;
+    void showNames() const;
 
     VySelectAction *q_ptr;
     Q_DECLARE_PUBLIC(VySelectAction)
@@ -107,6 +108,7 @@ void VySelectActionPrivate::init()
     QObject::connect(group, &QActionGroup::triggered, q, &VySelectAction::actionTriggered);
     ownMenu = new QMenu;
     q->setMenu(ownMenu);
+    showNames();
 }
 
 bool VySelectActionPrivate::isItem(const QAction *action) const
@@ -127,11 +129,29 @@ QList<QComboBox *> VySelectActionPrivate::comboBoxes() const
     return result;
 }
 
+// A combo box shows its current item, and the submenu may pop up on its own: both are
+// spoken with the action's name, and the combo box with its tooltip as the description.
+void VySelectActionPrivate::showNames() const
+{
+    Q_Q(const VySelectAction);
+    const QString name = plainText(q);
+    if (QMenu *submenu = q->menu()) {
+        submenu->setAccessibleName(name);
+    }
+    const QList<QComboBox *> boxes = comboBoxes();
+    for (QComboBox *comboBox : boxes) {
+        comboBox->setAccessibleName(name);
+        comboBox->setToolTip(q->toolTip());
+        comboBox->setWhatsThis(q->whatsThis());
+    }
+}
+
 QComboBox *VySelectActionPrivate::createComboBox(QWidget *parent)
 {
     Q_Q(VySelectAction);
     auto *comboBox = new QComboBox(parent);
     comboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    comboBox->setAccessibleName(plainText(q));
     comboBox->setToolTip(q->toolTip());
     comboBox->setWhatsThis(q->whatsThis());
     comboBox->setEnabled(q->isEnabled());
@@ -500,11 +520,7 @@ bool VySelectAction::event(QEvent *event)
 {
     Q_D(VySelectAction);
     if (event->type() == QEvent::ActionChanged) {
-        const QList<QComboBox *> comboBoxes = d->comboBoxes();
-        for (QComboBox *comboBox : comboBoxes) {
-            comboBox->setToolTip(toolTip());
-            comboBox->setWhatsThis(whatsThis());
-        }
+        d->showNames();
     }
     return QWidgetAction::event(event);
 }

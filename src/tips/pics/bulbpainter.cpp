@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The VyPrefPanes developers
 // SPDX-License-Identifier: MIT
 
-// Paints the light bulb of the tip dialog into a 150 by 150 PNG with alpha, at build time.
+// Paints the light bulb of the tip dialog into a 150 by 150 PNG with alpha, at build time;
+// with a scale of 2, into the 300 by 300 picture that screens of twice the density show.
 //
-//   bulbpainter <output.png>
+//   bulbpainter <output.png> [scale]
 
 #include <QGuiApplication>
 #include <QImage>
@@ -14,6 +15,7 @@
 #include <QtMath>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -94,15 +96,17 @@ void paintBase(QPainter &painter)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bulbpainter <output.png>\n");
+    const int scale = argc == 3 ? std::atoi(argv[2]) : 1;
+    if (argc < 2 || argc > 3 || scale < 1 || scale > 4) {
+        std::fprintf(stderr, "usage: bulbpainter <output.png> [scale 1 to 4]\n");
         return 2;
     }
-    QImage image(150, 150, QImage::Format_ARGB32_Premultiplied);
+    QImage image(150 * scale, 150 * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
         paintRays(painter);
         paintGlass(painter);
         paintBase(painter);
