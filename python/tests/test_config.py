@@ -61,6 +61,14 @@ def test_an_entry_reads_back_as_written_by_the_type_of_the_default(home, value):
     assert result == value and type(result) is type(value)
 
 
+def test_one_entry_is_read_from_a_file_without_a_configuration(home):
+    (home / 'Ocean.colors').write_text('[General]\nName=Ocean\nName[de]=Ozean\n[Colors:View]\nBackgroundNormal=1,2,3\n')
+    path = str(home / 'Ocean.colors')
+    assert VyConfig.readGroupEntry(path, 'General', 'Name', '') == 'Ocean'
+    assert VyConfig.readGroupEntry(path, 'General', 'Name', '', 'de') == 'Ozean'
+    assert VyConfig.readGroupEntry(str(home / 'missing'), 'General', 'Name', 'none') == 'none'
+
+
 def test_missing_or_unreadable_entries_give_the_default(home):
     group = VyConfig(config_file(home)).group('G')
     group.writeEntry('Text', 'not a number')

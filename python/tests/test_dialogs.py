@@ -44,6 +44,8 @@ def test_the_shortcuts_dialog_takes_groups_as_pairs_and_stores_the_shortcuts(win
     group = VySharedConfig.openConfig().group('Shortcuts')
     assert editor.save(group)
     assert group.readEntry('file_save') == 'Ctrl+Alt+S'
+    assert dialog.save(VySharedConfig.openConfig().group('Other'))
+    assert VySharedConfig.openConfig().group('Other').readEntry('file_save') == 'Ctrl+Alt+S'
     save.setShortcut(QtGui.QKeySequence())
     VyShortcutsEditor.loadShortcuts([save], group)
     assert save.shortcut() == QtGui.QKeySequence('Ctrl+Alt+S')

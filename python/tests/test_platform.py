@@ -31,6 +31,10 @@ def test_every_form_of_match_agrees(pattern, text, matched):
         assert (result.matched, result.score) == (plain.matched, plain.score)
     if text.isascii():
         assert VyFuzzyMatcher.match(prepared, text.encode('latin-1')).score == plain.score
+    listed = VyFuzzyMatcher.FoldedTextList()
+    listed.append('')
+    listed.append(text)
+    assert VyFuzzyMatcher.match(prepared, listed, 1).score == plain.score
     assert VyFuzzyMatcher.matchSimple(pattern.replace(' ', ''), text) is (matched and ' ' not in pattern)
 
 
@@ -46,6 +50,13 @@ def test_matched_ranges_and_pattern_terms():
         terms.term(2)
     with pytest.raises(IndexError):
         terms.term(-1)
+    texts = VyFuzzyMatcher.FoldedTextList()
+    texts.append('Save As')
+    texts.replace(0, 'Close Tab')
+    assert len(texts) == texts.count() == 1 and VyFuzzyMatcher.match(terms, texts, 0).matched
+    for bad in (lambda: VyFuzzyMatcher.match(terms, texts, 1), lambda: texts.replace(-1, 'x')):
+        with pytest.raises(IndexError):
+            bad()
 
 
 def test_texts_translate_with_their_arguments():
@@ -118,6 +129,7 @@ def test_encodings_by_script():
 def test_small_helpers(qapp):
     assert VyColorUtils.luma(QtGui.QColor('black')) == 0 and VyColorUtils.luma(QtGui.QColor('white')) == 1
     assert VyColorUtils.mix(QtGui.QColor('black'), QtGui.QColor('white'), 0) == QtGui.QColor('black')
+    assert VyColorUtils.contrastRatio(QtGui.QColor('black'), QtGui.QColor('white')) == pytest.approx(21)
     assert all(isinstance(folder, str) for folder in VyDataPaths.dataFolders())
     VyAcceleratorManager.addStandardActionNames(['&Frobnicate'])
     assert VyAcceleratorManager.isStandardActionName('Frobnicate')
