@@ -1110,7 +1110,12 @@ void Placer<Tracing, Text>::column(int j)
     m_matchedBeforeCount = matchedHere;
     for (int k = 0; k < matchedHere; ++k) {
         const Match &match = here[k];
-        m_before[match.index] = match;
+        // Field by field: the fields of here were stored one by one, and a wider read of
+        // them would wait for those stores to reach the cache.
+        Match &before = m_before[match.index];
+        before.score = match.score;
+        before.start = match.start;
+        before.flags = match.flags;
         m_runColumn[match.index] = j;
         m_matchedBefore[k] = match.index;
         if constexpr (Tracing) {
