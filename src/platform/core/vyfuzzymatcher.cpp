@@ -456,6 +456,27 @@ __m128i bytesInRange(__m128i block, char low, char high)
     return _mm_andnot_si128(_mm_or_si128(below, above), _mm_set1_epi8(char(0xFF)));
 }
 
+// Copies \a count bytes, up to 32, in two moves of a fixed size that may overlap: cheaper
+// than a copy of any size for the few bytes at a text's end.
+inline void copyFewBytes(uchar *to, const uchar *from, int count)
+{
+    const auto copyEnds = [&](auto size) {
+        std::memcpy(to, from, decltype(size)::value);
+        std::memcpy(to + count - decltype(size)::value, from + count - decltype(size)::value, decltype(size)::value);
+    };
+    if (count >= 16) {
+        copyEnds(std::integral_constant<int, 16>());
+    } else if (count >= 8) {
+        copyEnds(std::integral_constant<int, 8>());
+    } else if (count >= 4) {
+        copyEnds(std::integral_constant<int, 4>());
+    } else if (count > 0) {
+        to[0] = from[0];
+        to[count / 2] = from[count / 2];
+        to[count - 1] = from[count - 1];
+    }
+}
+
 // The kinds of 16 ASCII bytes, as masks of 0xFF bytes.
 struct AsciiKinds
 {
@@ -608,7 +629,7 @@ Shape Latin1Text::shape(int start, int enough) const
     // The last bytes as a block, after them zeros, which are no letters.
     if (j < m_size && j + 16 > m_size && shape.letters < enough) {
         alignas(16) uchar last[16] = {};
-        std::memcpy(last, m_text + j, size_t(m_size - j));
+        copyFewBytes(last, m_text + j, m_size - j);
         const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i *>(last));
         if (!_mm_movemask_epi8(block)) {
             add(block);
@@ -637,7 +658,7 @@ void Latin1Text::prepare(char16_t *folded, quint8 *flags, int from, int to) cons
         // counts as a blank.
         const int tailStart = m_size - 32 < j ? j : j + ((m_size - 32 - j) / 16 + 1) * 16;
         alignas(16) uchar tail[64] = {};
-        std::memcpy(tail, m_text + tailStart, size_t(m_size - tailStart));
+        copyFewBytes(tail, m_text + tailStart, m_size - tailStart);
         const auto load = [&](int at) {
             return at < tailStart ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + at))
                                   : _mm_load_si128(reinterpret_cast<const __m128i *>(tail + (at - tailStart)));
