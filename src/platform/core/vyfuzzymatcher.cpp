@@ -1157,18 +1157,19 @@ Placement scorePlacement(const char16_t *term, int length, const Text &text, int
                          const Context &context, Trace *trace)
 {
     Placer<Tracing, Text> placer(term, length, text, first, context, trace);
-    // Columns that only age the gaps are summed up here and given to the placer at once.
-    int quiet = 0;
-    int quietSkip = 0;
     for (int j = first; j <= last; ++j) {
         if (!placer.matters(j)) {
-            ++quiet;
-            quietSkip += text.gapSkip(j);
-            continue;
-        }
-        if (quiet > 0) {
-            placer.age(quiet, quietSkip);
-            quiet = quietSkip = 0;
+            // Columns that only age the gaps, up to the next that matters, are summed up in
+            // a loop of their own and given to the placer at once.
+            const int quietStart = j;
+            int quietSkip = 0;
+            for (; j <= last && !placer.matters(j); ++j) {
+                quietSkip += text.gapSkip(j);
+            }
+            if (j > last) {
+                break;
+            }
+            placer.age(j - quietStart, quietSkip);
         }
         placer.column(j);
     }
