@@ -402,7 +402,8 @@ void tst_VyColorScheme::copiesShareAndSeparateBuildsCompareEqual()
     QCOMPARE(first, second);
     VyColorScheme copy(first);
     QCOMPARE(copy, first);
-    copy = copy;
+    const VyColorScheme &self = copy;
+    copy = self;
     QCOMPARE(copy.background(), first.background());
     QVERIFY(first != VyColorScheme(QPalette::Active, VyColorScheme::Selection, config));
     // Same colors, another contrast: not equal.

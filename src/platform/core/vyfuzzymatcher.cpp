@@ -1412,7 +1412,7 @@ FoldedText::FoldedText(QStringView text)
 FoldedTextList::Entry FoldedTextList::prepared(QStringView text)
 {
     const int size = int(std::min<qsizetype>(text.size(), INT_MAX));
-    Entry entry { m_folded.size(), size, 0, 0, 0, 0 };
+    Entry entry { int(m_folded.size()), size, 0, 0, 0, 0 };
     m_folded.resize(entry.start + size);
     m_flags.resize(entry.start + size);
     const Shape shape =
