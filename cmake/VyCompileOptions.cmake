@@ -3,7 +3,8 @@
 
 # Warning flags, strict Qt defines and sanitizers shared by every target of the project.
 add_library(vy_compile_options INTERFACE)
-target_compile_options(vy_compile_options INTERFACE -Wall -Wextra -Woverloaded-virtual -Wshadow)
+target_compile_options(vy_compile_options INTERFACE -Wall -Wextra -Woverloaded-virtual -Wshadow
+    -Wnon-virtual-dtor -Wsuggest-override -Wzero-as-null-pointer-constant -Wold-style-cast -Wextra-semi)
 if(VY_WERROR)
     target_compile_options(vy_compile_options INTERFACE -Werror)
 endif()
@@ -53,6 +54,12 @@ function(vy_add_shared_library name)
         $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
         $<INSTALL_INTERFACE:${ARG_INSTALL_INCLUDEDIR}>
         $<INSTALL_INTERFACE:${VY_INSTALL_INCLUDE_ROOT}>)
+    # Every symbol the library uses is resolved when it is linked, so a missing source or
+    # library fails its build rather than the application's. Clang leaves the sanitizer
+    # runtimes of shared libraries to the executable, so its sanitizer builds do without.
+    if(NOT ((VY_SANITIZE OR VY_BUILD_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang"))
+        target_link_options(${name} PRIVATE LINKER:--no-undefined)
+    endif()
     set_target_properties(${name} PROPERTIES
         VERSION ${PROJECT_VERSION}
         SOVERSION ${PROJECT_VERSION_MAJOR}

@@ -5,13 +5,15 @@
 
 #include "vyprefpanes_export.h"
 
+// The menus made here go straight into a menu or a tool bar, as the QAction they are.
+#include <vyactionmenu.h>
+
 #include <QModelIndex>
 #include <QObject>
 #include <QScopedPointer>
 
 class QAbstractItemModel;
 class QIcon;
-class VyActionMenu;
 class VyColorSchemeManagerPrivate;
 
 /**

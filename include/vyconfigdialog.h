@@ -142,7 +142,7 @@ private Q_SLOTS:
 
 private:
     Q_DISABLE_COPY(VyConfigDialog)
-    // Beside the page dialog's own private object, which stays inside its library.
-    QScopedPointer<VyConfigDialogPrivate> d_configDialog;
-    Q_DECLARE_PRIVATE_D(d_configDialog, VyConfigDialog)
+    // VyPageDialog keeps a private object of its own, inside its library.
+    QScopedPointer<VyConfigDialogPrivate> d_ptr;
+    Q_DECLARE_PRIVATE(VyConfigDialog)
 };

@@ -8,7 +8,7 @@
 #include <vycolorscheme.h>
 
 #include <QBrush>
-#include <QScopedPointer>
+#include <QSharedDataPointer>
 
 class QWidget;
 class VyStatefulBrushPrivate;
@@ -17,7 +17,9 @@ class VyStatefulBrushPrivate;
  * \brief Three brushes of one color, one per palette state (active, disabled, inactive).
  *
  * Built once from a scheme role, or from a brush to which the configured state effects
- * are applied; later scheme changes do not reach an existing object.
+ * are applied; later scheme changes do not reach an existing object. A value class (copies
+ * share the brushes; moves allocate nothing, and an object moved from has three empty
+ * brushes until it is assigned again).
  */
 class VYPREFPANES_EXPORT VyStatefulBrush
 {
@@ -37,8 +39,16 @@ public:
     VyStatefulBrush(const QBrush &foreground, const QBrush &background,
                     QExplicitlySharedDataPointer<VySharedConfig> config = {});
     VyStatefulBrush(const VyStatefulBrush &other);
+    VyStatefulBrush(VyStatefulBrush &&other) noexcept;
     VyStatefulBrush &operator=(const VyStatefulBrush &other);
+    VyStatefulBrush &operator=(VyStatefulBrush &&other) noexcept
+    {
+        swap(other);
+        return *this;
+    }
     ~VyStatefulBrush();
+
+    void swap(VyStatefulBrush &other) noexcept { d.swap(other.d); }
 
     /** The brush of \a state; a value outside the three states gives the active brush. */
     QBrush brush(QPalette::ColorGroup state) const;
@@ -48,6 +58,8 @@ public:
     QBrush brush(const QWidget *widget) const;
 
 private:
-    QScopedPointer<VyStatefulBrushPrivate> d_ptr;
-    Q_DECLARE_PRIVATE(VyStatefulBrush)
+    // Null for three empty brushes.
+    QSharedDataPointer<VyStatefulBrushPrivate> d;
 };
+
+Q_DECLARE_SHARED(VyStatefulBrush)

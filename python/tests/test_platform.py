@@ -102,6 +102,21 @@ def test_a_page_dialog_adopts_its_pages(qtbot):
         dialog.setFaceType(1)
 
 
+def test_a_page_dialog_filters_its_list_under_a_header_it_owns(qtbot):
+    dialog = VyPageDialog()
+    qtbot.addWidget(dialog)
+    dialog.setPageListHeader(QtWidgets.QLineEdit('find'))
+    gc.collect()
+    assert dialog.pageListHeader().text() == 'find'
+    with qtbot.waitSignal(dialog.pageAdded) as added:
+        page = dialog.addPage(QtWidgets.QLabel('one'), 'One')
+    assert added.args == [page]
+    dialog.setPageHidden(page, True)
+    assert dialog.isPageHidden(page) and dialog.currentPage() is page
+    dialog.setPageListPlaceholderText('No match')
+    assert dialog.pageListPlaceholderText() == 'No match'
+
+
 def test_button_items_dress_buttons(qtbot):
     box = QtWidgets.QDialogButtonBox(QtWidgets.QDialogButtonBox.Ok | QtWidgets.QDialogButtonBox.Cancel)
     qtbot.addWidget(box)

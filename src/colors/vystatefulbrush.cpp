@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-class VyStatefulBrushPrivate
+class VyStatefulBrushPrivate : public QSharedData
 {
 public:
     // Indexed by QPalette::ColorGroup: active, disabled, inactive.
@@ -19,45 +19,42 @@ namespace
 const QPalette::ColorGroup brushStates[] = { QPalette::Active, QPalette::Disabled, QPalette::Inactive };
 
 template<typename Role>
-void fillFromScheme(VyStatefulBrushPrivate *d, VyColorScheme::ColorSet set, Role role,
+void fillFromScheme(VyStatefulBrushPrivate &d, VyColorScheme::ColorSet set, Role role,
                     const QExplicitlySharedDataPointer<VySharedConfig> &config,
                     QBrush (VyColorScheme::*accessor)(Role) const)
 {
     for (QPalette::ColorGroup state : brushStates) {
-        d->brushes[state] = (VyColorScheme(state, set, config).*accessor)(role);
+        d.brushes[state] = (VyColorScheme(state, set, config).*accessor)(role);
     }
 }
 } // namespace
 
-VyStatefulBrush::VyStatefulBrush()
-    : d_ptr(new VyStatefulBrushPrivate)
-{ }
+VyStatefulBrush::VyStatefulBrush() = default;
 
 VyStatefulBrush::VyStatefulBrush(VyColorScheme::ColorSet set, VyColorScheme::ForegroundRole role,
                                  QExplicitlySharedDataPointer<VySharedConfig> config)
-    : VyStatefulBrush()
+    : d(new VyStatefulBrushPrivate)
 {
-    fillFromScheme(d_func(), set, role, config, &VyColorScheme::foreground);
+    fillFromScheme(*d, set, role, config, &VyColorScheme::foreground);
 }
 
 VyStatefulBrush::VyStatefulBrush(VyColorScheme::ColorSet set, VyColorScheme::BackgroundRole role,
                                  QExplicitlySharedDataPointer<VySharedConfig> config)
-    : VyStatefulBrush()
+    : d(new VyStatefulBrushPrivate)
 {
-    fillFromScheme(d_func(), set, role, config, &VyColorScheme::background);
+    fillFromScheme(*d, set, role, config, &VyColorScheme::background);
 }
 
 VyStatefulBrush::VyStatefulBrush(VyColorScheme::ColorSet set, VyColorScheme::DecorationRole role,
                                  QExplicitlySharedDataPointer<VySharedConfig> config)
-    : VyStatefulBrush()
+    : d(new VyStatefulBrushPrivate)
 {
-    fillFromScheme(d_func(), set, role, config, &VyColorScheme::decoration);
+    fillFromScheme(*d, set, role, config, &VyColorScheme::decoration);
 }
 
 VyStatefulBrush::VyStatefulBrush(const QBrush &brush, QExplicitlySharedDataPointer<VySharedConfig> config)
-    : VyStatefulBrush()
+    : d(new VyStatefulBrushPrivate)
 {
-    Q_D(VyStatefulBrush);
     if (!config) {
         config = defaultColorSchemeConfig();
     }
@@ -68,9 +65,8 @@ VyStatefulBrush::VyStatefulBrush(const QBrush &brush, QExplicitlySharedDataPoint
 
 VyStatefulBrush::VyStatefulBrush(const QBrush &foreground, const QBrush &background,
                                  QExplicitlySharedDataPointer<VySharedConfig> config)
-    : VyStatefulBrush()
+    : d(new VyStatefulBrushPrivate)
 {
-    Q_D(VyStatefulBrush);
     if (!config) {
         config = defaultColorSchemeConfig();
     }
@@ -79,21 +75,16 @@ VyStatefulBrush::VyStatefulBrush(const QBrush &foreground, const QBrush &backgro
     d->brushes[QPalette::Inactive] = ColorEffects(QPalette::Inactive, config).brush(foreground, background);
 }
 
-VyStatefulBrush::VyStatefulBrush(const VyStatefulBrush &other)
-    : d_ptr(new VyStatefulBrushPrivate(*other.d_ptr))
-{ }
-
-VyStatefulBrush &VyStatefulBrush::operator=(const VyStatefulBrush &other)
-{
-    *d_ptr = *other.d_ptr;
-    return *this;
-}
-
+VyStatefulBrush::VyStatefulBrush(const VyStatefulBrush &other) = default;
+VyStatefulBrush::VyStatefulBrush(VyStatefulBrush &&other) noexcept = default;
+VyStatefulBrush &VyStatefulBrush::operator=(const VyStatefulBrush &other) = default;
 VyStatefulBrush::~VyStatefulBrush() = default;
 
 QBrush VyStatefulBrush::brush(QPalette::ColorGroup state) const
 {
-    Q_D(const VyStatefulBrush);
+    if (!d) {
+        return QBrush();
+    }
     const bool known = state == QPalette::Active || state == QPalette::Disabled || state == QPalette::Inactive;
     return d->brushes[known ? state : QPalette::Active];
 }

@@ -53,7 +53,7 @@ bool CommandBarFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex &s
         return false; // the application deleted it: nothing to trigger
     }
     if (!m_pattern.isEmpty()) {
-        const VyFuzzyMatcher::Result result = m_commandModel->match(m_preparedPattern, sourceRow);
+        const VyFuzzyMatcher::Result result = m_commandModel->matchRow(m_preparedPattern, sourceRow);
         m_commandModel->setScore(sourceRow, result.score);
         if (!result.matched) {
             return false;

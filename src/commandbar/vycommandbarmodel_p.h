@@ -77,7 +77,7 @@ public:
     /** The row \a row (0 <= row < rowCount()), for the filter model. */
     const Item &item(int row) const { return m_rows[size_t(row)]; }
     /** Matches the display text after its first ": " of row \a row. */
-    VyFuzzyMatcher::Result match(const VyFuzzyMatcher::Pattern &pattern, int row) const
+    VyFuzzyMatcher::Result matchRow(const VyFuzzyMatcher::Pattern &pattern, int row) const
     {
         if (!m_actionPartsReady) {
             prepareActionParts();

@@ -13,11 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QBoxLayout>
 #include <QEvent>
-#include <QGraphicsOpacityEffect>
-#include <QLabel>
-#include <QListWidget>
 #include <QScrollArea>
 #include <QSet>
 #include <QTimer>
@@ -26,43 +22,6 @@ namespace
 {
 // Longer queries are cut in the note that nothing was found.
 constexpr int noteQueryLength = 40;
-
-// The box layout below \a layout that holds \a widget itself.
-QBoxLayout *boxHolding(QLayout *layout, QWidget *widget)
-{
-    if (!layout) {
-        return nullptr;
-    }
-    auto *box = qobject_cast<QBoxLayout *>(layout);
-    if (box && box->indexOf(widget) >= 0) {
-        return box;
-    }
-    for (int i = 0; i < layout->count(); ++i) {
-        if (QBoxLayout *found = boxHolding(layout->itemAt(i)->layout(), widget)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// Puts \a field above \a list, in the list's place in the dialog's layout.
-void placeAbove(QWidget *dialog, QWidget *list, QWidget *field)
-{
-    QBoxLayout *box = list ? boxHolding(dialog->layout(), list) : nullptr;
-    if (!box) {
-        if (auto *top = qobject_cast<QBoxLayout *>(dialog->layout())) {
-            top->insertWidget(0, field);
-        }
-        return;
-    }
-    const int index = box->indexOf(list);
-    const int stretch = box->stretch(index);
-    box->removeWidget(list);
-    auto *column = new QVBoxLayout;
-    column->addWidget(field);
-    column->addWidget(list, 1);
-    box->insertLayout(index, column, stretch);
-}
 
 // The widget that takes the focus for a setting: the widget itself, else the checked
 // option of a radio group, else its first focusable child.
@@ -115,19 +74,13 @@ QString actionText(QString label)
 
 ConfigDialogSearch::ConfigDialogSearch(VyConfigDialog *dialog)
     : m_dialog(dialog)
-    // The page dialog names its parts: the search works on its page list.
-    , m_pageList(dialog->findChild<QListWidget *>(QStringLiteral("vy_pagedialog_list"), Qt::FindDirectChildrenOnly))
 {
     dialog->installEventFilter(this);
-    if (m_pageList) {
-        const QAbstractItemModel *rows = m_pageList->model();
-        connect(rows, &QAbstractItemModel::rowsInserted, this,
-                [this](const QModelIndex &, int first, int last) { pagesInserted(first, last); });
-        connect(rows, &QAbstractItemModel::rowsRemoved, this, [this] {
-            markDirty();
-            scheduleRefresh();
-        });
+    const QList<VyPageWidgetItem *> pages = dialog->pages();
+    for (VyPageWidgetItem *page : pages) {
+        watchPage(page);
     }
+    connect(dialog, &VyPageDialog::pageAdded, this, &ConfigDialogSearch::pageAdded);
     connect(dialog, &VyPageDialog::currentPageChanged, this, [this] {
         if (m_searching) {
             markCurrentPage();
@@ -171,31 +124,7 @@ void ConfigDialogSearch::createField()
 {
     m_field = new SettingsSearchField(m_dialog);
     m_field->setObjectName(QStringLiteral("vy_configdialog_search"));
-    placeAbove(m_dialog, m_pageList, m_field);
-    if (m_pageList) {
-        // The list decides the column's width, at least the field's without text: the field
-        // grows a clear button while it holds text, and the pages should not move for it.
-        m_field->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        m_pageList->setSizePolicy(QSizePolicy::Preferred, m_pageList->sizePolicy().verticalPolicy());
-        m_pageList->setMinimumWidth(qMax(m_pageList->minimumWidth(), m_field->sizeHint().width()));
-        // Before the page list in the focus chain.
-        QWidget::setTabOrder(m_pageList, m_field);
-        QWidget::setTabOrder(m_field, m_pageList);
-
-        m_noMatchNote = new QLabel(m_pageList);
-        m_noMatchNote->setObjectName(QStringLiteral("vy_configdialog_nomatch"));
-        m_noMatchNote->setTextFormat(Qt::PlainText); // the query is shown as typed
-        m_noMatchNote->setAlignment(Qt::AlignCenter);
-        m_noMatchNote->setWordWrap(true);
-        // Dimmed as the command bar's note, so it follows palette changes.
-        auto *dimmed = new QGraphicsOpacityEffect(m_noMatchNote);
-        dimmed->setOpacity(0.5);
-        m_noMatchNote->setGraphicsEffect(dimmed);
-        m_noMatchNote->hide();
-        auto *overList = new QVBoxLayout(m_pageList);
-        overList->setSizeConstraint(QLayout::SetNoConstraint); // the note never widens the list
-        overList->addWidget(m_noMatchNote);
-    }
+    m_dialog->setPageListHeader(m_field);
     connect(m_field, &QLineEdit::textChanged, this, &ConfigDialogSearch::applyQuery);
     connect(m_field, &SettingsSearchField::firstMatchRequested, this, &ConfigDialogSearch::focusFirstMatch);
     m_field->installEventFilter(this);
@@ -247,9 +176,6 @@ void ConfigDialogSearch::ensureIndex()
     }
     const QList<VyConfigDialogManager *> found = m_dialog->findChildren<VyConfigDialogManager *>();
     m_index.build(pages, QList<const VyConfigDialogManager *>(found.cbegin(), found.cend()));
-    for (VyPageWidgetItem *page : pages) {
-        connect(page, &VyPageWidgetItem::changed, this, &ConfigDialogSearch::markDirty, Qt::UniqueConnection);
-    }
     for (const SettingsSearchIndex::Setting &setting : m_index.settings()) {
         connect(setting.widget.data(), &QObject::destroyed, this, &ConfigDialogSearch::settingDestroyed,
                 Qt::UniqueConnection);
@@ -273,14 +199,23 @@ void ConfigDialogSearch::settingDestroyed(QObject *widget)
     scheduleRefresh();
 }
 
-void ConfigDialogSearch::pagesInserted(int first, int last)
+void ConfigDialogSearch::watchPage(VyPageWidgetItem *page)
 {
+    connect(page, &VyPageWidgetItem::changed, this, &ConfigDialogSearch::markDirty);
+    // The dialog takes a page out of its list when the page goes, whoever deletes it.
+    connect(page, &QObject::destroyed, this, [this] {
+        markDirty();
+        scheduleRefresh();
+    });
+}
+
+void ConfigDialogSearch::pageAdded(VyPageWidgetItem *page)
+{
+    watchPage(page);
     markDirty();
     if (m_searching) {
-        // Hidden until the refresh knows whether they hold a match.
-        for (int row = first; row <= last; ++row) {
-            m_pageList->setRowHidden(row, true);
-        }
+        // Hidden until the refresh knows whether it holds a match.
+        m_dialog->setPageHidden(page, true);
         scheduleRefresh();
     }
 }
@@ -304,25 +239,12 @@ void ConfigDialogSearch::applyQuery()
         endSearch();
         return;
     }
-    if (!m_searching) {
-        beginSearch();
-    }
+    m_searching = true;
     ensureIndex();
     m_matches = m_index.match(query);
     showPagesFound();
     if (leavePageWithoutMatch()) {
         markCurrentPage();
-    }
-}
-
-void ConfigDialogSearch::beginSearch()
-{
-    m_searching = true;
-    if (m_pageList) {
-        // The list keeps its width while rows come and go.
-        m_listMinimumWidth = m_pageList->minimumWidth();
-        const int width = m_pageList->isVisible() ? m_pageList->width() : m_pageList->sizeHint().width();
-        m_pageList->setMinimumWidth(qMax(m_listMinimumWidth, width));
     }
 }
 
@@ -333,13 +255,9 @@ void ConfigDialogSearch::endSearch()
     }
     m_searching = false;
     m_matches = SettingsSearchIndex::Matches();
-    if (m_pageList) {
-        for (int row = 0; row < m_pageList->count(); ++row) {
-            if (m_pageList->isRowHidden(row)) {
-                m_pageList->setRowHidden(row, false);
-            }
-        }
-        m_pageList->setMinimumWidth(m_listMinimumWidth);
+    const QList<VyPageWidgetItem *> pages = m_dialog->pages();
+    for (VyPageWidgetItem *page : pages) {
+        m_dialog->setPageHidden(page, false);
     }
     updateNoMatchNote();
     markCurrentPage();
@@ -347,32 +265,24 @@ void ConfigDialogSearch::endSearch()
 
 void ConfigDialogSearch::showPagesFound()
 {
-    if (!m_pageList) {
-        return;
-    }
-    for (int row = 0; row < m_pageList->count(); ++row) {
-        const bool hidden = row >= m_matches.pages.size() || !m_matches.pages.testBit(row);
-        if (m_pageList->isRowHidden(row) != hidden) {
-            m_pageList->setRowHidden(row, hidden);
-        }
+    const QList<VyPageWidgetItem *> pages = m_dialog->pages();
+    for (int index = 0; index < pages.size(); ++index) {
+        m_dialog->setPageHidden(pages.at(index), index >= m_matches.pages.size() || !m_matches.pages.testBit(index));
     }
     updateNoMatchNote();
 }
 
 void ConfigDialogSearch::updateNoMatchNote()
 {
-    if (!m_noMatchNote) {
-        return;
-    }
-    const bool nothingFound = m_searching && m_matches.firstPage() < 0;
-    if (nothingFound) {
+    QString note;
+    if (m_searching && m_matches.firstPage() < 0) {
         QString query = m_field->text().simplified();
         if (query.size() > noteQueryLength) {
             query = query.left(noteQueryLength - 1) + QChar(0x2026);
         }
-        m_noMatchNote->setText(vyi18nd("vyprefpanes5", "No settings match \"%1\"").subs(query).toString());
+        note = vyi18nd("vyprefpanes5", "No settings match \"%1\"").subs(query).toString();
     }
-    m_noMatchNote->setVisible(nothingFound);
+    m_dialog->setPageListPlaceholderText(note);
 }
 
 bool ConfigDialogSearch::leavePageWithoutMatch()
@@ -458,7 +368,7 @@ void ConfigDialogSearch::revealSetting(const QPointer<QWidget> &widget, bool fla
     // widget, or the dialog and this with it.
     const QPointer<VyConfigDialog> dialog(m_dialog);
     const QPointer<VyPageWidgetItem> guardedPage(page);
-    if (m_searching && m_field && m_pageList && m_pageList->isRowHidden(m_dialog->pages().indexOf(page))) {
+    if (m_searching && m_field && m_dialog->isPageHidden(page)) {
         m_field->clear(); // the search hides the page: it ends
     }
     if (!dialog) {

@@ -19,10 +19,9 @@
 #include <QPointer>
 
 class QAction;
-class QLabel;
-class QListWidget;
 class SettingsSearchField;
 class VyConfigDialog;
+class VyPageWidgetItem;
 
 /**
  * \brief Finds the settings of a settings dialog: the search field over its page list and
@@ -32,8 +31,8 @@ class VyConfigDialog;
  * settings is built lazily, when the search or the actions are next used after a watched
  * change: pages added, removed or renamed, a language change, a setting's widget destroyed.
  *
- * While a query is typed, pages with nothing found are hidden from the page list (a note
- * stands there when nothing at all is found), the current page moves to the first page
+ * While a query is typed, pages with nothing found are hidden from the page list (its
+ * placeholder says so when nothing at all is found), the current page moves to the first page
  * found if it has nothing, and the settings found on the current page carry the search mark.
  */
 class ConfigDialogSearch : public QObject
@@ -58,11 +57,12 @@ private:
     /** Builds the index again if a watched change made it stale. */
     void ensureIndex();
     void settingDestroyed(QObject *widget);
-    void pagesInserted(int first, int last);
+    /** Follows the renames and the end of \a page. */
+    void watchPage(VyPageWidgetItem *page);
+    void pageAdded(VyPageWidgetItem *page);
     void scheduleRefresh();
 
     void applyQuery();
-    void beginSearch();
     void endSearch();
     void showPagesFound();
     void updateNoMatchNote();
@@ -78,9 +78,7 @@ private:
     void rebuildActions();
 
     VyConfigDialog *const m_dialog;
-    const QPointer<QListWidget> m_pageList;
     QPointer<SettingsSearchField> m_field;
-    QPointer<QLabel> m_noMatchNote;
     QPointer<QAction> m_findAction;
     SettingsSearchIndex m_index;
     SettingsSearchIndex::Matches m_matches;
@@ -88,7 +86,6 @@ private:
     QList<QPointer<QAction>> m_actions; // in index order
     QHash<const QObject *, QPointer<QAction>> m_actionOf; // by the setting's widget
     QList<QPointer<QAction>> m_retiredActions; // of destroyed widgets, deleted at the next rebuild
-    int m_listMinimumWidth = 0; // the page list's own, while a search widens it
     bool m_dirty = true;
     bool m_actionsStale = true;
     bool m_searching = false;

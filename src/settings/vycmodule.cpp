@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "vycmodule_p.h"
+#include "vyconfigdialogmanager_p.h"
 
 #include <vyaboutdata.h>
 #include <vyconfigdialogmanager.h>
@@ -90,15 +91,13 @@ QList<VyConfigDialogManager *> VyCModule::configs() const
 bool VyCModule::managedWidgetChangeState() const
 {
     Q_D(const VyCModule);
-    return std::any_of(d->managers.cbegin(), d->managers.cend(),
-                       [](const VyConfigDialogManager *manager) { return manager->hasChanged(); });
+    return VyConfigDialogManagerPrivate::anyChanged(d->managers);
 }
 
 bool VyCModule::managedWidgetDefaultState() const
 {
     Q_D(const VyCModule);
-    return std::all_of(d->managers.cbegin(), d->managers.cend(),
-                       [](const VyConfigDialogManager *manager) { return manager->isDefault(); });
+    return VyConfigDialogManagerPrivate::allDefault(d->managers);
 }
 
 void VyCModule::unmanagedWidgetChangeState(bool changed)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "vyconfigdialog_p.h"
+#include "vyconfigdialogmanager_p.h"
 
 #include <vyconfigdialogmanager.h>
 #include <vyhelpclient.h>
@@ -161,9 +162,9 @@ QList<QPointer<VyConfigDialogManager>> VyConfigDialogPrivate::guardedManagers() 
     return managers;
 }
 
-QList<VyConfigDialogManager *> VyConfigDialogPrivate::pageManagerList() const
+QList<VyConfigDialogManager *> VyConfigDialogPrivate::managerList() const
 {
-    QList<VyConfigDialogManager *> managers;
+    QList<VyConfigDialogManager *> managers { mainManager };
     for (const PageManager &entry : pageManagers) {
         if (entry.manager) {
             managers.append(entry.manager);
@@ -179,11 +180,7 @@ void VyConfigDialogPrivate::refreshApplyButton()
     if (!apply) {
         return;
     }
-    const QList<VyConfigDialogManager *> pages = pageManagerList();
-    const bool changed = mainManager->hasChanged()
-        || std::any_of(pages.cbegin(), pages.cend(), [](const VyConfigDialogManager *m) { return m->hasChanged(); })
-        || q->hasChanged();
-    apply->setEnabled(changed);
+    apply->setEnabled(VyConfigDialogManagerPrivate::anyChanged(managerList()) || q->hasChanged());
 }
 
 void VyConfigDialogPrivate::refreshDefaultsButton()
@@ -193,11 +190,7 @@ void VyConfigDialogPrivate::refreshDefaultsButton()
     if (!defaults) {
         return;
     }
-    const QList<VyConfigDialogManager *> pages = pageManagerList();
-    const bool allDefault = mainManager->isDefault()
-        && std::all_of(pages.cbegin(), pages.cend(), [](const VyConfigDialogManager *m) { return m->isDefault(); })
-        && q->isDefault();
-    defaults->setEnabled(!allDefault);
+    defaults->setEnabled(!VyConfigDialogManagerPrivate::allDefault(managerList()) || !q->isDefault());
 }
 
 void VyConfigDialogPrivate::updateDefaultsButtonForNewPage(const VyConfigDialogManager *manager)
@@ -211,7 +204,7 @@ void VyConfigDialogPrivate::updateDefaultsButtonForNewPage(const VyConfigDialogM
 
 VyConfigDialog::VyConfigDialog(QWidget *parent, const QString &name, VyCoreConfigSkeleton *config)
     : VyPageDialog(parent)
-    , d_configDialog(new VyConfigDialogPrivate(this))
+    , d_ptr(new VyConfigDialogPrivate(this))
 {
     Q_D(VyConfigDialog);
     d->setUp(name, config);

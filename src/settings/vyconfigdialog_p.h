@@ -48,7 +48,8 @@ public:
     void refreshHelpButton();
     /** After the first show: a page bound by \a manager may enable Restore Defaults. */
     void updateDefaultsButtonForNewPage(const VyConfigDialogManager *manager);
-    QList<VyConfigDialogManager *> pageManagerList() const;
+    /** The main manager and those of the pages still there. */
+    QList<VyConfigDialogManager *> managerList() const;
     /** Gives \a manager the dialog's defaults indicator settings. */
     void applyIndicators(VyConfigDialogManager *manager) const;
     void applyIndicatorsToAll();

@@ -619,6 +619,18 @@ bool VyConfigDialogManager::isDefault() const
     return true;
 }
 
+bool VyConfigDialogManagerPrivate::anyChanged(const QList<VyConfigDialogManager *> &managers)
+{
+    return std::any_of(managers.cbegin(), managers.cend(),
+                       [](const VyConfigDialogManager *manager) { return manager->hasChanged(); });
+}
+
+bool VyConfigDialogManagerPrivate::allDefault(const QList<VyConfigDialogManager *> &managers)
+{
+    return std::all_of(managers.cbegin(), managers.cend(),
+                       [](const VyConfigDialogManager *manager) { return manager->isDefault(); });
+}
+
 void VyConfigDialogManager::updateSettings()
 {
     Q_D(VyConfigDialogManager);

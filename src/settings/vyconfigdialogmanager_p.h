@@ -27,6 +27,10 @@ class VyConfigDialogManagerPrivate
 public:
     explicit VyConfigDialogManagerPrivate(VyConfigDialogManager *q, QWidget *container, VyCoreConfigSkeleton *conf);
 
+    /** True when a widget of any of \a managers differs from its setting. */
+    static bool anyChanged(const QList<VyConfigDialogManager *> &managers);
+    /** True when the widgets of all \a managers show their settings' defaults. */
+    static bool allDefault(const QList<VyConfigDialogManager *> &managers);
     /** The private part of \a manager, for the settings search, which reads what it bound. */
     static const VyConfigDialogManagerPrivate *get(const VyConfigDialogManager *manager) { return manager->d_func(); }
 

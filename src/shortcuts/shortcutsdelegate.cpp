@@ -17,15 +17,14 @@ QWidget *ShortcutsDelegate::createEditor(QWidget *parent, const QStyleOptionView
     auto *self = const_cast<ShortcutsDelegate *>(this);
     const QPersistentModelIndex cell(index);
     connect(capture, &KeySequenceCapture::recorded, self, [self, capture, cell](const QKeySequence &sequence) {
-        Q_EMIT self->closeEditor(capture, QAbstractItemDelegate::NoHint);
+        self->endRecording(capture, QAbstractItemDelegate::NoHint);
         // Reported from the event loop: what the report sets off (a question, the
         // application's slots) may delete the view, and with it the capture that is still
         // handling its key press.
         QMetaObject::invokeMethod(
             self, [self, cell, sequence] { Q_EMIT self->recorded(cell, sequence); }, Qt::QueuedConnection);
     });
-    connect(capture, &KeySequenceCapture::cancelled, self,
-            [self, capture] { Q_EMIT self->closeEditor(capture, QAbstractItemDelegate::RevertModelCache); });
+    connect(capture, &KeySequenceCapture::cancelled, self, [self, capture] { self->cancelRecording(capture); });
     return capture;
 }
 
@@ -38,6 +37,19 @@ void ShortcutsDelegate::setModelData(QWidget *, QAbstractItemModel *, const QMod
 {
     // The view commits an open editor when the current row changes: only a finished
     // recording (recorded()) changes anything.
+}
+
+void ShortcutsDelegate::cancelRecording(QWidget *editor)
+{
+    endRecording(editor, QAbstractItemDelegate::RevertModelCache);
+}
+
+// The capture loses the focus while the view closes it, which would end the recording
+// again: only the first end is reported.
+void ShortcutsDelegate::endRecording(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    disconnect(editor, nullptr, this, nullptr);
+    Q_EMIT closeEditor(editor, hint);
 }
 
 bool ShortcutsDelegate::eventFilter(QObject *object, QEvent *event)

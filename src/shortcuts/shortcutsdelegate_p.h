@@ -33,10 +33,16 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
+    /** Closes \a editor, one of ours, without a recording. */
+    void cancelRecording(QWidget *editor);
+
 Q_SIGNALS:
     /** The cell \a index recorded \a sequence (empty: the user cleared it). */
     void recorded(const QPersistentModelIndex &index, const QKeySequence &sequence);
 
 protected:
     bool eventFilter(QObject *object, QEvent *event) override;
+
+private:
+    void endRecording(QWidget *editor, QAbstractItemDelegate::EndEditHint hint);
 };

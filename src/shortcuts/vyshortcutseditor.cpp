@@ -98,6 +98,7 @@ public:
     QCheckBox *keyModeButton;
     QTreeView *tree;
     QLabel *message;
+    ShortcutsDelegate *delegate = nullptr; // the tree's, for both shortcut columns
     VyShortcutsEditor::SearchMode mode = VyShortcutsEditor::SearchByText;
     bool modified = false;
 };
@@ -183,7 +184,7 @@ void VyShortcutsEditorPrivate::setUpTree()
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    auto *delegate = new ShortcutsDelegate(tree);
+    delegate = new ShortcutsDelegate(tree);
     tree->setItemDelegateForColumn(ShortcutsModel::ShortcutColumn, delegate);
     tree->setItemDelegateForColumn(ShortcutsModel::AlternateColumn, delegate);
 
@@ -264,8 +265,7 @@ void VyShortcutsEditorPrivate::endRecordingOfGoneAction()
     const QModelIndex current = tree->currentIndex();
     QWidget *capture = current.isValid() ? tree->indexWidget(current) : nullptr;
     if (capture && !model->entry(filter->mapToSource(current))) {
-        Q_EMIT tree->itemDelegateForColumn(current.column())
-            ->closeEditor(capture, QAbstractItemDelegate::RevertModelCache);
+        delegate->cancelRecording(capture);
     }
 }
 

@@ -41,17 +41,10 @@ public:
         m_seenMenus.insert(menu);
         const int group = m_groups.size();
         m_groups.append(qMakePair(menu->title(), Guarded()));
-        const Guarded actions = actionsOf(menu);
-        for (const QPointer<QAction> &action : actions) {
-            if (!action) {
-                continue;
-            }
-            if (QMenu *submenu = action->menu()) {
-                addMenu(submenu);
-            } else if (isCommand(action)) {
-                m_groups[group].second.append(action);
-            }
-        }
+        // Collected apart: the submenus' groups grow the list of groups meanwhile.
+        Guarded commands;
+        addActions(actionsOf(menu), commands);
+        m_groups[group].second = commands;
     }
 
     // The menus among \a actions become groups; the other commands are added to \a commands.

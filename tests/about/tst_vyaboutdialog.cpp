@@ -6,24 +6,13 @@
 #include <vyaboutvyradialog.h>
 #include <vymnemonics.h>
 #include <vyprefpanesversion.h>
+#include <vyurlrecorder.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
-
-// Stands in for the browser: records the addresses QDesktopServices is asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class tst_VyAboutDialog : public QObject
 {
@@ -214,9 +203,7 @@ void tst_VyAboutDialog::licenseTextNamesTheLicenseAndLinksItsOfficialText()
 
 void tst_VyAboutDialog::linksOpenFromTheKeyboard()
 {
-    UrlRecorder browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
-    const auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); });
+    VyUrlRecorder browser(QStringLiteral("https"));
     VyAboutData about = editorData();
     about.setBugAddress(QString());
     VyAboutDialog dialog(about);
@@ -227,7 +214,7 @@ void tst_VyAboutDialog::linksOpenFromTheKeyboard()
     page->setFocus(Qt::TabFocusReason);
     QTest::keyClick(page, Qt::Key_Tab); // inside the text, Tab goes from link to link
     QTest::keyClick(page, Qt::Key_Return);
-    QCOMPARE(browser.opened, QList<QUrl> { QUrl(QStringLiteral("https://editor.example.org")) });
+    QCOMPARE(browser.urls, QList<QUrl> { QUrl(QStringLiteral("https://editor.example.org")) });
 }
 
 void tst_VyAboutDialog::aboutVyraNamesTheLibrariesTheirVersionAndHomePage()

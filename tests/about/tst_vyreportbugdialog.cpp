@@ -4,25 +4,14 @@
 #include <vyaboutdata.h>
 #include <vymnemonics.h>
 #include <vyreportbugdialog.h>
+#include <vyurlrecorder.h>
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 #include <QUrlQuery>
-
-// Stands in for the browser and the mail program: records what they are asked to open.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class tst_VyReportBugDialog : public QObject
 {
@@ -137,9 +126,7 @@ void tst_VyReportBugDialog::dialogNamesWhatAReportNeedsAndOpensTheAddress()
     QFETCH(QString, address);
     QFETCH(QString, scheme);
 
-    UrlRecorder opener;
-    QDesktopServices::setUrlHandler(scheme, &opener, "open");
-    const auto unset = qScopeGuard([scheme] { QDesktopServices::unsetUrlHandler(scheme); });
+    VyUrlRecorder opener(scheme);
     VyReportBugDialog dialog(editorData(address));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Report Bug"));
     QCOMPARE(factOf(dialog, QStringLiteral("Application:")), QStringLiteral("Editor 2.4.1"));
@@ -150,8 +137,8 @@ void tst_VyReportBugDialog::dialogNamesWhatAReportNeedsAndOpensTheAddress()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier); // &Report Bug
-    QTRY_COMPARE(opener.opened.size(), 1);
-    QCOMPARE(opener.opened.constFirst(), VyReportBugDialog::reportUrl(editorData(address)));
+    QTRY_COMPARE(opener.urls.size(), 1);
+    QCOMPARE(opener.urls.constFirst(), VyReportBugDialog::reportUrl(editorData(address)));
     QVERIFY(dialog.isVisible());
 }
 

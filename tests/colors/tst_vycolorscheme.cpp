@@ -130,6 +130,12 @@ const char *stateName(QPalette::ColorGroup state)
     }
 }
 
+template<typename Role>
+Role roleNamed(const QByteArray &name, bool *known)
+{
+    return static_cast<Role>(QMetaEnum::fromType<Role>().keyToValue(name.constData(), known));
+}
+
 const QPalette::ColorGroup allStates[] = { QPalette::Active, QPalette::Inactive, QPalette::Disabled };
 const Set allSets[] = { VyColorScheme::View,      VyColorScheme::Window,  VyColorScheme::Button,
                         VyColorScheme::Selection, VyColorScheme::Tooltip, VyColorScheme::Complementary,
@@ -145,6 +151,8 @@ private Q_SLOTS:
 
     void emptyConfigurationGivesDefaultsWithStateEffects_data();
     void emptyConfigurationGivesDefaultsWithStateEffects();
+    void shippedSchemesAndDefaultsGiveTheirKnownColors_data();
+    void shippedSchemesAndDefaultsGiveTheirKnownColors();
     void headerFallsBackToWindowGroup_data();
     void headerFallsBackToWindowGroup();
     void inactiveStateReadsOnlyTheNestedInactiveGroup();
@@ -201,6 +209,88 @@ void tst_VyColorScheme::emptyConfigurationGivesDefaultsWithStateEffects()
     const auto group = static_cast<QPalette::ColorGroup>(state);
     const VyColorScheme scheme(group, static_cast<Set>(set), schemeConfig(QByteArray()));
     compareColors(scheme, expectedDefaults(group, static_cast<Set>(set)));
+}
+
+// The tables and state effects above derive the expected colors with the library's own
+// color arithmetic; these are the colors to the value, read from the built-in defaults and
+// the shipped schemes as they are, derived ones among them, so that a change of that
+// arithmetic or of a shipped file shows.
+void tst_VyColorScheme::shippedSchemesAndDefaultsGiveTheirKnownColors_data()
+{
+    QTest::addColumn<QString>("scheme"); // a file of data/color-schemes, or empty for the defaults
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QByteArray>("role"); // the name of a foreground, background or decoration role
+    QTest::addColumn<QColor>("expected");
+    const struct
+    {
+        const char *name;
+        const char *scheme;
+        QPalette::ColorGroup state;
+        Set set;
+        const char *role;
+        QColor expected;
+    } rows[] = {
+        { "defaults: view text", "", QPalette::Active, VyColorScheme::View, "ForegroundNormal", QColor(35, 38, 41) },
+        { "defaults: view link background", "", QPalette::Active, VyColorScheme::View, "BackgroundLink",
+          QColor(0xdb, 0xe3, 0xed) },
+        { "defaults: disabled window text", "", QPalette::Disabled, VyColorScheme::Window, "ForegroundNormal",
+          QColor(0xa0, 0xa1, 0xa3) },
+        { "defaults: disabled window background", "", QPalette::Disabled, VyColorScheme::Window, "BackgroundNormal",
+          QColor(0xe4, 0xe5, 0xe6) },
+        { "defaults: inactive selection background", "", QPalette::Inactive, VyColorScheme::Selection,
+          "BackgroundNormal", QColor(0xc2, 0xd9, 0xee) },
+        { "defaults: button hover", "", QPalette::Active, VyColorScheme::Button, "DecorationHover",
+          QColor(147, 206, 233) },
+        { "Slate Night: view text", "SlateNight.colors", QPalette::Active, VyColorScheme::View, "ForegroundNormal",
+          QColor(222, 226, 232) },
+        { "Slate Night: selection", "SlateNight.colors", QPalette::Active, VyColorScheme::Selection, "BackgroundNormal",
+          QColor(200, 136, 40) },
+        { "Slate Night: view negative background", "SlateNight.colors", QPalette::Active, VyColorScheme::View,
+          "BackgroundNegative", QColor(0x8e, 0x3d, 0x3f) },
+        { "Slate Night: disabled button text", "SlateNight.colors", QPalette::Disabled, VyColorScheme::Button,
+          "ForegroundNormal", QColor(0x81, 0x87, 0x90) },
+        { "Linen: view background", "Linen.colors", QPalette::Active, VyColorScheme::View, "BackgroundNormal",
+          QColor(253, 251, 246) },
+        { "Linen: disabled view link", "Linen.colors", QPalette::Disabled, VyColorScheme::View, "ForegroundLink",
+          QColor(0x74, 0xa0, 0xc4) },
+        { "Harbour Dusk: inactive view text", "HarbourDusk.colors", QPalette::Inactive, VyColorScheme::View,
+          "ForegroundNormal", QColor(0x77, 0x79, 0x7c) },
+        { "Harbour Dusk: disabled window focus", "HarbourDusk.colors", QPalette::Disabled, VyColorScheme::Window,
+          "DecorationFocus", QColor(0x57, 0xa2, 0xc4) },
+        { "Sharp Contrast: view text", "SharpContrast.colors", QPalette::Active, VyColorScheme::View,
+          "ForegroundNormal", QColor(255, 255, 255) },
+        { "Sharp Contrast: inactive selection text", "SharpContrast.colors", QPalette::Inactive,
+          VyColorScheme::Selection, "ForegroundNormal", QColor(0, 0, 0) },
+    };
+    for (const auto &row : rows) {
+        QTest::newRow(row.name) << QString::fromLatin1(row.scheme) << int(row.state) << int(row.set)
+                                << QByteArray(row.role) << row.expected;
+    }
+}
+
+void tst_VyColorScheme::shippedSchemesAndDefaultsGiveTheirKnownColors()
+{
+    QFETCH(QString, scheme);
+    QFETCH(int, state);
+    QFETCH(int, set);
+    QFETCH(QByteArray, role);
+    QFETCH(QColor, expected);
+    const auto config = scheme.isEmpty()
+        ? schemeConfig(QByteArray())
+        : VySharedConfig::openConfig(QStringLiteral(VY_SHIPPED_SCHEMES_DIR "/") + scheme, VyConfig::SimpleConfig);
+    const VyColorScheme colors(static_cast<QPalette::ColorGroup>(state), static_cast<Set>(set), config);
+    bool known = false;
+    QBrush brush;
+    if (role.startsWith("Foreground")) {
+        brush = colors.foreground(roleNamed<VyColorScheme::ForegroundRole>(role, &known));
+    } else if (role.startsWith("Background")) {
+        brush = colors.background(roleNamed<VyColorScheme::BackgroundRole>(role, &known));
+    } else {
+        brush = colors.decoration(roleNamed<VyColorScheme::DecorationRole>(role, &known));
+    }
+    QVERIFY2(known, role.constData());
+    QCOMPARE(brush.color().name(QColor::HexArgb), expected.name(QColor::HexArgb));
 }
 
 void tst_VyColorScheme::headerFallsBackToWindowGroup_data()
@@ -402,7 +492,8 @@ void tst_VyColorScheme::copiesShareAndSeparateBuildsCompareEqual()
     QCOMPARE(first, second);
     VyColorScheme copy(first);
     QCOMPARE(copy, first);
-    copy = copy;
+    const VyColorScheme &self = copy;
+    copy = self;
     QCOMPARE(copy.background(), first.background());
     QVERIFY(first != VyColorScheme(QPalette::Active, VyColorScheme::Selection, config));
     // Same colors, another contrast: not equal.

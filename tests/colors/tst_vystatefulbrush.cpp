@@ -5,6 +5,7 @@
 
 #include <vycolorutils.h>
 #include <vystatefulbrush.h>
+#include <vyvaluesemantics.h>
 
 #include <QLinearGradient>
 #include <QTest>
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void nullConfigurationMeansTheActiveScheme();
     void brushLookupByStatePaletteAndWidget();
     void copyOutlivesItsSource();
+    void movesAndSwapsAsAValueClass();
 
 private:
     VyTestEnvironment m_environment;
@@ -138,6 +140,23 @@ void tst_VyStatefulBrush::copyOutlivesItsSource()
     source.reset();
     QCOMPARE(copy.brush(QPalette::Disabled), disabled);
     QCOMPARE(assigned.brush(QPalette::Active), QBrush(Qt::green));
+}
+
+void tst_VyStatefulBrush::movesAndSwapsAsAValueClass()
+{
+    const auto config = schemeConfig(QByteArray());
+    const auto describe = [](const VyStatefulBrush &brush) {
+        QStringList colors;
+        for (QPalette::ColorGroup state : { QPalette::Active, QPalette::Disabled, QPalette::Inactive }) {
+            const QBrush stateBrush = brush.brush(state);
+            colors.append(stateBrush.style() == Qt::NoBrush ? QStringLiteral("none") : stateBrush.color().name());
+        }
+        return colors.join(QLatin1Char('|'));
+    };
+    checkValueSemantics(ValueCase<VyStatefulBrush> {
+        VyStatefulBrush(QBrush(Qt::red), config),
+        VyStatefulBrush(VyColorScheme::View, VyColorScheme::ForegroundLink, config), describe,
+        [](VyStatefulBrush &brush) { brush = VyStatefulBrush(QBrush(Qt::blue), schemeConfig(QByteArray())); } });
 }
 
 QTEST_MAIN(tst_VyStatefulBrush)

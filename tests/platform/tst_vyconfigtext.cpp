@@ -102,7 +102,8 @@ void tst_VyConfigText::copiesAndMovesKeepTheText()
         VyConfigText assigned(QStringLiteral("replaced"));
         assigned = *source;
         QCOMPARE(assigned.toString(), expected);
-        assigned = assigned; // self-assignment keeps the text
+        const VyConfigText &self = assigned;
+        assigned = self; // self-assignment keeps the text
         QCOMPARE(assigned.toString(), expected);
         VyConfigText moved(std::move(copy));
         QCOMPARE(moved.toString(), expected);

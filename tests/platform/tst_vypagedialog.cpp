@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalSpy>
@@ -36,6 +37,26 @@ bool clickPageNamed(const VyPageDialog &dialog, const QString &name)
     return true;
 }
 
+/** The names the page list shows, in order. */
+QStringList listedNames(const VyPageDialog &dialog)
+{
+    QStringList names;
+    const QListWidget *list = pageList(dialog);
+    for (int row = 0; row < list->count(); ++row) {
+        if (!list->isRowHidden(row)) {
+            names << list->item(row)->text();
+        }
+    }
+    return names;
+}
+
+/** The placeholder the page list shows, empty when it shows none. */
+QString shownPlaceholder(const VyPageDialog &dialog)
+{
+    const auto *label = pageList(dialog)->findChild<QLabel *>(QStringLiteral("vy_pagedialog_placeholder"));
+    return label && label->isVisible() ? label->text() : QString();
+}
+
 QIcon colorIcon(Qt::GlobalColor color)
 {
     QPixmap pixmap(16, 16);
@@ -58,6 +79,10 @@ private Q_SLOTS:
     void removingTheLastPageLeavesNoCurrentPage();
     void pagesDestroyedElsewhereLeaveTheList();
     void faceTypeShowsOrHidesTheList();
+    void pageAddedSignalsEachPageAddedOnce();
+    void headerStandsAboveTheListAndBeforeItInTheFocusChain();
+    void hiddenPagesLeaveTheListButStayPages();
+    void placeholderShowsWhileTheListShowsNoPage();
 
 private:
     void addThreePages(VyPageDialog &dialog);
@@ -242,6 +267,129 @@ void tst_VyPageDialog::faceTypeShowsOrHidesTheList()
     QTest::ignoreMessage(QtWarningMsg, "VyPageDialog::setFaceType: no face type 7");
     dialog.setFaceType(7);
     QCOMPARE(dialog.faceType(), VyPageDialog::List);
+}
+
+void tst_VyPageDialog::pageAddedSignalsEachPageAddedOnce()
+{
+    VyPageDialog dialog;
+    QSignalSpy added(&dialog, &VyPageDialog::pageAdded);
+    VyPageWidgetItem *item = dialog.addPage(new QLabel, QStringLiteral("Display"));
+    dialog.addPage(item);
+    dialog.addPage(nullptr);
+    dialog.addPage(static_cast<QWidget *>(nullptr), QStringLiteral("Empty"));
+    QCOMPARE(added.count(), 1);
+    QCOMPARE(added.first().at(0).value<VyPageWidgetItem *>(), item);
+}
+
+void tst_VyPageDialog::headerStandsAboveTheListAndBeforeItInTheFocusChain()
+{
+    VyPageDialog dialog;
+    dialog.buttonBox()->addButton(QDialogButtonBox::Ok);
+    dialog.addPage(new QLineEdit, QStringLiteral("Name"));
+    addThreePages(dialog);
+    auto *field = new QLineEdit;
+    dialog.setPageListHeader(field);
+    QCOMPARE(dialog.pageListHeader(), field);
+    QVERIFY(dialog.isAncestorOf(field));
+    dialog.resize(500, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QListWidget *list = pageList(dialog);
+    QCOMPARE(field->x(), list->x());
+    QCOMPARE(field->width(), list->width());
+    QVERIFY(field->geometry().bottom() < list->y());
+    QVERIFY(list->width() >= field->sizeHint().width());
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    // A header set later takes the place; the one before goes once control returns.
+    QPointer<QWidget> before = field;
+    auto *other = new QLabel(QStringLiteral("Filter"));
+    dialog.setPageListHeader(other);
+    QVERIFY(before && before->isHidden());
+    QTRY_VERIFY(!before);
+    QCOMPARE(dialog.pageListHeader(), other);
+    dialog.setPageListHeader(nullptr);
+    QVERIFY(!dialog.pageListHeader());
+}
+
+void tst_VyPageDialog::hiddenPagesLeaveTheListButStayPages()
+{
+    VyPageDialog dialog;
+    addThreePages(dialog);
+    VyPageWidgetItem *wide = dialog.addPage(new QLabel, QStringLiteral("Keyboard shortcuts and mouse gestures"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListWidget *list = pageList(dialog);
+    const int width = list->width();
+    const int minimumWidth = list->minimumWidth();
+    const QList<VyPageWidgetItem *> pages = dialog.pages();
+    VyPageWidgetItem *general = pages.at(0);
+    VyPageWidgetItem *fonts = pages.at(2);
+
+    QSignalSpy changed(&dialog, &VyPageDialog::currentPageChanged);
+    dialog.setPageHidden(general, true);
+    dialog.setPageHidden(wide, true);
+    QCOMPARE(listedNames(dialog), (QStringList { QStringLiteral("Colors"), QStringLiteral("Fonts") }));
+    QVERIFY(dialog.isPageHidden(general));
+    QVERIFY(!dialog.isPageHidden(fonts));
+    QCOMPARE(dialog.pages(), pages);
+    QCOMPARE(dialog.currentPage(), general); // hidden, and still shown
+    QCOMPARE(changed.count(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(list->width(), width); // not narrower without its widest name
+
+    // The mark stays with the page when a page before it goes.
+    dialog.removePage(pages.at(1));
+    QCOMPARE(listedNames(dialog), QStringList { QStringLiteral("Fonts") });
+    QVERIFY(dialog.isPageHidden(wide));
+
+    dialog.setPageHidden(general, false);
+    dialog.setPageHidden(wide, false);
+    QCOMPARE(listedNames(dialog).size(), 3);
+    QCOMPARE(list->minimumWidth(), minimumWidth);
+
+    VyPageDialog other;
+    VyPageWidgetItem *stranger = other.addPage(new QLabel, QStringLiteral("Elsewhere"));
+    dialog.setPageHidden(stranger, true);
+    QVERIFY(!dialog.isPageHidden(stranger));
+    QVERIFY(!other.isPageHidden(stranger));
+    dialog.setPageHidden(nullptr, true);
+    QVERIFY(!dialog.isPageHidden(nullptr));
+}
+
+void tst_VyPageDialog::placeholderShowsWhileTheListShowsNoPage()
+{
+    VyPageDialog dialog;
+    addThreePages(dialog);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString text = QStringLiteral("Nothing here");
+    dialog.setPageListPlaceholderText(text);
+    QCOMPARE(dialog.pageListPlaceholderText(), text);
+    QVERIFY(shownPlaceholder(dialog).isEmpty());
+
+    const QList<VyPageWidgetItem *> pages = dialog.pages();
+    for (VyPageWidgetItem *page : pages) {
+        dialog.setPageHidden(page, true);
+    }
+    QCOMPARE(shownPlaceholder(dialog), text);
+    dialog.addPage(new QLabel, QStringLiteral("Late"));
+    QVERIFY(shownPlaceholder(dialog).isEmpty());
+    dialog.setPageHidden(dialog.pages().constLast(), true);
+    QCOMPARE(shownPlaceholder(dialog), text);
+    dialog.setPageListPlaceholderText(QString());
+    QVERIFY(shownPlaceholder(dialog).isEmpty());
+    dialog.setPageListPlaceholderText(text);
+    dialog.removePage(dialog.pages().constLast());
+    QCOMPARE(shownPlaceholder(dialog), text);
+    dialog.setPageHidden(pages.at(1), false);
+    QVERIFY(shownPlaceholder(dialog).isEmpty());
 }
 
 QTEST_MAIN(tst_VyPageDialog)

@@ -9,12 +9,9 @@
 #include <vysharedconfig.h>
 
 #include "vytestenvironment.h"
+#include "vyvaluesemantics.h"
 
 #include <QTest>
-
-#include <functional>
-#include <type_traits>
-#include <utility>
 
 /**
  * The value classes of the platform move as Qt's do: without throwing, an object moved
@@ -33,70 +30,8 @@ private:
     VyTestEnvironment m_environment;
 };
 
-using Check = std::function<void()>;
-Q_DECLARE_METATYPE(Check)
-
 namespace
 {
-/** Two values of a class that tell apart, and how to read and change one. */
-template<typename T>
-struct ValueCase
-{
-    T first;
-    T second;
-    QString (*describe)(const T &);
-    void (*change)(T &);
-};
-
-template<typename T>
-void checkValueSemantics(const ValueCase<T> &values)
-{
-    static_assert(std::is_nothrow_move_constructible<T>::value && std::is_nothrow_move_assignable<T>::value,
-                  "moves do not throw");
-    static_assert(QTypeInfo<T>::isRelocatable, "declared with Q_DECLARE_SHARED");
-    const auto describe = values.describe;
-    const QString first = describe(values.first);
-    const QString second = describe(values.second);
-    QVERIFY(first != second);
-    T changedNew;
-    values.change(changedNew);
-
-    // Move construction takes the value; the object left behind is a new one.
-    T source = values.first;
-    const T taken(std::move(source));
-    QCOMPARE(describe(taken), first);
-    QCOMPARE(describe(source), describe(T()));
-    values.change(source);
-    QCOMPARE(describe(source), describe(changedNew));
-    source = values.second;
-    QCOMPARE(describe(source), second);
-
-    // Move assignment takes the value; the object moved from takes a new one.
-    T target = values.second;
-    T moving = values.first;
-    target = std::move(moving);
-    QCOMPARE(describe(target), first);
-    describe(moving); // reads, whatever it holds
-    moving = values.second;
-    QCOMPARE(describe(moving), second);
-
-    // The member swap() and the one of Q_DECLARE_SHARED.
-    T left = values.first;
-    T right = values.second;
-    left.swap(right);
-    QCOMPARE(describe(left), second);
-    QCOMPARE(describe(right), first);
-    swap(left, right);
-    QCOMPARE(describe(left), first);
-    QCOMPARE(describe(right), second);
-}
-
-template<typename T>
-Check check(const ValueCase<T> &values)
-{
-    return [values] { checkValueSemantics(values); };
-}
-
 QString describeItem(const VyGuiItem &item)
 {
     return QStringList { item.text(), item.iconName(), item.toolTip(), item.whatsThis(),

@@ -27,7 +27,7 @@ struct SerializedTree : ViewStateTree
 };
 
 const QStringList selection { ViewStateTree::itemKey(1, 2), ViewStateTree::groupKey(4) };
-const QString current = ViewStateTree::itemKey(4, 7);
+const QString currentKey = ViewStateTree::itemKey(4, 7);
 const QStringList expansion { ViewStateTree::groupKey(1), ViewStateTree::groupKey(4) };
 } // namespace
 
@@ -53,13 +53,13 @@ void tst_VyViewStateSerializer::stateIsCapturedByKeys()
     for (const QString &key : selection) {
         tree.view.selectionModel()->select(tree.indexOfKey(key), QItemSelectionModel::Select);
     }
-    tree.view.selectionModel()->setCurrentIndex(tree.indexOfKey(current), QItemSelectionModel::NoUpdate);
+    tree.view.selectionModel()->setCurrentIndex(tree.indexOfKey(currentKey), QItemSelectionModel::NoUpdate);
     tree.view.doItemsLayout();
     tree.view.verticalScrollBar()->setValue(9);
     tree.view.horizontalScrollBar()->setValue(20);
 
     QCOMPARE(tree.serializer.selectionKeys(), selection);
-    QCOMPARE(tree.serializer.currentIndexKey(), current);
+    QCOMPARE(tree.serializer.currentIndexKey(), currentKey);
     QCOMPARE(tree.serializer.expansionKeys(), expansion);
     QCOMPARE(tree.serializer.scrollState(), qMakePair(9, 20));
 }
@@ -75,12 +75,12 @@ void tst_VyViewStateSerializer::restoredStateMatchesTheSavedView_data()
     // Keys of items deleted since the state was saved.
     const QStringList deleted { ViewStateTree::groupKey(9), ViewStateTree::itemKey(9, 1) };
 
-    QTest::newRow("model already filled") << false << false << current << none;
-    QTest::newRow("rows inserted after the restore") << true << false << current << none;
-    QTest::newRow("model reset after the restore") << false << true << current << none;
-    QTest::newRow("keys of deleted items, model already filled") << false << false << current << deleted;
-    QTest::newRow("keys of deleted items, rows inserted after the restore") << true << false << current << deleted;
-    QTest::newRow("keys of deleted items, model reset after the restore") << false << true << current << deleted;
+    QTest::newRow("model already filled") << false << false << currentKey << none;
+    QTest::newRow("rows inserted after the restore") << true << false << currentKey << none;
+    QTest::newRow("model reset after the restore") << false << true << currentKey << none;
+    QTest::newRow("keys of deleted items, model already filled") << false << false << currentKey << deleted;
+    QTest::newRow("keys of deleted items, rows inserted after the restore") << true << false << currentKey << deleted;
+    QTest::newRow("keys of deleted items, model reset after the restore") << false << true << currentKey << deleted;
     // The current item scrolls the view to itself: the saved scroll position must come after it.
     QTest::newRow("current item in the last row inserted") << true << false << ViewStateTree::groupKey(5) << none;
 }

@@ -9,8 +9,8 @@
 #include <vyconfiggroup.h>
 #include <vyconfigskeleton.h>
 #include <vypagewidgetitem.h>
+#include <vyurlrecorder.h>
 
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QFormLayout>
@@ -71,15 +71,6 @@ protected:
     void updateWidgetsDefault() override { calls << QStringLiteral("updateWidgetsDefault"); }
     bool hasChanged() override { return changed; }
     bool isDefault() override { return defaulted; }
-};
-
-class HelpUrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl &url) { urls << url; }
 };
 } // namespace
 
@@ -579,12 +570,10 @@ void tst_VyConfigDialog::helpButtonOpensStoredHelpPlace()
 {
     DialogTestSettings settings;
     HookedDialog dialog(nullptr, QStringLiteral("help"), settings.skeleton.get());
-    HelpUrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("help"), &catcher, "open");
+    VyUrlRecorder catcher(QStringLiteral("help"));
     dialog.setHelp(QStringLiteral("config"), QStringLiteral("foo"));
     dialog.show();
     click(dialog, QDialogButtonBox::Help);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("help"));
     QCOMPARE(catcher.urls, QList<QUrl> { QUrl(QStringLiteral("help:/foo/config.html")) });
 }
 

@@ -130,7 +130,6 @@ struct SearchDialog
         }
         field = dialog->findChild<QLineEdit *>(QStringLiteral("vy_configdialog_search"));
         pageList = dialog->findChild<QListWidget *>(QStringLiteral("vy_pagedialog_list"));
-        note = dialog->findChild<QLabel *>(QStringLiteral("vy_configdialog_nomatch"));
     }
 
     QWidget *editorPage()
@@ -185,6 +184,13 @@ struct SearchDialog
         return names;
     }
 
+    /** The note the page list shows, empty when it shows none. */
+    QString shownNote() const
+    {
+        const auto *note = pageList->findChild<QLabel *>(QStringLiteral("vy_pagedialog_placeholder"));
+        return note && note->isVisible() ? note->text() : QString();
+    }
+
     /** The object names of the widgets that carry the search mark. */
     QStringList markedSettings() const
     {
@@ -228,7 +234,6 @@ struct SearchDialog
     std::unique_ptr<VyConfigDialog> dialog;
     QLineEdit *field = nullptr;
     QListWidget *pageList = nullptr;
-    QLabel *note = nullptr;
 };
 
 QString focusedName()
@@ -350,10 +355,7 @@ void tst_VyConfigDialogSearch::queryListsPagesMarksSettingsAndMovesTheFocus()
     f.type(query);
     QCOMPARE(f.listedPages(), pages);
     QCOMPARE(f.markedSettings(), marked);
-    QCOMPARE(f.note->isVisible(), pages.isEmpty());
-    if (pages.isEmpty()) {
-        QCOMPARE(f.note->text(), QStringLiteral("No settings match \"%1\"").arg(query));
-    }
+    QCOMPARE(f.shownNote(), pages.isEmpty() ? QStringLiteral("No settings match \"%1\"").arg(query) : QString());
 
     QTest::keyClick(f.field, Qt::Key(key));
     QCOMPARE(focusedName(), focused);
@@ -366,13 +368,13 @@ void tst_VyConfigDialogSearch::escapeClearsTheQueryBeforeItClosesTheDialog()
 {
     SearchDialog f;
     f.type(QStringLiteral("zzz"));
-    QVERIFY(f.note->isVisible());
+    QVERIFY(!f.shownNote().isEmpty());
 
     QTest::keyClick(f.field, Qt::Key_Escape);
     QVERIFY(f.field->text().isEmpty());
     QCOMPARE(f.listedPages().size(), 4);
     QVERIFY(f.markedSettings().isEmpty());
-    QVERIFY(!f.note->isVisible());
+    QVERIFY(f.shownNote().isEmpty());
     QVERIFY(f.dialog->isVisible());
 
     QTest::keyClick(f.field, Qt::Key_Escape);
@@ -459,7 +461,7 @@ void tst_VyConfigDialogSearch::pagesAddedOrRemovedWhileSearchingAreFiltered()
 
     f.dialog->removePage(f.page(QStringLiteral("Printing")));
     delete f.page(QStringLiteral("Proxy help"));
-    QTRY_VERIFY(f.note->isVisible());
+    QTRY_VERIFY(!f.shownNote().isEmpty());
     QVERIFY(f.listedPages().isEmpty());
 }
 
@@ -479,7 +481,7 @@ void tst_VyConfigDialogSearch::settingWidgetDeletedByTheApplicationIsForgotten()
     QTRY_VERIFY(!hostAction); // deleted once control returned to the event loop
 
     delete f.setting(QStringLiteral("ProxyPort"));
-    QTRY_VERIFY(f.note->isVisible());
+    QTRY_VERIFY(!f.shownNote().isEmpty());
     QVERIFY(f.listedPages().isEmpty());
 }
 

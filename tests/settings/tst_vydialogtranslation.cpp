@@ -152,10 +152,11 @@ void tst_VyDialogTranslation::settingsSearchSpeaksTheLanguageChosen()
     dialog.setSearchEnabled(true);
     dialog.show();
     auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("vy_configdialog_search"));
-    const auto *note = dialog.findChild<QLabel *>(QStringLiteral("vy_configdialog_nomatch"));
     QCOMPARE(field->placeholderText(), QStringLiteral("Einstellungen durchsuchen"));
     QCOMPARE(field->accessibleName(), QStringLiteral("Einstellungen durchsuchen"));
     QTest::keyClicks(field, QStringLiteral("zzz"));
+    const auto *note = dialog.findChild<QLabel *>(QStringLiteral("vy_pagedialog_placeholder"));
+    QVERIFY(note);
     QCOMPARE(note->text(), QStringLiteral("Keine Einstellung passt zu „zzz“"));
 
     // English has no catalog: the source texts come back, at the language change.

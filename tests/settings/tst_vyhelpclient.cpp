@@ -6,9 +6,9 @@
 #include <vyhelpclient.h>
 
 #include <vytestenvironment.h>
+#include <vyurlrecorder.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QPushButton>
@@ -19,17 +19,6 @@
 
 namespace
 {
-/** Receives the URLs handed to the desktop's URL opener for the "help" scheme. */
-class HelpViewer : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void openUrl(const QUrl &url) { urls.append(url); }
-};
-
 QStringList applicationFolders()
 {
     return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
@@ -95,14 +84,14 @@ private:
     QString openedUrl();
 
     QScopedPointer<VyTestEnvironment> environment;
-    HelpViewer viewer;
+    // Receives the addresses of the "help" scheme.
+    VyUrlRecorder viewer { QStringLiteral("help") };
 };
 
 void tst_VyHelpClient::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY2(applicationFolders().size() >= 2, qPrintable(applicationFolders().join(QLatin1Char(' '))));
-    QDesktopServices::setUrlHandler(QStringLiteral("help"), &viewer, "openUrl");
 }
 
 void tst_VyHelpClient::init()
@@ -239,10 +228,8 @@ void tst_VyHelpClient::applicationHelpUrlWinsAndTakesTheAnchor()
     VyHelpClient::setApplicationHelpUrl(QUrl(address));
     QCOMPARE(VyHelpClient::helpUrl(anchor).toString(), url);
 
-    HelpViewer web;
-    QDesktopServices::setUrlHandler(QUrl(address).scheme(), &web, "openUrl");
+    VyUrlRecorder web(QUrl(address).scheme());
     VyHelpClient::invokeHelp(anchor);
-    QDesktopServices::unsetUrlHandler(QUrl(address).scheme());
     QCOMPARE(web.urls, QList<QUrl> { QUrl(url) });
 }
 

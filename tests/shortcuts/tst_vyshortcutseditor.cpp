@@ -181,7 +181,10 @@ void tst_VyShortcutsEditor::recordingKeys()
     EditorWindow window;
     VyShortcutsEditor editor;
     open(editor, &window);
+    // The capture loses the focus while the view closes it: that must not end it twice.
+    QSignalSpy closed(treeOf(&editor)->itemDelegateForColumn(column), &QAbstractItemDelegate::closeEditor);
     record(&editor, window.save, column, pressed);
+    QCOMPARE(closed.count(), 1);
     QVERIFY(!conflictQuestion(&editor));
     editor.commit();
     QCOMPARE(QKeySequence::listToString(window.save->shortcuts()), shortcuts);

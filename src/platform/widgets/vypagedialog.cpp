@@ -11,11 +11,14 @@
 
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <utility>
 
 VyPageDialogPrivate::VyPageDialogPrivate(VyPageDialog *q)
     : q_ptr(q)
@@ -50,8 +53,10 @@ void VyPageDialogPrivate::init()
     auto *pageLayout = new QVBoxLayout;
     pageLayout->addWidget(headerLabel);
     pageLayout->addWidget(stack, 1);
+    listColumn = new QVBoxLayout;
+    listColumn->addWidget(pageList, 1);
     auto *bodyLayout = new QHBoxLayout;
-    bodyLayout->addWidget(pageList);
+    bodyLayout->addLayout(listColumn);
     bodyLayout->addLayout(pageLayout, 1);
     auto *mainLayout = new QVBoxLayout(q);
     mainLayout->addLayout(bodyLayout, 1);
@@ -88,13 +93,18 @@ VyPageDialogPrivate::Page VyPageDialogPrivate::takePage(int index)
     QObject::disconnect(page.item, nullptr, q, nullptr);
     QObject::disconnect(page.widget, nullptr, q, nullptr);
     stack->removeWidget(page.widget);
+    const bool hidden = pageList->isRowHidden(index);
     // Taking the current row moves the current row on, numbered as before the removal,
     // and so runs showRow() for the new page while the list of pages is still complete.
     delete pageList->takeItem(index);
     pages.removeAt(index);
+    if (hidden && --hiddenRows == 0) {
+        holdListWidth(false);
+    }
     if (pages.isEmpty()) {
         showRow(-1);
     }
+    refreshPlaceholder();
     return page;
 }
 
@@ -171,7 +181,7 @@ void VyPageDialogPrivate::forgetPages()
 void VyPageDialogPrivate::placeButtonsLast()
 {
     Q_Q(VyPageDialog);
-    // What stands between the dialog and its page list (a search field above the list) stays.
+    // What stands between the dialog and its page list (the list's header) stays.
     QWidgetList content;
     for (QWidget *widget = pageList->nextInFocusChain(); widget && widget != q && widget != pageList;
          widget = widget->nextInFocusChain()) {
@@ -195,6 +205,52 @@ void VyPageDialogPrivate::placeButtonsLast()
             previousButton = button;
         }
     }
+}
+
+void VyPageDialogPrivate::setRowHidden(int index, bool hidden)
+{
+    if (hidden && hiddenRows == 0) {
+        holdListWidth(true);
+    }
+    pageList->setRowHidden(index, hidden);
+    hiddenRows += hidden ? 1 : -1;
+    if (hiddenRows == 0) {
+        holdListWidth(false);
+    }
+}
+
+void VyPageDialogPrivate::holdListWidth(bool hold)
+{
+    if (hold) {
+        heldListMinimumWidth = pageList->minimumWidth();
+        const int width = pageList->isVisible() ? pageList->width() : pageList->sizeHint().width();
+        pageList->setMinimumWidth(qMax(heldListMinimumWidth, width));
+    } else if (heldListMinimumWidth >= 0) {
+        pageList->setMinimumWidth(std::exchange(heldListMinimumWidth, -1));
+    }
+}
+
+void VyPageDialogPrivate::refreshPlaceholder()
+{
+    if (!placeholder && placeholderText.isEmpty()) {
+        return;
+    }
+    if (!placeholder) {
+        placeholder = new QLabel(pageList);
+        placeholder->setObjectName(QStringLiteral("vy_pagedialog_placeholder"));
+        placeholder->setTextFormat(Qt::PlainText);
+        placeholder->setAlignment(Qt::AlignCenter);
+        placeholder->setWordWrap(true);
+        // Dimmed by an effect rather than a color of its own, so it follows palette changes.
+        auto *dimmed = new QGraphicsOpacityEffect(placeholder);
+        dimmed->setOpacity(0.5);
+        placeholder->setGraphicsEffect(dimmed);
+        auto *overList = new QVBoxLayout(pageList);
+        overList->setSizeConstraint(QLayout::SetNoConstraint); // the text never widens the list
+        overList->addWidget(placeholder);
+    }
+    placeholder->setText(placeholderText);
+    placeholder->setVisible(!placeholderText.isEmpty() && hiddenRows == pages.size());
 }
 
 VyPageDialog::VyPageDialog(QWidget *parent, Qt::WindowFlags flags)
@@ -270,6 +326,8 @@ VyPageWidgetItem *VyPageDialog::addPage(VyPageWidgetItem *item)
     if (isVisible()) {
         d->placeButtonsLast();
     }
+    d->refreshPlaceholder();
+    Q_EMIT pageAdded(item);
     return item;
 }
 
@@ -321,4 +379,66 @@ void VyPageDialog::setCurrentPage(VyPageWidgetItem *item)
     if (index >= 0) {
         d->pageList->setCurrentRow(index);
     }
+}
+
+void VyPageDialog::setPageListHeader(QWidget *header)
+{
+    Q_D(VyPageDialog);
+    if (header == d->listHeader) {
+        return;
+    }
+    if (QWidget *old = d->listHeader) {
+        d->listColumn->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+    d->listHeader = header;
+    if (!header) {
+        return;
+    }
+    d->listColumn->insertWidget(0, header);
+    // The list decides the column's width: a header that grows (a field that shows a clear
+    // button while it holds text, say) moves no page.
+    header->setSizePolicy(QSizePolicy::Ignored, header->sizePolicy().verticalPolicy());
+    d->pageList->setSizePolicy(QSizePolicy::Preferred, d->pageList->sizePolicy().verticalPolicy());
+    d->pageList->setMinimumWidth(qMax(d->pageList->minimumWidth(), header->sizeHint().width()));
+    QWidget::setTabOrder(d->pageList, header);
+    QWidget::setTabOrder(header, d->pageList);
+}
+
+QWidget *VyPageDialog::pageListHeader() const
+{
+    Q_D(const VyPageDialog);
+    return d->listHeader;
+}
+
+void VyPageDialog::setPageHidden(VyPageWidgetItem *item, bool hidden)
+{
+    Q_D(VyPageDialog);
+    const int index = d->indexOfItem(item);
+    if (index < 0 || d->pageList->isRowHidden(index) == hidden) {
+        return;
+    }
+    d->setRowHidden(index, hidden);
+    d->refreshPlaceholder();
+}
+
+bool VyPageDialog::isPageHidden(const VyPageWidgetItem *item) const
+{
+    Q_D(const VyPageDialog);
+    const int index = d->indexOfItem(item);
+    return index >= 0 && d->pageList->isRowHidden(index);
+}
+
+void VyPageDialog::setPageListPlaceholderText(const QString &text)
+{
+    Q_D(VyPageDialog);
+    d->placeholderText = text;
+    d->refreshPlaceholder();
+}
+
+QString VyPageDialog::pageListPlaceholderText() const
+{
+    Q_D(const VyPageDialog);
+    return d->placeholderText;
 }

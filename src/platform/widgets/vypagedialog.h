@@ -23,6 +23,9 @@ class VyPageDialogPrivate;
  *
  * Tab moves from the page list through the current page to the buttons, in the order the
  * button box shows them, however late the pages and their widgets were added.
+ *
+ * The list can be filtered: a header widget above it (a search field, say) and pages
+ * hidden from it, with a placeholder text while it lists none.
  */
 class VYPLATFORM_EXPORT VyPageDialog : public QDialog
 {
@@ -66,7 +69,32 @@ public:
     VyPageWidgetItem *currentPage() const;
     void setCurrentPage(VyPageWidgetItem *item);
 
+    /**
+     * Puts \a header above the page list and takes ownership of it: the list decides the
+     * width of the two, at least the header's width hint, and the header comes right before
+     * the list in the focus chain. A header set before is deleted once control returns to
+     * the event loop; null leaves none. Its visibility is the caller's.
+     */
+    void setPageListHeader(QWidget *header);
+    /** The widget above the page list, or null. */
+    QWidget *pageListHeader() const;
+
+    /**
+     * Takes the name of \a item out of the page list (\a hidden) or puts it back. The page
+     * stays, and so does the current page, hidden or not; while pages are hidden the list
+     * keeps the width it had with all of them. Items of other dialogs are ignored.
+     */
+    void setPageHidden(VyPageWidgetItem *item, bool hidden);
+    /** Whether \a item is hidden from the page list; false for items of other dialogs. */
+    bool isPageHidden(const VyPageWidgetItem *item) const;
+
+    /** Shows \a text, dimmed, in the page list while it lists no page; none initially. */
+    void setPageListPlaceholderText(const QString &text);
+    QString pageListPlaceholderText() const;
+
 Q_SIGNALS:
+    /** \a page was added by addPage(). */
+    void pageAdded(VyPageWidgetItem *page);
     /** The page shown changed from \a before (may be null) to \a current (null when the last page went). */
     void currentPageChanged(VyPageWidgetItem *current, VyPageWidgetItem *before);
     /** \a page is about to be deleted by removePage(); it and its widget are still valid. */

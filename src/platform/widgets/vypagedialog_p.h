@@ -14,10 +14,12 @@
 #include <vypagedialog.h>
 
 #include <QList>
+#include <QPointer>
 
 class QLabel;
 class QListWidget;
 class QStackedWidget;
+class QVBoxLayout;
 
 class VyPageDialogPrivate
 {
@@ -48,11 +50,27 @@ public:
     void forgetPages();
     /** Moves the buttons behind every other widget of the dialog in the focus chain. */
     void placeButtonsLast();
+    /** Hides or shows the row at \a index, holding the list's width while rows are hidden. */
+    void setRowHidden(int index, bool hidden);
+    /** Keeps the page list at least as wide as it is now, or lets it go back. */
+    void holdListWidth(bool hold);
+    /** Shows the placeholder exactly while it has a text and the list shows no row. */
+    void refreshPlaceholder();
 
     VyPageDialog *q_ptr;
     Q_DECLARE_PUBLIC(VyPageDialog)
 
     QListWidget *pageList = nullptr;
+    // The page list with the header above it.
+    QVBoxLayout *listColumn = nullptr;
+    // Owned by the dialog; the application may delete it.
+    QPointer<QWidget> listHeader;
+    // Made for the first placeholder text, over the list.
+    QLabel *placeholder = nullptr;
+    QString placeholderText;
+    int hiddenRows = 0;
+    // The list's own minimum width while a wider one holds it, else -1.
+    int heldListMinimumWidth = -1;
     QLabel *headerLabel = nullptr;
     QStackedWidget *stack = nullptr;
     QDialogButtonBox *buttonBox = nullptr;

@@ -1,0 +1,2 @@
+// A header of the platform layer.
+#include <vyconfig.h>
