@@ -30,6 +30,8 @@
 #include <memory>
 #include <random>
 
+#include <sched.h>
+
 namespace
 {
 const char *const words[] = {
@@ -304,28 +306,23 @@ bool writePaths(const QString &path, qint64 &distinct)
     return true;
 }
 
-// Best wall time of five runs, pinned to one core, and the lines output.
+// Best wall time of the runs of a program, pinned to one core, and the lines output.
 struct Timing
 {
     double seconds = -1;
     qint64 lines = 0;
-};
+    bool failed = false;
 
-Timing timeFilter(const QString &program, const QStringList &arguments, const QString &input)
-{
-    Timing timing;
-    for (int run = 0; run < 5; ++run) {
-        const FilterRun result = runFilter(program, arguments, input, true);
-        if (!result.ok) {
-            return Timing();
+    void add(const FilterRun &run)
+    {
+        failed = failed || !run.ok;
+        if (seconds < 0 || run.seconds < seconds) {
+            seconds = run.seconds;
         }
-        if (timing.seconds < 0 || result.seconds < timing.seconds) {
-            timing.seconds = result.seconds;
-        }
-        timing.lines = result.output.count('\n');
+        lines = run.output.count('\n');
     }
-    return timing;
-}
+    bool ok() const { return !failed && seconds > 0; }
+};
 
 void compareFilters()
 {
@@ -333,8 +330,8 @@ void compareFilters()
                 " (budget: >= 5x fzf, >= 2x fzy; the two orders of two terms within 1.3x)\n");
     const QString fzf = findProgram("fzf");
     const QString fzy = findProgram("fzy");
-    if (fzf.isEmpty() || fzy.isEmpty() || findProgram("taskset").isEmpty()) {
-        std::printf("skipped: fzf, fzy or taskset is not installed\n");
+    if (fzf.isEmpty() || fzy.isEmpty()) {
+        std::printf("skipped: fzf or fzy is not installed\n");
         return;
     }
     QTemporaryDir dir;
@@ -344,19 +341,27 @@ void compareFilters()
         std::printf("skipped: cannot list /usr into %s\n", qPrintable(input));
         return;
     }
-    std::printf("(%lld distinct paths under /usr, repeated)\n", distinct);
+    // The core this benchmark runs on: the scheduler found it free, and the benchmark waits
+    // while a filter runs.
+    const int core = std::max(0, sched_getcpu());
+    std::printf("(%lld distinct paths under /usr, repeated; on core %d)\n", distinct, core);
     const QString ours = QStringLiteral(VY_FUZZYFILTER_PATH);
     const QStringList patterns { QStringLiteral("g"), QStringLiteral("gtk"), QStringLiteral("qtwidget"),
                                  QStringLiteral("doc changelog"), QStringLiteral("changelog doc") };
     QVector<double> oursSeconds;
     for (const QString &pattern : patterns) {
-        // Interleaved, so that the machine's load weighs on all alike.
-        const Timing mine = timeFilter(ours, { pattern }, input);
-        const Timing byFzf = timeFilter(fzf, { QStringLiteral("--filter"), pattern }, input);
-        const Timing byFzy =
-            timeFilter(fzy, { QStringLiteral("-e"), pattern, QStringLiteral("-j"), QStringLiteral("1") }, input);
-        oursSeconds.append(mine.seconds);
-        if (mine.seconds <= 0 || byFzf.seconds <= 0 || byFzy.seconds <= 0) {
+        // Five rounds of one run each, so that the machine's load weighs on all alike.
+        Timing mine;
+        Timing byFzf;
+        Timing byFzy;
+        for (int round = 0; round < 5; ++round) {
+            mine.add(runFilter(ours, { pattern }, input, core));
+            byFzf.add(runFilter(fzf, { QStringLiteral("--filter"), pattern }, input, core));
+            byFzy.add(runFilter(fzy, { QStringLiteral("-e"), pattern, QStringLiteral("-j"), QStringLiteral("1") },
+                                input, core));
+        }
+        oursSeconds.append(mine.ok() ? mine.seconds : -1);
+        if (!mine.ok() || !byFzf.ok() || !byFzy.ok()) {
             std::printf("%-16s failed to run\n", qPrintable(pattern));
             continue;
         }

@@ -16,10 +16,10 @@ struct FilterRun
 };
 
 /**
- * Runs `program arguments < input` and collects its output; with \a pinned, the program
- * runs on one core (taskset -c 0), as the speed comparisons require.
+ * Runs `program arguments < input` and collects its output; with a \a core (0 and up), the
+ * program runs on that core only, as the speed comparisons require.
  */
-FilterRun runFilter(const QString &program, const QStringList &arguments, const QString &input, bool pinned = false);
+FilterRun runFilter(const QString &program, const QStringList &arguments, const QString &input, int core = -1);
 
 /** The path of \a name on PATH, or an empty string (then a comparison says it is skipped). */
 QString findProgram(const char *name);

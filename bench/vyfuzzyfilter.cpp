@@ -12,7 +12,7 @@
 #include <QString>
 
 #ifdef __SSE2__
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 #include <algorithm>
@@ -21,11 +21,11 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 namespace
@@ -44,6 +44,52 @@ quint64 orderKey(int score, int length)
     const quint32 descendingScore = ~(quint32(score) ^ 0x80000000u);
     return (quint64(descendingScore) << 32) | quint32(length);
 }
+
+// The lines found, then sorted, in memory straight from the kernel, in huge pages where it
+// has them: a million lines take a few page faults instead of thousands. It grows by
+// moving its pages, without copying.
+class LineArray
+{
+public:
+    explicit LineArray(size_t capacity) { grow(std::max<size_t>(capacity, 1)); }
+    ~LineArray()
+    {
+        if (m_lines) {
+            munmap(m_lines, m_capacity * sizeof(Line));
+        }
+    }
+    LineArray(const LineArray &) = delete;
+    LineArray &operator=(const LineArray &) = delete;
+
+    Line *data() const { return m_lines; }
+    size_t size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    void append(const Line &line)
+    {
+        if (m_size == m_capacity) {
+            grow(m_capacity * 2);
+        }
+        m_lines[m_size++] = line;
+    }
+
+private:
+    void grow(size_t capacity)
+    {
+        const size_t bytes = capacity * sizeof(Line);
+        void *lines = m_lines ? mremap(m_lines, m_capacity * sizeof(Line), bytes, MREMAP_MAYMOVE)
+                              : mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (lines == MAP_FAILED) {
+            throw std::bad_alloc();
+        }
+        madvise(lines, bytes, MADV_HUGEPAGE);
+        m_lines = static_cast<Line *>(lines);
+        m_capacity = capacity;
+    }
+
+    Line *m_lines = nullptr;
+    size_t m_capacity = 0;
+    size_t m_size = 0;
+};
 
 // The whole input: a regular file is mapped, anything else read.
 class Input
@@ -105,10 +151,76 @@ bool isAscii(const char *text, size_t size)
     return any < 0x80;
 }
 
+#ifdef __SSE2__
+// A character wanted, in every byte of a 32-byte vector.
+struct WantedBytes
+{
+    alignas(32) char bytes[32];
+};
+
+// 64 bytes of input as masks of a bit per byte, read 16 bytes at a time.
+struct Sse2Bytes
+{
+    explicit Sse2Bytes(const char *data)
+    {
+        for (int part = 0; part < 4; ++part) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + 16 * part));
+            newlines |= quint64(uint(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))))) << (16 * part);
+            nonAscii |= quint64(uint(_mm_movemask_epi8(block))) << (16 * part);
+            folded[part] = _mm_or_si128(block, _mm_set1_epi8(0x20));
+        }
+    }
+    // Where the bytes with the 0x20 bit set are \a wanted.
+    quint64 hits(const WantedBytes &wanted) const
+    {
+        const __m128i bytes = _mm_load_si128(reinterpret_cast<const __m128i *>(wanted.bytes));
+        quint64 found = 0;
+        for (int part = 0; part < 4; ++part) {
+            found |= quint64(uint(_mm_movemask_epi8(_mm_cmpeq_epi8(folded[part], bytes)))) << (16 * part);
+        }
+        return found;
+    }
+
+    __m128i folded[4];
+    quint64 newlines = 0;
+    quint64 nonAscii = 0;
+};
+
+// The same, 32 bytes at a time, on processors that have AVX2.
+struct Avx2Bytes
+{
+    __attribute__((target("avx2"))) explicit Avx2Bytes(const char *data)
+    {
+        for (int part = 0; part < 2; ++part) {
+            const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(data + 32 * part));
+            newlines |= quint64(uint(_mm256_movemask_epi8(_mm256_cmpeq_epi8(block, _mm256_set1_epi8('\n')))))
+                << (32 * part);
+            nonAscii |= quint64(uint(_mm256_movemask_epi8(block))) << (32 * part);
+            folded[part] = _mm256_or_si256(block, _mm256_set1_epi8(0x20));
+        }
+    }
+    __attribute__((target("avx2"))) quint64 hits(const WantedBytes &wanted) const
+    {
+        const __m256i bytes = _mm256_load_si256(reinterpret_cast<const __m256i *>(wanted.bytes));
+        quint64 found = 0;
+        for (int part = 0; part < 2; ++part) {
+            found |= quint64(uint(_mm256_movemask_epi8(_mm256_cmpeq_epi8(folded[part], bytes)))) << (32 * part);
+        }
+        return found;
+    }
+
+    __m256i folded[2];
+    quint64 newlines = 0;
+    quint64 nonAscii = 0;
+};
+#endif
+
 /**
  * Finds the lines that may match a term: those holding its characters in order, ignoring
  * ASCII case. A byte above ASCII may be any character (it is part of a UTF-8 sequence that
- * may fold to the one wanted), so every line that matches is found, and a few more.
+ * may fold to the one wanted), so every line that matches is found, and a few more: bytes
+ * are compared with the 0x20 bit set, which makes case go, and lets a few control
+ * characters pass for other characters.
  */
 class LineScanner
 {
@@ -119,10 +231,10 @@ public:
     {
         for (const QChar c : term) {
             const char16_t folded = c.unicode();
-            m_lower.push_back(folded < 0x80 ? char(folded) : '\x80');
-            m_upper.push_back(folded >= u'a' && folded <= u'z' ? char(folded - 0x20) : m_lower.back());
+            m_wanted.push_back(char((folded < 0x80 ? folded : 0x80) | 0x20));
 #ifdef __SSE2__
-            m_wanted.push_back({ _mm_set1_epi8(m_lower.back()), _mm_set1_epi8(m_upper.back()) });
+            m_wantedBytes.emplace_back();
+            std::memset(m_wantedBytes.back().bytes, m_wanted.back(), sizeof(WantedBytes::bytes));
 #endif
         }
     }
@@ -130,91 +242,105 @@ public:
     // The next line that may match, as [start, end), end before its newline; false at the end.
     bool next(size_t &start, size_t &end)
     {
-        if (m_position >= m_size) {
+        if (m_position >= m_size || !find(start, end)) {
+            m_position = m_size;
             return false;
         }
-        const size_t found = findLastCharacter();
-        if (found == m_size) {
-            return false;
+        if (end == m_size) {
+            const void *newline = memchr(m_data + m_position, '\n', m_size - m_position);
+            end = newline ? size_t(static_cast<const char *>(newline) - m_data) : m_size;
         }
-        const void *newline = memrchr(m_data, '\n', found);
-        start = newline ? size_t(static_cast<const char *>(newline) - m_data) + 1 : 0;
-        newline = memchr(m_data + found, '\n', m_size - found);
-        end = newline ? size_t(static_cast<const char *>(newline) - m_data) : m_size;
         m_position = end + 1;
         return true;
     }
 
 private:
-    bool wanted(unsigned char byte, size_t index) const
+    // Where find() is: the position, the characters of the term found in the line, the
+    // line's start.
+    struct Search
     {
-        return byte >= 0x80 || byte == uchar(m_lower[index]) || byte == uchar(m_upper[index]);
-    }
-    // Walks on until the term's last character is found in the line it started in; its
-    // position, or m_size at the end of the input. A newline matters only once a character
-    // was found in its line: it starts the search again.
-    size_t findLastCharacter()
+        size_t position;
+        size_t index;
+        size_t lineStart;
+    };
+
+    // Walks on until the term's last character is found in the line it started in. Gives
+    // the line's start, and its end if it is already known (else m_size, and m_position is
+    // where to look for it). A newline matters only once a character was found in its line:
+    // it starts the search again.
+    bool find(size_t &start, size_t &end)
     {
-        const size_t length = m_lower.size();
-        size_t position = m_position;
-        size_t index = 0;
+        Search search { m_position, 0, m_position };
+        end = m_size;
 #ifdef __SSE2__
-        // 32 bytes at a time, as two blocks whose masks are put together.
-        const __m128i newline = _mm_set1_epi8('\n');
-        for (; position + 32 <= m_size; position += 32) {
-            const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + position));
-            const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + position + 16));
-            const uint newlines = uint(_mm_movemask_epi8(_mm_cmpeq_epi8(low, newline)))
-                | (uint(_mm_movemask_epi8(_mm_cmpeq_epi8(high, newline))) << 16);
-            const uint nonAscii = uint(_mm_movemask_epi8(low)) | (uint(_mm_movemask_epi8(high)) << 16);
-            uint hits = nonAscii | wantedIn(low, index) | (wantedIn(high, index) << 16);
-            uint from = 0; // the bits below have been dealt with
-            while (const uint events = (hits | (index > 0 ? newlines : 0)) & (from < 32 ? ~0u << from : 0)) {
-                const uint bit = qCountTrailingZeroBits(events);
-                from = bit + 1;
-                if (newlines & (1u << bit)) {
-                    index = 0;
-                } else if (++index == length) {
-                    m_position = position;
-                    return position + bit;
-                }
-                hits = nonAscii | wantedIn(low, index) | (wantedIn(high, index) << 16);
-            }
+        if (m_avx2 ? findAvx2(search, start, end) : findBlocks<Sse2Bytes>(search, start, end)) {
+            return true;
         }
 #endif
-        for (; position < m_size; ++position) {
+        const size_t length = m_wanted.size();
+        for (size_t &position = search.position; position < m_size; ++position) {
             const unsigned char byte = uchar(m_data[position]);
             if (byte == '\n') {
-                index = 0;
-            } else if (wanted(byte, index) && ++index == length) {
-                m_position = position;
-                return position;
+                search.index = 0;
+                search.lineStart = position + 1;
+            } else if ((byte >= 0x80 || (byte | 0x20) == uchar(m_wanted[search.index])) && ++search.index == length) {
+                start = search.lineStart;
+                m_position = position + 1;
+                return true;
             }
         }
-        m_position = m_size;
-        return m_size;
+        return false;
     }
 #ifdef __SSE2__
-    uint wantedIn(__m128i block, size_t index) const
+    __attribute__((target("avx2"))) bool findAvx2(Search &search, size_t &start, size_t &end)
     {
-        const Wanted &wanted = m_wanted[index];
-        return uint(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(block, wanted.lower), _mm_cmpeq_epi8(block, wanted.upper))));
+        return findBlocks<Avx2Bytes>(search, start, end);
     }
 
-    // A character of the term in both ASCII cases, in every byte.
-    struct Wanted
+    // find() 64 bytes at a time, as long as there are 64 bytes.
+    template<class Bytes>
+    Q_ALWAYS_INLINE bool findBlocks(Search &search, size_t &start, size_t &end)
     {
-        __m128i lower;
-        __m128i upper;
-    };
-    std::vector<Wanted> m_wanted;
+        const size_t length = m_wanted.size();
+        size_t &position = search.position;
+        size_t &index = search.index;
+        for (; position + 64 <= m_size; position += 64) {
+            const Bytes bytes(m_data + position);
+            const quint64 newlines = bytes.newlines;
+            quint64 hits = bytes.nonAscii | bytes.hits(m_wantedBytes[index]);
+            quint64 done = 0; // the bits dealt with
+            while (const quint64 events = (hits | (index > 0 ? newlines : 0)) & ~done) {
+                const int bit = int(qCountTrailingZeroBits(events));
+                done |= events ^ (events - 1);
+                if ((newlines >> bit) & 1) {
+                    index = 0;
+                } else if (++index == length) {
+                    const quint64 before = newlines & ((quint64(1) << bit) - 1);
+                    const quint64 after = newlines & ~done;
+                    start = before ? position + 64 - size_t(qCountLeadingZeroBits(before)) : search.lineStart;
+                    if (after) {
+                        end = position + size_t(qCountTrailingZeroBits(after));
+                    } else {
+                        m_position = position + 64;
+                    }
+                    return true;
+                }
+                hits = bytes.nonAscii | bytes.hits(m_wantedBytes[index]);
+            }
+            if (newlines) {
+                search.lineStart = position + 64 - size_t(qCountLeadingZeroBits(newlines));
+            }
+        }
+        return false;
+    }
+
+    std::vector<WantedBytes> m_wantedBytes; // each of m_wanted in every byte
+    const bool m_avx2 = __builtin_cpu_supports("avx2");
 #endif
 
     const char *m_data;
     size_t m_size;
-    std::vector<char> m_lower;
-    std::vector<char> m_upper;
+    std::vector<char> m_wanted; // the term's characters with the 0x20 bit set, above ASCII as 0x80
     size_t m_position = 0; // where the search goes on, at a line's start
 };
 
@@ -230,80 +356,126 @@ int longestTerm(const VyFuzzyMatcher::Pattern &pattern)
     return longest;
 }
 
-// Stable sort on the keys, 16 bits at a time from the lowest, between \a lines and
-// \a spare (room for as many, not initialised); digits that are the same in every line
-// take no pass. Returns where the sorted lines are.
+// Stable sort on the keys between \a lines and \a spare (room for as many, not
+// initialised). The keys are first made dense: a score's rank times the lengths' range plus
+// the length, which for real input takes far fewer bits than a score and a length apart
+// (a few hundred scores and lengths: one pass of a counting sort). Then a least significant
+// digit radix sort of as few passes as digits of at most MaxDigitBits take, all counted in
+// one pass. Returns where the sorted lines are.
 const Line *radixSort(Line *lines, Line *spare, size_t count)
 {
-    std::vector<size_t> counts(1 << 16);
-    for (int shift = 0; shift < 64; shift += 16) {
-        std::fill(counts.begin(), counts.end(), 0);
+    if (count < 2) {
+        return lines;
+    }
+    quint64 lowest = ~quint64(0);
+    quint64 highest = 0;
+    quint32 shortest = ~0u;
+    quint32 longest = 0;
+    for (size_t i = 0; i < count; ++i) {
+        lowest = std::min(lowest, lines[i].key >> 32);
+        highest = std::max(highest, lines[i].key >> 32);
+        shortest = std::min(shortest, quint32(lines[i].key));
+        longest = std::max(longest, quint32(lines[i].key));
+    }
+    const quint64 lengths = quint64(longest - shortest) + 1;
+    // Scores and lengths are below 2^32 each: the product of their ranges fits unless both
+    // are huge, and then the keys are sorted as they are.
+    const bool dense = (highest - lowest) < (~quint64(0) / lengths);
+    quint64 largest = 0;
+    if (dense) {
         for (size_t i = 0; i < count; ++i) {
-            ++counts[(lines[i].key >> shift) & 0xFFFF];
+            lines[i].key = ((lines[i].key >> 32) - lowest) * lengths + (quint32(lines[i].key) - shortest);
+            largest = std::max(largest, lines[i].key);
         }
-        if (std::count(counts.cbegin(), counts.cend(), count) == 1) {
-            continue;
+    } else {
+        largest = ~quint64(0);
+    }
+    int bits = 0;
+    while (bits < 64 && (largest >> bits) != 0) {
+        ++bits;
+    }
+    constexpr int MaxDigitBits = 16;
+    const int passes = (bits + MaxDigitBits - 1) / MaxDigitBits;
+    if (passes == 0) {
+        return lines;
+    }
+    const int digitBits = (bits + passes - 1) / passes;
+    const quint64 digitMask = (quint64(1) << digitBits) - 1;
+    std::vector<size_t> counts(size_t(passes) << digitBits);
+    for (size_t i = 0; i < count; ++i) {
+        for (int pass = 0; pass < passes; ++pass) {
+            ++counts[(size_t(pass) << digitBits) + ((lines[i].key >> (pass * digitBits)) & digitMask)];
         }
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        size_t *const buckets = counts.data() + (size_t(pass) << digitBits);
         size_t total = 0;
-        for (size_t &bucket : counts) {
-            const size_t here = bucket;
-            bucket = total;
+        for (size_t digit = 0; digit <= digitMask; ++digit) {
+            const size_t here = buckets[digit];
+            buckets[digit] = total;
             total += here;
         }
+        const int shift = pass * digitBits;
         for (size_t i = 0; i < count; ++i) {
-            spare[counts[(lines[i].key >> shift) & 0xFFFF]++] = lines[i];
+            spare[buckets[(lines[i].key >> shift) & digitMask]++] = lines[i];
         }
         std::swap(lines, spare);
     }
     return lines;
 }
 
-// Writes the lines, each with its newline, straight from the input.
+// Writes all of \a size bytes of \a data to the standard output.
+bool writeAll(const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = write(STDOUT_FILENO, data, size);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        size -= size_t(written);
+    }
+    return true;
+}
+
+// Writes the lines, each with its newline, gathered into a buffer: the kernel takes a few
+// large writes much faster than the same bytes as many small pieces.
 bool writeLines(const Line *lines, size_t count, const char *data, size_t size)
 {
-    static char newlineCharacter = '\n';
-    std::vector<iovec> pieces;
-    pieces.reserve(IOV_MAX);
-    auto flush = [&pieces]() {
-        size_t done = 0;
-        while (done < pieces.size()) {
-            const ssize_t written = writev(STDOUT_FILENO, pieces.data() + done, int(pieces.size() - done));
-            if (written < 0) {
-                if (errno == EINTR) {
-                    continue;
-                }
-                return false;
-            }
-            // Skip what was written, also a part of a piece.
-            for (size_t left = size_t(written); left > 0;) {
-                iovec &piece = pieces[done];
-                const size_t taken = std::min(left, piece.iov_len);
-                piece.iov_base = static_cast<char *>(piece.iov_base) + taken;
-                piece.iov_len -= taken;
-                left -= taken;
-                done += piece.iov_len == 0;
-            }
-        }
-        pieces.clear();
-        return true;
-    };
+    constexpr size_t BufferSize = 1 << 16;
+    constexpr size_t Ahead = 16;
+    const std::unique_ptr<char[]> buffer(new char[BufferSize]);
+    size_t used = 0;
     for (const Line *line = lines; line != lines + count; ++line) {
         const size_t start = size_t(line->place >> LengthBits);
         size_t bytes = size_t(line->place & LongLine);
+        if (line + Ahead < lines + count) {
+            __builtin_prefetch(data + (line[Ahead].place >> LengthBits));
+        }
         if (bytes == LongLine) {
             const void *newline = memchr(data + start, '\n', size - start);
             bytes = newline ? size_t(static_cast<const char *>(newline) - data) - start : size - start;
         }
-        const bool hasNewline = start + bytes < size;
-        pieces.push_back({ const_cast<char *>(data + start), bytes + hasNewline });
-        if (!hasNewline) {
-            pieces.push_back({ &newlineCharacter, 1 });
+        if (used + bytes + 1 > BufferSize) {
+            if (!writeAll(buffer.get(), used)) {
+                return false;
+            }
+            used = 0;
+            if (bytes + 1 > BufferSize) {
+                if (!writeAll(data + start, bytes) || !writeAll("\n", 1)) {
+                    return false;
+                }
+                continue;
+            }
         }
-        if (pieces.size() + 2 > size_t(IOV_MAX) && !flush()) {
-            return false;
-        }
+        std::memcpy(buffer.get() + used, data + start, bytes);
+        buffer[used + bytes] = '\n';
+        used += bytes + 1;
     }
-    return flush();
+    return writeAll(buffer.get(), used);
 }
 } // namespace
 
@@ -316,9 +488,8 @@ int main(int argc, char **argv)
     const VyFuzzyMatcher::Pattern pattern(QString::fromLocal8Bit(argv[1]));
     const Input input;
     const char *const data = input.data();
-    std::vector<Line> matches;
     // Room for a line in 32 bytes of input: pages are only taken as lines are added.
-    matches.reserve(input.size() / 32 + 1024);
+    LineArray matches(input.size() / 32 + 1024);
     auto consider = [&](size_t start, size_t end) {
         const int bytes = int(std::min<size_t>(end - start, INT_MAX));
         const char *line = data + start;
@@ -333,7 +504,7 @@ int main(int argc, char **argv)
         }
         if (result.matched) {
             const quint64 place = (quint64(start) << LengthBits) | std::min<quint64>(quint64(bytes), LongLine);
-            matches.push_back(Line { orderKey(result.score, length), place });
+            matches.append(Line { orderKey(result.score, length), place });
         }
     };
     if (pattern.isEmpty()) {
@@ -349,11 +520,11 @@ int main(int argc, char **argv)
             consider(start, end);
         }
     }
-    const std::unique_ptr<Line[]> spare(new Line[matches.size()]);
-    const Line *sorted = radixSort(matches.data(), spare.get(), matches.size());
+    const LineArray spare(matches.size());
+    const Line *sorted = radixSort(matches.data(), spare.data(), matches.size());
     if (!writeLines(sorted, matches.size(), data, input.size())) {
         perror("vyfuzzyfilter");
         return 2;
     }
-    return matches.empty() ? 1 : 0;
+    return matches.isEmpty() ? 1 : 0;
 }

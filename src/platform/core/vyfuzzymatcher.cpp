@@ -456,6 +456,27 @@ __m128i bytesInRange(__m128i block, char low, char high)
     return _mm_andnot_si128(_mm_or_si128(below, above), _mm_set1_epi8(char(0xFF)));
 }
 
+// Copies \a count bytes, up to 32, in two moves of a fixed size that may overlap: cheaper
+// than a copy of any size for the few bytes at a text's end.
+inline void copyFewBytes(uchar *to, const uchar *from, int count)
+{
+    const auto copyEnds = [&](auto size) {
+        std::memcpy(to, from, decltype(size)::value);
+        std::memcpy(to + count - decltype(size)::value, from + count - decltype(size)::value, decltype(size)::value);
+    };
+    if (count >= 16) {
+        copyEnds(std::integral_constant<int, 16>());
+    } else if (count >= 8) {
+        copyEnds(std::integral_constant<int, 8>());
+    } else if (count >= 4) {
+        copyEnds(std::integral_constant<int, 4>());
+    } else if (count > 0) {
+        to[0] = from[0];
+        to[count / 2] = from[count / 2];
+        to[count - 1] = from[count - 1];
+    }
+}
+
 // The kinds of 16 ASCII bytes, as masks of 0xFF bytes.
 struct AsciiKinds
 {
@@ -589,11 +610,7 @@ Shape Latin1Text::shape(int start, int enough) const
     };
     // The character before the start counts as a blank.
     AsciiKinds carried(_mm_set1_epi8(' '));
-    for (; j + 16 <= m_size && shape.letters < enough; j += 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + j));
-        if (_mm_movemask_epi8(block)) {
-            break; // above ASCII: character by character
-        }
+    const auto add = [&](__m128i block) {
         const AsciiKinds current(block);
         const AsciiKinds previous = current.shiftedAfter(carried);
         const __m128i starts =
@@ -601,6 +618,23 @@ Shape Latin1Text::shape(int start, int enough) const
         shape.letters += countBytes(current.word);
         shape.words += countBytes(starts);
         carried = current;
+    };
+    for (; j + 16 <= m_size && shape.letters < enough; j += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + j));
+        if (_mm_movemask_epi8(block)) {
+            break; // above ASCII: character by character
+        }
+        add(block);
+    }
+    // The last bytes as a block, after them zeros, which are no letters.
+    if (j < m_size && j + 16 > m_size && shape.letters < enough) {
+        alignas(16) uchar last[16] = {};
+        copyFewBytes(last, m_text + j, m_size - j);
+        const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i *>(last));
+        if (!_mm_movemask_epi8(block)) {
+            add(block);
+            j = m_size;
+        }
     }
 #endif
     for (; j < m_size && shape.letters < enough; ++j) {
@@ -617,20 +651,26 @@ void Latin1Text::prepare(char16_t *folded, quint8 *flags, int from, int to) cons
 {
     int j = 0;
 #ifdef __SSE2__
-    // The text with no letters after it, for whole blocks; before it counts as a blank.
-    alignas(16) uchar bytes[16 + LocalTextLength + 32];
     j = std::max(from, 0) / 16 * 16;
     if (m_size <= LocalTextLength && (j == 0 || m_text[j - 1] < 0x80)) {
-        std::memcpy(bytes + 16, m_text, size_t(m_size));
-        std::memset(bytes + 16 + m_size, 0, 32);
+        // A block and the one after it are read from the text while both are in it, the
+        // last ones from a copy of its end with zeros (no letters) after it. Before the text
+        // counts as a blank.
+        const int tailStart = m_size - 32 < j ? j : j + ((m_size - 32 - j) / 16 + 1) * 16;
+        alignas(16) uchar tail[64] = {};
+        copyFewBytes(tail, m_text + tailStart, m_size - tailStart);
+        const auto load = [&](int at) {
+            return at < tailStart ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + at))
+                                  : _mm_load_si128(reinterpret_cast<const __m128i *>(tail + (at - tailStart)));
+        };
         const __m128i zero = _mm_setzero_si128();
         // Only the last byte of the block before counts.
-        AsciiKinds carried(j > 0 ? _mm_load_si128(reinterpret_cast<const __m128i *>(bytes + j)) : _mm_set1_epi8(' '));
-        AsciiKinds current(_mm_load_si128(reinterpret_cast<const __m128i *>(bytes + 16 + j)));
+        AsciiKinds carried(j > 0 ? _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_text + j - 16))
+                                 : _mm_set1_epi8(' '));
+        AsciiKinds current(load(j));
         for (; j < m_size && j <= to; j += 16) {
-            const uchar *at = bytes + 16 + j;
-            const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i *>(at));
-            const __m128i after = _mm_load_si128(reinterpret_cast<const __m128i *>(at + 16));
+            const __m128i block = load(j);
+            const __m128i after = load(j + 16);
             if (_mm_movemask_epi8(_mm_or_si128(block, after))) {
                 break;
             }
@@ -1015,6 +1055,16 @@ void Placer<Tracing, Text>::column(int j)
 {
     const char16_t c = m_text.at(j);
     const int bonus = m_text.bonus(j);
+    const int skip = m_text.gapSkip(j);
+    // What a match gains here after a gap, and going on a run: by whether the run is longer
+    // than one character, and whether it makes a whole word.
+    const int jumpGain = m_context.gain(j, ScoreMatch + bonus);
+    const bool endsWord = m_text.endsWord(j);
+    const int runGains[] = { m_context.gain(j, ScoreMatch + RunSecond), m_context.gain(j, ScoreMatch + RunLonger),
+                             m_context.gain(j, ScoreMatch + RunSecond + WordEnd),
+                             m_context.gain(j, ScoreMatch + RunLonger + WordEnd) };
+    qint64 growingOffset = m_growingOffset;
+    qint64 cappedOffset = m_cappedOffset;
     Match here[MaxTermLength];
     int matchedHere = 0;
     // The matches of this column read the previous column's and the gaps as they were.
@@ -1029,15 +1079,14 @@ void Placer<Tracing, Text>::column(int j)
             qint64 run = Lost;
             if (m_runColumn[i - 1] == j - 1) {
                 const Match &previous = m_before[i - 1];
-                const int wholeWord = (previous.flags & RunFromWordStart) && m_text.endsWord(j) ? WordEnd : 0;
-                run = previous.score
-                    + m_context.gain(j, ScoreMatch + (previous.flags & RunIsLong ? RunLonger : RunSecond) + wholeWord);
+                const bool wholeWord = (previous.flags & RunFromWordStart) && endsWord;
+                run = previous.score + runGains[(previous.flags & RunIsLong) | (wholeWord ? 2 : 0)];
             }
-            const qint64 grown = m_growing[i - 1] == Lost ? Lost : m_growing[i - 1] + m_growingOffset;
-            const qint64 cap = m_capped[i - 1] == Lost ? Lost : m_capped[i - 1] + m_cappedOffset;
+            const qint64 grown = m_growing[i - 1] == Lost ? Lost : m_growing[i - 1] + growingOffset;
+            const qint64 cap = m_capped[i - 1] == Lost ? Lost : m_capped[i - 1] + cappedOffset;
             const bool fromGrowing = grown >= cap;
             const qint64 gapped = fromGrowing ? grown : cap;
-            const qint64 jump = gapped == Lost ? Lost : gapped + m_context.gain(j, ScoreMatch + bonus);
+            const qint64 jump = gapped == Lost ? Lost : gapped + jumpGain;
             if (run >= jump && run != Lost) {
                 const Match &previous = m_before[i - 1];
                 match.score = run;
@@ -1057,20 +1106,22 @@ void Placer<Tracing, Text>::column(int j)
         }
     }
     // Every gap now spans this column too, and the runs of the previous column open gaps.
-    const int skip = m_text.gapSkip(j);
-    age(1, skip);
+    growingOffset += GapExtend + skip;
+    cappedOffset += skip;
+    m_growingOffset = growingOffset;
+    m_cappedOffset = cappedOffset;
     for (int k = 0; k < m_matchedBeforeCount; ++k) {
         const int i = m_matchedBefore[k];
         const Match &run = m_before[i];
-        if (m_growing[i] == Lost || run.score + GapStart + skip > m_growing[i] + m_growingOffset) {
-            m_growing[i] = run.score + GapStart + skip - m_growingOffset;
+        if (m_growing[i] == Lost || run.score + GapStart + skip > m_growing[i] + growingOffset) {
+            m_growing[i] = run.score + GapStart + skip - growingOffset;
             m_growingStart[i] = run.start;
             if constexpr (Tracing) {
                 m_growingFrom[i] = j - 1;
             }
         }
-        if (m_capped[i] == Lost || run.score + GapMax + skip > m_capped[i] + m_cappedOffset) {
-            m_capped[i] = run.score + GapMax + skip - m_cappedOffset;
+        if (m_capped[i] == Lost || run.score + GapMax + skip > m_capped[i] + cappedOffset) {
+            m_capped[i] = run.score + GapMax + skip - cappedOffset;
             m_cappedStart[i] = run.start;
             if constexpr (Tracing) {
                 m_cappedFrom[i] = j - 1;
@@ -1080,7 +1131,12 @@ void Placer<Tracing, Text>::column(int j)
     m_matchedBeforeCount = matchedHere;
     for (int k = 0; k < matchedHere; ++k) {
         const Match &match = here[k];
-        m_before[match.index] = match;
+        // Field by field: the fields of here were stored one by one, and a wider read of
+        // them would wait for those stores to reach the cache.
+        Match &before = m_before[match.index];
+        before.score = match.score;
+        before.start = match.start;
+        before.flags = match.flags;
         m_runColumn[match.index] = j;
         m_matchedBefore[k] = match.index;
         if constexpr (Tracing) {
@@ -1101,18 +1157,19 @@ Placement scorePlacement(const char16_t *term, int length, const Text &text, int
                          const Context &context, Trace *trace)
 {
     Placer<Tracing, Text> placer(term, length, text, first, context, trace);
-    // Columns that only age the gaps are summed up here and given to the placer at once.
-    int quiet = 0;
-    int quietSkip = 0;
     for (int j = first; j <= last; ++j) {
         if (!placer.matters(j)) {
-            ++quiet;
-            quietSkip += text.gapSkip(j);
-            continue;
-        }
-        if (quiet > 0) {
-            placer.age(quiet, quietSkip);
-            quiet = quietSkip = 0;
+            // Columns that only age the gaps, up to the next that matters, are summed up in
+            // a loop of their own and given to the placer at once.
+            const int quietStart = j;
+            int quietSkip = 0;
+            for (; j <= last && !placer.matters(j); ++j) {
+                quietSkip += text.gapSkip(j);
+            }
+            if (j > last) {
+                break;
+            }
+            placer.age(j - quietStart, quietSkip);
         }
         placer.column(j);
     }
