@@ -108,6 +108,8 @@ public:
 
     VyLanguageDialog *q_ptr;
     Q_DECLARE_PUBLIC(VyLanguageDialog)
+    // systemLanguage(), found once: it reads the folders of the installed languages.
+    const QString defaultLanguage;
     QFormLayout *form;
     VyLanguageButton *primary;
     QFormLayout *fallbacksForm;
@@ -118,8 +120,9 @@ public:
 
 VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
     : q_ptr(dialog)
+    , defaultLanguage(systemLanguage())
     , form(new QFormLayout)
-    , primary(newButton(dialog, systemLanguage()))
+    , primary(newButton(dialog, defaultLanguage))
     , fallbacksForm(new QFormLayout)
     , addButton(new QPushButton(dialog))
     , buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults,
@@ -160,13 +163,13 @@ VyLanguageDialogPrivate::VyLanguageDialogPrivate(VyLanguageDialog *dialog)
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QObject::connect(buttons->button(QDialogButtonBox::RestoreDefaults), &QPushButton::clicked, dialog,
-                     [this] { showLanguages({ systemLanguage() }); });
+                     [this] { showLanguages({ defaultLanguage }); });
 
     QStringList languages = VyLanguageDialog::storedLanguages();
     if (languages.isEmpty()) {
         languages = languageCodes(VyLocalizedString::languages()); // LANGUAGE may hold anything
     }
-    showLanguages(languages.isEmpty() ? QStringList { systemLanguage() } : languages);
+    showLanguages(languages.isEmpty() ? QStringList { defaultLanguage } : languages);
 }
 
 // A button offering every installed language and English.
@@ -197,7 +200,7 @@ void VyLanguageDialogPrivate::showLanguages(const QStringList &languages)
         dropRow(fallback);
     }
     fallbacks.clear();
-    select(primary, languages.value(0, systemLanguage()));
+    select(primary, languages.value(0, defaultLanguage));
     for (int i = 1; i < languages.size(); ++i) {
         addFallback(languages.at(i));
     }
@@ -319,10 +322,11 @@ bool VyLanguageDialog::applyStoredLanguages()
 
 void VyLanguageDialog::accept()
 {
+    Q_D(const VyLanguageDialog);
     const QStringList before = storedLanguages();
     const QStringList chosen = languages();
     VyConfigGroup group = localeGroup();
-    if (chosen == QStringList { systemLanguage() }) {
+    if (chosen == QStringList { d->defaultLanguage }) {
         group.deleteEntry(QStringLiteral("Language"));
     } else {
         group.writeEntry(QStringLiteral("Language"), chosen.join(QLatin1Char(':')));

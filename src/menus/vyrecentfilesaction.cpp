@@ -141,15 +141,13 @@ VyRecentFilesActionPrivate::EntryList::iterator VyRecentFilesActionPrivate::find
 
 VyRecentFilesActionPrivate::EntryList::iterator VyRecentFilesActionPrivate::findByUrl(const QUrl &url)
 {
-    const auto found = entriesOfUrl.constFind(url);
-    if (found == entriesOfUrl.cend()) {
-        return entries.end();
+    // An address that addAction() listed more than once counts by its oldest entry: the
+    // hash gives the entries of a key newest first, and they were added in list order.
+    EntryList::iterator oldest = entries.end();
+    for (auto found = entriesOfUrl.constFind(url); found != entriesOfUrl.cend() && found.key() == url; ++found) {
+        oldest = found.value();
     }
-    if (entriesOfUrl.count(url) == 1) {
-        return found.value();
-    }
-    // Listed more than once, which addAction() allows: the oldest entry counts.
-    return std::find_if(entries.begin(), entries.end(), [&url](const RecentEntry &entry) { return entry.url == url; });
+    return oldest;
 }
 
 void VyRecentFilesActionPrivate::appendEntry(QAction *item, const QUrl &url, const QString &name)
