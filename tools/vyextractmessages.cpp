@@ -63,7 +63,9 @@ private:
 QString poString(const QString &text)
 {
     QString result = QStringLiteral("\"");
-    if (text.contains(QLatin1Char('\n')) && text.indexOf(QLatin1Char('\n')) != text.size() - 1) {
+    // A text broken inside starts on a line of its own, after an empty string.
+    const int firstBreak = text.indexOf(QLatin1Char('\n'));
+    if (firstBreak >= 0 && firstBreak != text.size() - 1) {
         result += QLatin1String("\"\n\"");
     }
     for (int i = 0; i < text.size(); ++i) {
