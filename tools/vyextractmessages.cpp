@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
-#include <QTextStream>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -64,7 +63,9 @@ private:
 QString poString(const QString &text)
 {
     QString result = QStringLiteral("\"");
-    if (text.contains(QLatin1Char('\n')) && text.indexOf(QLatin1Char('\n')) != text.size() - 1) {
+    // A text broken inside starts on a line of its own, after an empty string.
+    const int firstBreak = text.indexOf(QLatin1Char('\n'));
+    if (firstBreak >= 0 && firstBreak != text.size() - 1) {
         result += QLatin1String("\"\n\"");
     }
     for (int i = 0; i < text.size(); ++i) {
@@ -99,26 +100,28 @@ QString poString(const QString &text)
     return result + QLatin1Char('"');
 }
 
-void writeCatalog(QTextStream &out, const Catalog &catalog)
+/** The template of \a catalog, encoded as its header says: UTF-8. */
+QByteArray catalogText(const Catalog &catalog)
 {
-    out << "msgid \"\"\nmsgstr \"\"\n"
-           "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-           "\"Content-Transfer-Encoding: 8bit\\n\"\n";
+    QString out = QStringLiteral("msgid \"\"\nmsgstr \"\"\n"
+                                 "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                                 "\"Content-Transfer-Encoding: 8bit\\n\"\n");
     for (const Message &message : catalog.messages) {
-        out << '\n';
+        out += QLatin1Char('\n');
         for (const QString &comment : message.comments) {
             for (const QString &line : comment.split(QLatin1Char('\n'))) {
-                out << "#. " << line << '\n';
+                out += QLatin1String("#. ") + line + QLatin1Char('\n');
             }
         }
         for (const QString &reference : message.references) {
-            out << "#: " << reference << '\n';
+            out += QLatin1String("#: ") + reference + QLatin1Char('\n');
         }
         if (!message.context.isEmpty()) {
-            out << "msgctxt " << poString(message.context) << '\n';
+            out += QLatin1String("msgctxt ") + poString(message.context) + QLatin1Char('\n');
         }
-        out << "msgid " << poString(message.text) << "\nmsgstr \"\"\n";
+        out += QLatin1String("msgid ") + poString(message.text) + QLatin1String("\nmsgstr \"\"\n");
     }
+    return out.toUtf8();
 }
 
 bool readFile(const QString &path, QByteArray *contents)
@@ -232,11 +235,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "vyextractmessages: cannot write %s\n", qPrintable(file.fileName()));
         return 1;
     }
-    QTextStream out(&file);
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    out.setCodec("UTF-8");
-#endif
-    writeCatalog(out, catalog);
-    out.flush();
+    file.write(catalogText(catalog));
     return file.commit() ? 0 : 1;
 }

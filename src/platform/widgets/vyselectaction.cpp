@@ -86,6 +86,8 @@ public:
     void triggerEntry(QComboBox *comboBox, int row);
     QList<QComboBox *> comboBoxes() const;
     void showNames() const;
+    /** Gives \a comboBox the action's name, tooltip and "What's This" help. */
+    void describe(QComboBox *comboBox) const;
 
     VySelectAction *q_ptr;
     Q_DECLARE_PUBLIC(VySelectAction)
@@ -134,16 +136,21 @@ QList<QComboBox *> VySelectActionPrivate::comboBoxes() const
 void VySelectActionPrivate::showNames() const
 {
     Q_Q(const VySelectAction);
-    const QString name = plainText(q);
     if (QMenu *submenu = q->menu()) {
-        submenu->setAccessibleName(name);
+        submenu->setAccessibleName(plainText(q));
     }
     const QList<QComboBox *> boxes = comboBoxes();
     for (QComboBox *comboBox : boxes) {
-        comboBox->setAccessibleName(name);
-        comboBox->setToolTip(q->toolTip());
-        comboBox->setWhatsThis(q->whatsThis());
+        describe(comboBox);
     }
+}
+
+void VySelectActionPrivate::describe(QComboBox *comboBox) const
+{
+    Q_Q(const VySelectAction);
+    comboBox->setAccessibleName(plainText(q));
+    comboBox->setToolTip(q->toolTip());
+    comboBox->setWhatsThis(q->whatsThis());
 }
 
 QComboBox *VySelectActionPrivate::createComboBox(QWidget *parent)
@@ -151,9 +158,7 @@ QComboBox *VySelectActionPrivate::createComboBox(QWidget *parent)
     Q_Q(VySelectAction);
     auto *comboBox = new QComboBox(parent);
     comboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    comboBox->setAccessibleName(plainText(q));
-    comboBox->setToolTip(q->toolTip());
-    comboBox->setWhatsThis(q->whatsThis());
+    describe(comboBox);
     comboBox->setEnabled(q->isEnabled());
     // The combo box carries the items as its own actions: their ActionAdded, ActionChanged
     // and ActionRemoved events reach the filter below, which edits the entries.
