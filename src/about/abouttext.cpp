@@ -14,13 +14,18 @@ namespace
 {
 bool isWebOrMail(const QUrl &url)
 {
-    const QString scheme = url.scheme();
-    if (scheme == QLatin1String("mailto")) {
+    if (url.scheme() == QLatin1String("mailto")) {
         return !url.path().isEmpty();
     }
-    return (scheme == QLatin1String("https") || scheme == QLatin1String("http")) && !url.host().isEmpty();
+    return AboutText::isWebUrl(url);
 }
 } // namespace
+
+bool AboutText::isWebUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    return (scheme == QLatin1String("https") || scheme == QLatin1String("http")) && !url.host().isEmpty();
+}
 
 QLabel *AboutText::label(const QString &html, QWidget *parent)
 {
