@@ -39,6 +39,11 @@ QLabel *AboutText::label(const QString &html, QWidget *parent)
     return label;
 }
 
+QString AboutText::paragraph(const QString &html)
+{
+    return html.isEmpty() ? QString() : QLatin1String("<p>") + html + QLatin1String("</p>");
+}
+
 QString AboutText::escaped(const QString &text)
 {
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
@@ -86,22 +91,18 @@ QString AboutText::license(const VyAboutData &aboutData)
     const QUrl url = aboutData.licenseUrl();
     const QString program = escaped(aboutData.displayName());
     if (url.isEmpty()) {
-        return QLatin1String("<p>")
-            + vyi18ndc("vyprefpanes5", "@info", "%1 is distributed under these licence terms: %2.")
-                  .subs(program)
-                  .subs(escaped(aboutData.licenseIdentifier()))
-                  .toString()
-            + QLatin1String("</p>");
+        return paragraph(vyi18ndc("vyprefpanes5", "@info", "%1 is distributed under these licence terms: %2.")
+                             .subs(program)
+                             .subs(escaped(aboutData.licenseIdentifier()))
+                             .toString());
     }
-    return QLatin1String("<p>")
-        + vyi18ndc("vyprefpanes5", "@info", "%1 is distributed under the terms of the %2 (SPDX identifier %3).")
-              .subs(program)
-              .subs(QLatin1String("<b>") + escaped(aboutData.licenseName()) + QLatin1String("</b>"))
-              .subs(escaped(aboutData.licenseIdentifier()))
-              .toString()
-        + QLatin1String("</p><p>")
-        + vyi18ndc("vyprefpanes5", "@info", "The full text of the licence is at %1.")
-              .subs(link(url, url.toString()))
-              .toString()
-        + QLatin1String("</p>");
+    return paragraph(
+               vyi18ndc("vyprefpanes5", "@info", "%1 is distributed under the terms of the %2 (SPDX identifier %3).")
+                   .subs(program)
+                   .subs(QLatin1String("<b>") + escaped(aboutData.licenseName()) + QLatin1String("</b>"))
+                   .subs(escaped(aboutData.licenseIdentifier()))
+                   .toString())
+        + paragraph(vyi18ndc("vyprefpanes5", "@info", "The full text of the licence is at %1.")
+                        .subs(link(url, url.toString()))
+                        .toString());
 }
