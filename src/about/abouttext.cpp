@@ -14,13 +14,18 @@ namespace
 {
 bool isWebOrMail(const QUrl &url)
 {
-    const QString scheme = url.scheme();
-    if (scheme == QLatin1String("mailto")) {
+    if (url.scheme() == QLatin1String("mailto")) {
         return !url.path().isEmpty();
     }
-    return (scheme == QLatin1String("https") || scheme == QLatin1String("http")) && !url.host().isEmpty();
+    return AboutText::isWebUrl(url);
 }
 } // namespace
+
+bool AboutText::isWebUrl(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    return (scheme == QLatin1String("https") || scheme == QLatin1String("http")) && !url.host().isEmpty();
+}
 
 QLabel *AboutText::label(const QString &html, QWidget *parent)
 {
@@ -32,6 +37,11 @@ QLabel *AboutText::label(const QString &html, QWidget *parent)
     label->setOpenExternalLinks(true);
     label->setTextInteractionFlags(Qt::TextBrowserInteraction);
     return label;
+}
+
+QString AboutText::paragraph(const QString &html)
+{
+    return html.isEmpty() ? QString() : QLatin1String("<p>") + html + QLatin1String("</p>");
 }
 
 QString AboutText::escaped(const QString &text)
@@ -81,22 +91,18 @@ QString AboutText::license(const VyAboutData &aboutData)
     const QUrl url = aboutData.licenseUrl();
     const QString program = escaped(aboutData.displayName());
     if (url.isEmpty()) {
-        return QLatin1String("<p>")
-            + vyi18ndc("vyprefpanes5", "@info", "%1 is distributed under these licence terms: %2.")
-                  .subs(program)
-                  .subs(escaped(aboutData.licenseIdentifier()))
-                  .toString()
-            + QLatin1String("</p>");
+        return paragraph(vyi18ndc("vyprefpanes5", "@info", "%1 is distributed under these licence terms: %2.")
+                             .subs(program)
+                             .subs(escaped(aboutData.licenseIdentifier()))
+                             .toString());
     }
-    return QLatin1String("<p>")
-        + vyi18ndc("vyprefpanes5", "@info", "%1 is distributed under the terms of the %2 (SPDX identifier %3).")
-              .subs(program)
-              .subs(QLatin1String("<b>") + escaped(aboutData.licenseName()) + QLatin1String("</b>"))
-              .subs(escaped(aboutData.licenseIdentifier()))
-              .toString()
-        + QLatin1String("</p><p>")
-        + vyi18ndc("vyprefpanes5", "@info", "The full text of the licence is at %1.")
-              .subs(link(url, url.toString()))
-              .toString()
-        + QLatin1String("</p>");
+    return paragraph(
+               vyi18ndc("vyprefpanes5", "@info", "%1 is distributed under the terms of the %2 (SPDX identifier %3).")
+                   .subs(program)
+                   .subs(QLatin1String("<b>") + escaped(aboutData.licenseName()) + QLatin1String("</b>"))
+                   .subs(escaped(aboutData.licenseIdentifier()))
+                   .toString())
+        + paragraph(vyi18ndc("vyprefpanes5", "@info", "The full text of the licence is at %1.")
+                        .subs(link(url, url.toString()))
+                        .toString());
 }

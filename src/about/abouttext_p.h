@@ -27,6 +27,10 @@ namespace AboutText
 {
 /** A label showing \a html whose links open in the browser, reachable with Tab. */
 QLabel *label(const QString &html, QWidget *parent);
+/** Whether \a url is a web address: http or https, with a host. */
+bool isWebUrl(const QUrl &url);
+/** \a html as a paragraph, or nothing when it is empty. */
+QString paragraph(const QString &html);
 /** \a text escaped for rich text, line breaks kept. */
 QString escaped(const QString &text);
 /** A link to \a url showing \a text, or \a text alone when \a url is no web or mail address. */

@@ -24,11 +24,6 @@
 
 namespace
 {
-QString paragraph(const QString &html)
-{
-    return html.isEmpty() ? QString() : QLatin1String("<p>") + html + QLatin1String("</p>");
-}
-
 // A tab that scrolls when a long list of people or a long text does not fit.
 QWidget *scrolled(const QString &html, QWidget *parent)
 {
@@ -104,10 +99,10 @@ QLayout *VyAboutDialogPrivate::header(const VyAboutData &aboutData)
 
     QString html = QLatin1String("<h2>") + AboutText::escaped(aboutData.displayName()) + QLatin1String("</h2>");
     if (!aboutData.version().isEmpty()) {
-        html += paragraph(
+        html += AboutText::paragraph(
             vyi18ndc("vyprefpanes5", "@info", "Version %1").subs(AboutText::escaped(aboutData.version())).toString());
     }
-    html += paragraph(AboutText::escaped(aboutData.shortDescription()));
+    html += AboutText::paragraph(AboutText::escaped(aboutData.shortDescription()));
     QLabel *text = AboutText::label(html, q);
     text->setObjectName(QStringLiteral("vy_about_header"));
 
@@ -120,21 +115,21 @@ QLayout *VyAboutDialogPrivate::header(const VyAboutData &aboutData)
 QString VyAboutDialogPrivate::aboutPage(const VyAboutData &aboutData) const
 {
     const QString other = aboutData.otherText();
-    QString html = paragraph(Qt::mightBeRichText(other) ? other : AboutText::escaped(other));
-    html += paragraph(AboutText::escaped(aboutData.copyrightStatement()));
+    QString html = AboutText::paragraph(Qt::mightBeRichText(other) ? other : AboutText::escaped(other));
+    html += AboutText::paragraph(AboutText::escaped(aboutData.copyrightStatement()));
     if (!aboutData.homepage().isEmpty()) {
-        html += paragraph(AboutText::webLink(aboutData.homepage()));
+        html += AboutText::paragraph(AboutText::webLink(aboutData.homepage()));
     }
     const QUrl reportUrl = VyReportBugDialog::reportUrl(aboutData);
     if (reportUrl.isValid()) {
-        html += paragraph(vyi18ndc("vyprefpanes5", "@info", "Please report bugs to %1.")
-                              .subs(AboutText::link(reportUrl, aboutData.bugAddress().trimmed()))
-                              .toString());
+        html += AboutText::paragraph(vyi18ndc("vyprefpanes5", "@info", "Please report bugs to %1.")
+                                         .subs(AboutText::link(reportUrl, aboutData.bugAddress().trimmed()))
+                                         .toString());
     }
-    html += paragraph(vyi18ndc("vyprefpanes5", "@info", "Using Qt %1 and VyPrefPanes %2.")
-                          .subs(QString::fromLatin1(qVersion()))
-                          .subs(VyPrefPanes::versionString())
-                          .toString());
+    html += AboutText::paragraph(vyi18ndc("vyprefpanes5", "@info", "Using Qt %1 and VyPrefPanes %2.")
+                                     .subs(QString::fromLatin1(qVersion()))
+                                     .subs(VyPrefPanes::versionString())
+                                     .toString());
     return html;
 }
 

@@ -22,21 +22,23 @@ VyAboutVyraDialog::VyAboutVyraDialog(QWidget *parent)
 {
     setWindowTitle(vyi18ndc("vyprefpanes5", "@title:window", "About Vyra").toString());
     const QString application = AboutText::escaped(VyAboutData::applicationData().displayName());
-    const QString html = QLatin1String("<h2>Vyra</h2><p>")
-        + vyi18ndc("vyprefpanes5", "@info",
-                   "%1 is one of the Vyra applications, which share their libraries so that they look and "
-                   "behave alike.")
-              .subs(application)
-              .toString()
-        + QLatin1String("</p><p>")
-        + vyi18ndc("vyprefpanes5", "@info",
-                   "<b>VyPrefPanes</b> gives them their standard commands, color schemes, settings, shortcut, "
-                   "language and about dialogs and their command bar; <b>VyPlatform</b>, the layer below, their "
-                   "configuration files, translations and small widget add-ons.")
-              .toString()
-        + QLatin1String("</p><p>")
-        + vyi18ndc("vyprefpanes5", "@info", "Version %1").subs(VyPrefPanes::versionString()).toString()
-        + QLatin1String("</p><p>") + AboutText::webLink(QStringLiteral(VY_HOMEPAGE_URL)) + QLatin1String("</p>");
+    const QString html =
+        QLatin1String("<h2>Vyra</h2>")
+        + AboutText::paragraph(
+            vyi18ndc("vyprefpanes5", "@info",
+                     "%1 is one of the Vyra applications, which share their libraries so that they look and "
+                     "behave alike.")
+                .subs(application)
+                .toString())
+        + AboutText::paragraph(
+            vyi18ndc("vyprefpanes5", "@info",
+                     "<b>VyPrefPanes</b> gives them their standard commands, color schemes, settings, shortcut, "
+                     "language and about dialogs and their command bar; <b>VyPlatform</b>, the layer below, their "
+                     "configuration files, translations and small widget add-ons.")
+                .toString())
+        + AboutText::paragraph(
+            vyi18ndc("vyprefpanes5", "@info", "Version %1").subs(VyPrefPanes::versionString()).toString())
+        + AboutText::paragraph(AboutText::webLink(QStringLiteral(VY_HOMEPAGE_URL)));
 
     auto *text = AboutText::label(html, this);
     text->setObjectName(QStringLiteral("vy_aboutvyra_text"));

@@ -157,7 +157,7 @@ QUrl VyReportBugDialog::reportUrl(const VyAboutData &aboutData)
     if (url.scheme() == QLatin1String("mailto") && isMailAddress(url.path())) {
         return mailUrl(url.path(), aboutData);
     }
-    if ((url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) && !url.host().isEmpty()) {
+    if (AboutText::isWebUrl(url)) {
         return url;
     }
     qCWarning(VYPREFPANES_LOG) << "The bug address" << address << "is neither a web nor an e-mail address";

@@ -164,8 +164,10 @@ SettingsSearchIndex::Setting describe(QWidget *widget, int page, const Binding &
     return setting;
 }
 
-// Whether \a term matches one whitespace-separated word of \a text.
-bool matchesAWord(const Pattern &term, QStringView text)
+// Calls \a visit with the whitespace-separated words of \a text in order, until it returns
+// true; whether it did.
+template<typename Visit>
+bool anyWord(QStringView text, Visit visit)
 {
     int start = 0;
     while (start < text.size()) {
@@ -176,12 +178,18 @@ bool matchesAWord(const Pattern &term, QStringView text)
         while (end < text.size() && !text.at(end).isSpace()) {
             ++end;
         }
-        if (end > start && VyFuzzyMatcher::match(term, text.mid(start, end - start)).matched) {
+        if (end > start && visit(text.mid(start, end - start))) {
             return true;
         }
         start = end;
     }
     return false;
+}
+
+// Whether \a term matches one whitespace-separated word of \a text.
+bool matchesAWord(const Pattern &term, QStringView text)
+{
+    return anyWord(text, [&term](QStringView word) { return VyFuzzyMatcher::match(term, word).matched; });
 }
 
 bool matchesSetting(const Pattern &term, const SettingsSearchIndex::Setting &setting)
@@ -203,20 +211,10 @@ bool matchesSetting(const Pattern &term, const SettingsSearchIndex::Setting &set
 QVector<Pattern> termsOf(QStringView query)
 {
     QVector<Pattern> terms;
-    int start = 0;
-    while (start < query.size() && terms.size() < maxTerms) {
-        while (start < query.size() && query.at(start).isSpace()) {
-            ++start;
-        }
-        int end = start;
-        while (end < query.size() && !query.at(end).isSpace()) {
-            ++end;
-        }
-        if (end > start) {
-            terms.append(Pattern(query.mid(start, end - start)));
-        }
-        start = end;
-    }
+    anyWord(query, [&terms](QStringView word) {
+        terms.append(Pattern(word));
+        return terms.size() == maxTerms;
+    });
     return terms;
 }
 } // namespace

@@ -155,11 +155,8 @@ void VyConfigDialogPrivate::saveAndAccept()
 
 QList<QPointer<VyConfigDialogManager>> VyConfigDialogPrivate::guardedManagers() const
 {
-    QList<QPointer<VyConfigDialogManager>> managers { mainManager };
-    for (const PageManager &entry : pageManagers) {
-        managers.append(entry.manager);
-    }
-    return managers;
+    const QList<VyConfigDialogManager *> managers = managerList();
+    return QList<QPointer<VyConfigDialogManager>>(managers.cbegin(), managers.cend());
 }
 
 QList<VyConfigDialogManager *> VyConfigDialogPrivate::managerList() const

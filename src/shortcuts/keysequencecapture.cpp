@@ -174,7 +174,6 @@ void KeySequenceCapture::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (plain && key == Qt::Key_Backspace) {
-        m_count = 0;
         setKeySequence(QKeySequence());
         Q_EMIT recorded(m_sequence);
         return;
@@ -224,9 +223,14 @@ void KeySequenceCapture::finish()
     if (m_count == 0) {
         return;
     }
-    setKeySequence(QKeySequence(m_chords[0], m_count > 1 ? m_chords[1] : 0, m_count > 2 ? m_chords[2] : 0,
-                                m_count > 3 ? m_chords[3] : 0));
+    setKeySequence(recordedChords());
     Q_EMIT recorded(m_sequence);
+}
+
+QKeySequence KeySequenceCapture::recordedChords() const
+{
+    return QKeySequence(m_chords[0], m_count > 1 ? m_chords[1] : 0, m_count > 2 ? m_chords[2] : 0,
+                        m_count > 3 ? m_chords[3] : 0);
 }
 
 void KeySequenceCapture::cancel()
@@ -240,8 +244,7 @@ void KeySequenceCapture::showProgress(Qt::KeyboardModifiers held)
 {
     QString text;
     if (m_count > 0) {
-        text = QKeySequence(m_chords[0], m_count > 1 ? m_chords[1] : 0, m_count > 2 ? m_chords[2] : 0)
-                   .toString(QKeySequence::NativeText);
+        text = recordedChords().toString(QKeySequence::NativeText);
     }
     const QString modifiers = heldModifiersText(held);
     if (!modifiers.isEmpty()) {

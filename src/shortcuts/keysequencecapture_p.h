@@ -60,6 +60,8 @@ protected:
 private:
     void record(int combination);
     void finish();
+    /** The key combinations recorded so far, as one sequence. */
+    QKeySequence recordedChords() const;
     void cancel();
     void showProgress(Qt::KeyboardModifiers held);
 

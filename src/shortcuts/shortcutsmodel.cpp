@@ -34,6 +34,13 @@ bool canChange(const ShortcutsModel::Entry &entry)
 {
     return entry.action && ActionShortcuts::readOnlyReason(entry.action).isEmpty();
 }
+
+QFont boldFont()
+{
+    QFont bold;
+    bold.setBold(true);
+    return bold;
+}
 } // namespace
 
 ShortcutsModel::ShortcutsModel(QObject *parent)
@@ -288,9 +295,7 @@ QVariant ShortcutsModel::data(const QModelIndex &index, int role) const
             return m_groups[size_t(index.row())].title;
         }
         if (role == Qt::FontRole) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
+            return boldFont();
         }
         return QVariant();
     }
@@ -311,9 +316,7 @@ QVariant ShortcutsModel::data(const QModelIndex &index, int role) const
     case Qt::FontRole:
         // Shortcuts that are not the action's default stand out.
         if (slot >= 0 && row->pending != ActionShortcuts::defaults(row->action)) {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
+            return boldFont();
         }
         return QVariant();
     case Qt::ForegroundRole:
